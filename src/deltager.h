@@ -1,0 +1,18 @@
+// One participant: four placements in, their average and its rating out.
+#ifndef SNITTPLASSERING_DELTAGER_H
+#define SNITTPLASSERING_DELTAGER_H
+
+#include <iosfwd>
+
+// The average of the four, truncated toward zero; exact for every int.
+int snitt_av(int tall1, int tall2, int tall3, int tall4);
+
+// The rating text written after the average.
+const char* vurdering(int snitt);
+
+// Asks for four placements on ut, reads them from inn, and writes the
+// average and its rating. A token that is not a placement is reported on
+// feil and asked for again. Returns false if input ends first.
+bool deltager(std::istream& inn, std::ostream& ut, std::ostream& feil);
+
+#endif

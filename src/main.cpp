@@ -1,0 +1,50 @@
+// snittplassering: the average of a participant's four latest placements,
+// for composing the club's festival teams.
+#include <clocale>
+#include <cstdio>
+#include <iostream>
+
+#include "deltager.h"
+#include "konsoll.h"
+
+namespace {
+
+const char* const skillelinje =
+    "--------------------------------------------------------";
+
+void skriv_banner() {
+  std::cout << std::endl
+            << " -=*MERKANES REVIVARARAZIV*=-" << std::endl
+            << std::endl
+            << "Dette programmet er laget for beregning av " << std::endl
+            << "lagsammensetningen p\xE5 festivaler for MFL. " << std::endl
+            << "Det regner ut gjennomsnittplaseringen siste 4 plasseringer "
+            << std::endl
+            << "Laget av dugnadsgjengen for MFL. " << std::endl
+            << std::endl
+            << skillelinje << std::endl
+            << std::endl;
+}
+
+}  // namespace
+
+int main() {
+  if (std::setlocale(LC_CTYPE, "") == nullptr) {
+    std::fprintf(stderr,
+                 "Can't set the specified locale! Check LANG, LC_CTYPE, "
+                 "LC_ALL.\n");
+    return 1;
+  }
+  koble_til_konsoll();
+  skriv_banner();
+  while (deltager(std::cin, std::cout, std::cerr)) {
+    std::cout << skillelinje << std::endl
+              << std::endl
+              << "Skriv inn plasseringer p\xE5 neste deltager du vil beregne: "
+              << std::endl
+              << std::endl;
+  }
+  // End of input: the shell's prompt starts on a fresh line.
+  std::cout << std::endl;
+  return koble_fra_konsoll();
+}

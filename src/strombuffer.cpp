@@ -1,0 +1,60 @@
+#include "strombuffer.h"
+
+#include "system.h"
+
+utbuffer::utbuffer(int fd, const tegntabell& tabell, bool straks,
+                   utbuffer* foran)
+    : fd_(fd), tabell_(tabell), straks_(straks), foran_(foran) {
+  setp(buf_, buf_ + storrelse);
+}
+
+bool utbuffer::tom() {
+  if (foran_ != nullptr) foran_->tom();
+  const char* tekst = pbase();
+  std::size_t igjen = static_cast<std::size_t>(pptr() - pbase());
+  setp(buf_, buf_ + storrelse);
+  if (tabell_.uendret) {
+    ok_ = ok_ && skriv(fd_, tekst, igjen);
+    return ok_;
+  }
+  constexpr std::size_t bit = 4096;
+  char konvertert[4 * bit];
+  while (ok_ && igjen > 0) {
+    const std::size_t n = igjen < bit ? igjen : bit;
+    ok_ = skriv(fd_, konvertert, konverter(tabell_, tekst, n, konvertert));
+    tekst += n;
+    igjen -= n;
+  }
+  return ok_;
+}
+
+int utbuffer::sync() {
+  if (straks_) tom();
+  return ok_ ? 0 : -1;
+}
+
+utbuffer::int_type utbuffer::overflow(int_type c) {
+  if (!tom()) return traits_type::eof();
+  if (!traits_type::eq_int_type(c, traits_type::eof())) {
+    *pptr() = traits_type::to_char_type(c);
+    pbump(1);
+  }
+  return traits_type::not_eof(c);
+}
+
+innbuffer::innbuffer(int fd, utbuffer& foran) : fd_(fd), foran_(foran) {
+  setg(buf_, buf_, buf_);
+}
+
+innbuffer::int_type innbuffer::underflow() {
+  if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+  // Nobody can see a prompt that was not written: stop rather than wait.
+  if (!foran_.tom()) return traits_type::eof();
+  const long n = les(fd_, buf_, storrelse);
+  if (n <= 0) {
+    feilet_ = n < 0;
+    return traits_type::eof();
+  }
+  setg(buf_, buf_, buf_ + n);
+  return traits_type::to_int_type(*gptr());
+}

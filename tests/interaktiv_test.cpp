@@ -1,0 +1,80 @@
+// The dialogue as a person at a terminal, or a program at the other end of
+// two pipes, sees it: every prompt arrives before an answer is given.
+#include <gtest/gtest.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "dialog.h"
+
+namespace {
+
+using namespace dialog;
+
+// A terminal turns each line end into CR LF.
+std::string crlf(const std::string& s) {
+  std::string ut;
+  for (char c : s) {
+    if (c == '\n') ut += '\r';
+    ut += c;
+  }
+  return ut;
+}
+
+void skriv_alt(int fd, const std::string& s) {
+  ASSERT_EQ(write(fd, s.data(), s.size()), static_cast<ssize_t>(s.size()));
+}
+
+TEST(interaktiv, terminal) {
+  std::vector<char*> argv{const_cast<char*>(program().c_str()), nullptr};
+  std::vector<std::string> m = miljo("C.UTF-8");
+  std::vector<char*> env{const_cast<char*>(m[0].c_str()),
+                         const_cast<char*>(m[1].c_str()), nullptr};
+  int master = -1;
+  const pid_t pid = forkpty(&master, nullptr, nullptr, nullptr);
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    execve(argv[0], argv.data(), env.data());
+    _exit(127);
+  }
+
+  // Nothing typed yet: the banner and the first prompt are on screen.
+  EXPECT_EQ(les_til(master, forste), crlf(banner() + forste));
+
+  skriv_alt(master, "1 2 3 4\n");
+  const std::string svar = les_til(master, forste);
+  EXPECT_EQ(svar, crlf("1 2 3 4\n" + andre + tredje + fjerde + resultat +
+                        "2 Flott innsats \n" + neste + forste));
+
+  // Ctrl-D at the start of a line ends the input.
+  skriv_alt(master, "\x04");
+  EXPECT_EQ(les_til(master, "\r\n"), "\r\n");
+  EXPECT_EQ(vent(pid), 0);
+  close(master);
+}
+
+// Another program answers each prompt only once it has arrived.
+TEST(interaktiv, gjennom_ror) {
+  const barn b = start({program()}, miljo("C.UTF-8"));
+  EXPECT_EQ(les_til(b.ut, forste), banner() + forste);
+  skriv_alt(b.inn, "5\n");
+  EXPECT_EQ(les_til(b.ut, andre), andre);
+  skriv_alt(b.inn, "x\n");  // rejected, asked again
+  EXPECT_EQ(les_til(b.ut, andre), andre);
+  skriv_alt(b.inn, "15\n");
+  EXPECT_EQ(les_til(b.ut, tredje), tredje);
+  skriv_alt(b.inn, "25\n");
+  EXPECT_EQ(les_til(b.ut, fjerde), fjerde);
+  skriv_alt(b.inn, "35\n");
+  EXPECT_EQ(les_til(b.ut, forste),
+            resultat + "20 P\xC3\xA5 det jevne \n" + neste + forste);
+  close(b.inn);
+  EXPECT_EQ(les_til(b.ut, "\n"), "\n");
+  EXPECT_EQ(vent(b.pid), 0);
+  close(b.ut);
+}
+
+}  // namespace

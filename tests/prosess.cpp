@@ -1,0 +1,147 @@
+#include "prosess.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace {
+
+std::vector<char*> pekere(const std::vector<std::string>& tekster) {
+  std::vector<char*> p;
+  for (const std::string& t : tekster) p.push_back(const_cast<char*>(t.c_str()));
+  p.push_back(nullptr);
+  return p;
+}
+
+void ror(int fd[2]) {
+  if (pipe2(fd, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
+}
+
+// Forks a child with the given descriptors as 0, 1 and 2 (-1: inherited).
+int forgren(const std::vector<std::string>& argv,
+            const std::vector<std::string>& miljo, int fd0, int fd1, int fd2) {
+  std::vector<char*> a = pekere(argv);
+  std::vector<char*> m = pekere(miljo);
+  const pid_t pid = fork();
+  if (pid < 0) throw std::runtime_error("fork");
+  if (pid == 0) {
+    signal(SIGPIPE, SIG_DFL);
+    if (fd0 >= 0) dup2(fd0, 0);
+    if (fd1 >= 0) dup2(fd1, 1);
+    if (fd2 >= 0) dup2(fd2, 2);
+    execve(a[0], a.data(), m.data());
+    _exit(127);
+  }
+  return pid;
+}
+
+}  // namespace
+
+int vent(int pid) {
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+kjoring kjor(const std::vector<std::string>& argv, const std::string& inn,
+             const std::vector<std::string>& miljo) {
+  signal(SIGPIPE, SIG_IGN);  // the child may stop reading early
+  int fi[2], fu[2], ff[2];
+  ror(fi);
+  ror(fu);
+  ror(ff);
+  const int pid = forgren(argv, miljo, fi[0], fu[1], ff[1]);
+  close(fi[0]);
+  close(fu[1]);
+  close(ff[1]);
+
+  kjoring k{};
+  std::size_t sendt = 0;
+  int skriv = fi[1];
+  if (inn.empty()) {
+    close(skriv);
+    skriv = -1;
+  }
+  int les[2] = {fu[0], ff[0]};
+  std::string* mot[2] = {&k.ut, &k.feil};
+  while (skriv >= 0 || les[0] >= 0 || les[1] >= 0) {
+    pollfd p[3] = {{les[0], POLLIN, 0}, {les[1], POLLIN, 0}, {skriv, POLLOUT, 0}};
+    if (poll(p, 3, -1) < 0) {
+      if (errno == EINTR) continue;
+      throw std::runtime_error("poll");
+    }
+    for (int i = 0; i < 2; ++i) {
+      if (p[i].revents == 0) continue;
+      char buf[65536];
+      const ssize_t n = read(les[i], buf, sizeof buf);
+      if (n > 0) {
+        mot[i]->append(buf, static_cast<std::size_t>(n));
+      } else {
+        close(les[i]);
+        les[i] = -1;
+      }
+    }
+    if (p[2].revents != 0) {
+      const ssize_t n = write(skriv, inn.data() + sendt,
+                              std::min<std::size_t>(inn.size() - sendt, 65536));
+      if (n > 0) sendt += static_cast<std::size_t>(n);
+      if (n < 0 || sendt == inn.size()) {
+        close(skriv);
+        skriv = -1;
+      }
+    }
+  }
+  k.status = vent(pid);
+  return k;
+}
+
+barn start(const std::vector<std::string>& argv,
+           const std::vector<std::string>& miljo) {
+  signal(SIGPIPE, SIG_IGN);
+  int fi[2], fu[2];
+  ror(fi);
+  ror(fu);
+  const int pid = forgren(argv, miljo, fi[0], fu[1], -1);
+  close(fi[0]);
+  close(fu[1]);
+  return barn{pid, fi[1], fu[0]};
+}
+
+std::string les_til(int fd, const std::string& slutt, int sekunder) {
+  using klokke = std::chrono::steady_clock;
+  const auto frist = klokke::now() + std::chrono::seconds(sekunder);
+  std::string lest;
+  while (lest.size() < slutt.size() ||
+         lest.compare(lest.size() - slutt.size(), slutt.size(), slutt) != 0) {
+    const auto igjen = std::chrono::duration_cast<std::chrono::milliseconds>(
+        frist - klokke::now());
+    if (igjen.count() <= 0) break;
+    pollfd p{fd, POLLIN, 0};
+    if (poll(&p, 1, static_cast<int>(igjen.count())) <= 0) continue;
+    char buf[4096];
+    const ssize_t n = read(fd, buf, sizeof buf);
+    if (n <= 0) {
+      if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+      break;
+    }
+    lest.append(buf, static_cast<std::size_t>(n));
+  }
+  return lest;
+}
+
+std::string les_fil(const std::string& sti) {
+  std::ifstream fil(sti, std::ios::binary);
+  if (!fil) throw std::runtime_error("cannot open " + sti);
+  std::ostringstream innhold;
+  innhold << fil.rdbuf();
+  return innhold.str();
+}

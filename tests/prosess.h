@@ -1,0 +1,37 @@
+// Runs a program as a user would: bytes on standard input, standard output
+// and standard error collected, the exit status returned.
+#ifndef SNITTPLASSERING_TESTS_PROSESS_H
+#define SNITTPLASSERING_TESTS_PROSESS_H
+
+#include <string>
+#include <vector>
+
+struct kjoring {
+  std::string ut;
+  std::string feil;
+  int status;  // exit status, or 128 + signal number
+};
+
+// argv[0] is a path. miljo is the whole environment of the child.
+kjoring kjor(const std::vector<std::string>& argv, const std::string& inn,
+             const std::vector<std::string>& miljo);
+
+// A child whose standard input and output are pipes the test drives.
+struct barn {
+  int pid;
+  int inn;  // write end of the child's standard input
+  int ut;   // read end of the child's standard output
+};
+barn start(const std::vector<std::string>& argv,
+           const std::vector<std::string>& miljo);
+
+// Reads from fd until the bytes read end with slutt, or fd reaches its end,
+// or sekunder pass. Returns what was read.
+std::string les_til(int fd, const std::string& slutt, int sekunder = 10);
+
+// Waits for pid and returns its status as kjor does.
+int vent(int pid);
+
+std::string les_fil(const std::string& sti);
+
+#endif
