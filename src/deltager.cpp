@@ -9,8 +9,7 @@
 namespace {
 
 bool les(std::istream& inn, std::ostream& ut, std::ostream& feil,
-         const char* ledetekst, int& tall) {
-  std::string vist;
+         const char* ledetekst, int& tall, std::string& vist) {
   for (;;) {
     ut << ledetekst;
     switch (les_plassering(inn, tall, vist)) {
@@ -44,10 +43,11 @@ bool deltager(std::istream& inn, std::ostream& ut, std::ostream& feil) {
   int tall2 = 0;
   int tall3 = 0;
   int tall4 = 0;
-  if (!les(inn, ut, feil, "Skriv f\xF8rste resultat her: ", tall1) ||
-      !les(inn, ut, feil, "Skriv andre resultat her: ", tall2) ||
-      !les(inn, ut, feil, "Skriv tredje resultat her: ", tall3) ||
-      !les(inn, ut, feil, "Skriv fjerde resultat her: ", tall4)) {
+  std::string vist;
+  if (!les(inn, ut, feil, "Skriv f\xF8rste resultat her: ", tall1, vist) ||
+      !les(inn, ut, feil, "Skriv andre resultat her: ", tall2, vist) ||
+      !les(inn, ut, feil, "Skriv tredje resultat her: ", tall3, vist) ||
+      !les(inn, ut, feil, "Skriv fjerde resultat her: ", tall4, vist)) {
     return false;
   }
   const int snitt = snitt_av(tall1, tall2, tall3, tall4);

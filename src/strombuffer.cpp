@@ -1,5 +1,7 @@
 #include "strombuffer.h"
 
+#include <cstring>
+
 #include "system.h"
 
 utbuffer::utbuffer(int fd, const tegntabell& tabell, bool straks,
@@ -10,27 +12,27 @@ utbuffer::utbuffer(int fd, const tegntabell& tabell, bool straks,
 
 bool utbuffer::tom() {
   if (foran_ != nullptr) foran_->tom();
-  const char* tekst = pbase();
-  std::size_t igjen = static_cast<std::size_t>(pptr() - pbase());
+  const std::size_t n = static_cast<std::size_t>(pptr() - pbase());
   setp(buf_, buf_ + storrelse);
-  if (tabell_.uendret) {
-    ok_ = ok_ && skriv(fd_, tekst, igjen);
-    return ok_;
-  }
-  constexpr std::size_t bit = 4096;
-  char konvertert[4 * bit];
-  while (ok_ && igjen > 0) {
-    const std::size_t n = igjen < bit ? igjen : bit;
-    ok_ = skriv(fd_, konvertert, konverter(tabell_, tekst, n, konvertert));
-    tekst += n;
-    igjen -= n;
-  }
+  if (!ok_ || n == 0) return ok_;
+  ok_ = tabell_.uendret
+            ? skriv(fd_, buf_, n)
+            : skriv(fd_, konvertert_, konverter(tabell_, buf_, n, konvertert_));
   return ok_;
 }
 
 int utbuffer::sync() {
   if (straks_) tom();
   return ok_ ? 0 : -1;
+}
+
+std::streamsize utbuffer::xsputn(const char* tekst, std::streamsize n) {
+  if (n <= epptr() - pptr()) {  // the common case, kept short
+    std::memcpy(pptr(), tekst, static_cast<std::size_t>(n));
+    pbump(static_cast<int>(n));
+    return n;
+  }
+  return std::streambuf::xsputn(tekst, n);
 }
 
 utbuffer::int_type utbuffer::overflow(int_type c) {

@@ -24,6 +24,7 @@ class utbuffer : public std::streambuf {
  protected:
   int sync() override;
   int_type overflow(int_type c) override;
+  std::streamsize xsputn(const char* tekst, std::streamsize n) override;
 
  private:
   static constexpr int storrelse = 1 << 16;
@@ -33,6 +34,7 @@ class utbuffer : public std::streambuf {
   utbuffer* foran_;
   bool ok_ = true;
   char buf_[storrelse];
+  char konvertert_[4 * storrelse + 16];
 };
 
 class innbuffer : public std::streambuf {

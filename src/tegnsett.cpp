@@ -5,6 +5,10 @@
 #include <cstring>
 #include <cwchar>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // Unicode for Windows-1252 bytes 0x80..0x9F; the five unassigned ones map
@@ -87,25 +91,38 @@ tegntabell tabell_for_lokale(const char* kodesett) {
   return t;
 }
 
+namespace {
+
+// Copies the ASCII bytes that open [tekst, slutt) to ut and returns their
+// count. Whole blocks are copied before they are checked, so up to 15 bytes
+// past the count may be written.
+std::size_t kopier_ascii(const char* tekst, const char* slutt, char* ut) {
+  const char* p = tekst;
+#ifdef __SSE2__
+  for (; slutt - p >= 16; p += 16, ut += 16) {
+    const __m128i blokk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(ut), blokk);
+    const int hoye = _mm_movemask_epi8(blokk);
+    if (hoye != 0) return static_cast<std::size_t>(p - tekst) + __builtin_ctz(hoye);
+  }
+#endif
+  for (; p < slutt && static_cast<unsigned char>(*p) < 0x80; ++p) *ut++ = *p;
+  return static_cast<std::size_t>(p - tekst);
+}
+
+}  // namespace
+
 std::size_t konverter(const tegntabell& tabell, const char* tekst,
                       std::size_t n, char* ut) {
   char* const start = ut;
   const char* const slutt = tekst + n;
-  while (tekst < slutt) {
-    // Copy the run of ASCII, eight bytes at a time where possible.
-    const char* p = tekst;
-    for (std::uint64_t ord; slutt - p >= 8; p += 8) {
-      std::memcpy(&ord, p, 8);
-      if ((ord & 0x8080808080808080ULL) != 0) break;
-    }
-    while (p < slutt && static_cast<unsigned char>(*p) < 0x80) ++p;
-    std::memcpy(ut, tekst, static_cast<std::size_t>(p - tekst));
-    ut += p - tekst;
-    if (p == slutt) break;
-    const int i = static_cast<unsigned char>(*p) - 0x80;
+  for (;;) {
+    const std::size_t ascii = kopier_ascii(tekst, slutt, ut);
+    tekst += ascii;
+    ut += ascii;
+    if (tekst == slutt) return static_cast<std::size_t>(ut - start);
+    const int i = static_cast<unsigned char>(*tekst++) - 0x80;
     std::memcpy(ut, tabell.tegn[i], 4);
     ut += tabell.lengde[i];
-    tekst = p + 1;
   }
-  return static_cast<std::size_t>(ut - start);
 }

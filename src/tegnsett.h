@@ -20,7 +20,8 @@ tegntabell tabell_utf8();
 // cannot encode become '?'.
 tegntabell tabell_for_lokale(const char* kodesett);
 
-// Converts n bytes of text into ut, which must have room for 4 * n bytes.
+// Converts n bytes of text into ut, which must have room for 4 * n + 16
+// bytes.
 // Returns the number of bytes written.
 std::size_t konverter(const tegntabell& tabell, const char* tekst,
                       std::size_t n, char* ut);

@@ -7,12 +7,12 @@
 namespace {
 
 std::string konvertert(const tegntabell& tabell, const std::string& tekst) {
-  std::string ut(4 * tekst.size(), '\0');
+  std::string ut(4 * tekst.size() + 16, '\0');
   ut.resize(konverter(tabell, tekst.data(), tekst.size(), &ut[0]));
   return ut;
 }
 
-// Long enough to pass through the eight-byte ASCII path on both sides.
+// Long enough for whole blocks of ASCII on both sides of a letter.
 const std::string tekst =
     "Skriv f\xF8rste resultat her: Her m\xE5 det forbedres \x80\x81";
 
