@@ -4,7 +4,7 @@ BUILD ?= build
 CMAKE ?= cmake
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all build run test clean
+.PHONY: all build run test bench clean
 
 all: build
 
@@ -19,6 +19,10 @@ run: build
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+# Batch speed against mawk; ANTALL participants (default 1000000).
+bench: build
+	bench/bench.sh $(BUILD)/snittplassering $(BUILD)/bench/lag_inndata
 
 clean:
 	rm -rf $(BUILD)
