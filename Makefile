@@ -3,13 +3,16 @@
 BUILD ?= build
 CMAKE ?= cmake
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+WERROR ?= OFF
+FUZZTID ?= 60
+LINTFILER = $(filter-out %-win32.cpp,$(wildcard src/*.cpp))
 
-.PHONY: all build run test bench clean
+.PHONY: all build run test bench stress test-sanitize fuzz lint clean
 
 all: build
 
 $(BUILD)/CMakeCache.txt:
-	$(CMAKE) -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
+	$(CMAKE) -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DSNITT_WERROR=$(WERROR)
 
 build: $(BUILD)/CMakeCache.txt
 	$(CMAKE) --build $(BUILD) -j $(JOBS)
@@ -24,5 +27,29 @@ test: build
 bench: build
 	bench/bench.sh $(BUILD)/snittplassering $(BUILD)/bench/lag_inndata
 
+# Hostile inputs of hundreds of megabytes; reports peak memory.
+stress: build
+	tests/stress.sh $(BUILD)/snittplassering
+
+# The whole test suite under AddressSanitizer and UBSan.
+test-sanitize:
+	$(CMAKE) -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DSNITT_SANITIZE=ON -DSNITT_WERROR=$(WERROR)
+	$(CMAKE) --build build-sanitize -j $(JOBS)
+	ctest --test-dir build-sanitize --output-on-failure -j $(JOBS)
+
+# libFuzzer for FUZZTID seconds from the committed corpus; new inputs go to
+# build-fuzz/korpus, a crash to build-fuzz/crash-*.
+fuzz:
+	CXX=clang++ $(CMAKE) -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSNITT_FUZZ=ON -DBUILD_TESTING=OFF
+	$(CMAKE) --build build-fuzz -j $(JOBS) --target dialog_fuzz
+	mkdir -p build-fuzz/korpus
+	build-fuzz/fuzz/dialog_fuzz -max_total_time=$(FUZZTID) -print_final_stats=1 \
+	  -artifact_prefix=build-fuzz/ build-fuzz/korpus fuzz/korpus
+
+lint: build
+	clang-tidy -p $(BUILD) --quiet $(LINTFILER)
+	cppcheck --enable=warning,style,performance,portability --inline-suppr \
+	  --error-exitcode=1 --quiet --std=c++17 -I src $(LINTFILER)
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) build-sanitize build-fuzz

@@ -30,7 +30,8 @@ void skriv_banner() {
 
 int main() {
   if (std::setlocale(LC_CTYPE, "") == nullptr) {
-    std::fprintf(stderr,
+    // The status tells of the failure should standard error be gone too.
+    (void)std::fprintf(stderr,
                  "Can't set the specified locale! Check LANG, LC_CTYPE, "
                  "LC_ALL.\n");
     return 1;

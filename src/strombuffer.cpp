@@ -4,6 +4,9 @@
 
 #include "system.h"
 
+// The buffers are written before they are read; filling them first would
+// only cost time and resident memory.
+// cppcheck-suppress uninitMemberVar
 utbuffer::utbuffer(int fd, const tegntabell& tabell, bool straks,
                    utbuffer* foran)
     : fd_(fd), tabell_(tabell), straks_(straks), foran_(foran) {

@@ -79,7 +79,7 @@ tegntabell tabell_for_lokale(const char* kodesett) {
     std::mbstate_t tilstand{};
     const std::size_t n =
         std::wcrtomb(b, static_cast<wchar_t>(unicode(i)), &tilstand);
-    if (n == static_cast<std::size_t>(-1) || n > sizeof t.tegn[i]) {
+    if (n > sizeof t.tegn[i]) {  // (size_t)-1 when it cannot be encoded
       sett(t, i, "?", 1);
     } else {
       sett(t, i, b, n);

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "dialog.h"
@@ -157,7 +158,7 @@ class latin1_lokale : public testing::Test {
     laget = std::system(kommando.c_str()) == 0;
   }
   static void TearDownTestSuite() {
-    if (!katalog.empty()) std::system(("rm -rf " + katalog).c_str());
+    if (!katalog.empty()) std::filesystem::remove_all(katalog);
   }
   void SetUp() override {
     if (!laget) {

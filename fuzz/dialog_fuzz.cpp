@@ -1,0 +1,116 @@
+// Arbitrary bytes as input to the placement reader and to the participant
+// dialogue, through in-memory streams, with the properties they must keep.
+#include <cstdint>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "deltager.h"
+#include "plassering.h"
+
+namespace {
+
+void krev(bool sant) {
+  if (!sant) std::abort();
+}
+
+bool er_blank(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' ||
+         c == '\r';
+}
+
+// The canonical form of a well-formed token: no plus sign, no leading
+// zeros, no minus before zero. Empty if the token is not a placement.
+std::string kanonisk(const std::string& token) {
+  std::size_t i = 0;
+  const bool negativ = !token.empty() && token[0] == '-';
+  if (!token.empty() && (token[0] == '+' || token[0] == '-')) i = 1;
+  if (i == token.size()) return "";
+  for (std::size_t j = i; j < token.size(); ++j) {
+    if (token[j] < '0' || token[j] > '9') return "";
+  }
+  while (i + 1 < token.size() && token[i] == '0') ++i;
+  std::string siffer = token.substr(i);
+  if (siffer == "0") return "0";
+  // Within int: compare as decimal strings of equal length.
+  const std::string grense = negativ ? "2147483648" : "2147483647";
+  if (siffer.size() > grense.size() ||
+      (siffer.size() == grense.size() && siffer > grense)) {
+    return "";
+  }
+  return (negativ ? "-" : "") + siffer;
+}
+
+// Reads every token and checks each against its text; returns the values.
+std::vector<long long> les_alle(const std::string& data) {
+  std::istringstream inn(data);
+  std::vector<long long> tall;
+  std::string vist;
+  for (;;) {
+    const std::streamoff fra = inn.tellg();
+    int verdi = 0;
+    const lest r = les_plassering(inn, verdi, vist);
+    if (r == lest::slutt) break;
+    inn.clear(inn.rdstate() & ~std::ios::eofbit);  // so tellg answers
+    std::streamoff til = inn.tellg();
+    if (til < 0) til = static_cast<std::streamoff>(data.size());
+    krev(til > fra);  // the reader always makes progress
+    std::size_t start = static_cast<std::size_t>(fra);
+    while (er_blank(data[start])) ++start;
+    std::size_t slutt = start;
+    while (slutt < data.size() && !er_blank(data[slutt])) ++slutt;
+    const std::string token = data.substr(start, slutt - start);
+    if (r == lest::tall) {
+      krev(static_cast<std::size_t>(til) == slutt);
+      krev(kanonisk(token) == std::to_string(verdi));
+      tall.push_back(verdi);
+    } else {
+      krev(kanonisk(token).empty());
+      krev(vist.size() <= 35);
+      for (char c : vist) krev(c >= 0x20 && c < 0x7F);
+      // The rest of the line is gone, the line end with it.
+      const std::size_t linjeslutt = data.find('\n', slutt);
+      krev(static_cast<std::size_t>(til) ==
+           (linjeslutt == std::string::npos ? data.size() : linjeslutt + 1));
+    }
+    inn.seekg(til);
+  }
+  return tall;
+}
+
+// Runs the dialogue and checks each result line against the values read.
+void kjor_dialog(const std::string& data, const std::vector<long long>& tall) {
+  std::istringstream inn(data);
+  std::ostringstream ut;
+  std::ostringstream feil;
+  std::size_t deltagere = 0;
+  while (deltager(inn, ut, feil)) ++deltagere;
+  krev(deltagere == tall.size() / 4);
+
+  const std::string tekst = ut.str();
+  const std::string merke = "\nSnittplasseringen 4 siste resultater er: ";
+  std::size_t funnet = 0;
+  for (std::size_t p = tekst.find(merke); p != std::string::npos;
+       p = tekst.find(merke, p + 1), ++funnet) {
+    krev(funnet < deltagere);
+    const long long* fire = &tall[4 * funnet];
+    const long long snitt = (fire[0] + fire[1] + fire[2] + fire[3]) / 4;
+    const std::string forventet = merke + std::to_string(snitt) +
+                                  vurdering(static_cast<int>(snitt)) + "\n";
+    krev(tekst.compare(p, forventet.size(), forventet) == 0);
+    // Exactly one rating: the next text is a prompt or the end.
+    const std::size_t etter = p + forventet.size();
+    krev(etter == tekst.size() || tekst.compare(etter, 6, "Skriv ") == 0);
+  }
+  krev(funnet == deltagere);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
+                                      std::size_t size) {
+  const std::string tekst(reinterpret_cast<const char*>(data), size);
+  kjor_dialog(tekst, les_alle(tekst));
+  return 0;
+}

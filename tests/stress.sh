@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Large hostile inputs: each must end cleanly, with peak memory no larger
+# than for a short token. Prints the peak memory of every case.
+#   stress.sh PROGRAM
+set -eu
+shopt -s lastpipe  # kjor, last in each pipeline, runs in this shell
+program=$(realpath "$1")
+grense_kib=16384
+export LC_ALL=C.UTF-8
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+feil=0
+
+# kjor NAME EXPECTED-LAST-LINE: runs the program on standard input, checks
+# status 0, peak memory and, if given, the result line it must print.
+kjor() {
+  local navn=$1 forventet=${2:-}
+  /usr/bin/time -o "$dir/tid" -f %M "$program" >"$dir/ut" 2>"$dir/feil" || {
+    echo "FAIL $navn: exit status $?"; feil=1; return; }
+  local kib inn_ut
+  kib=$(cat "$dir/tid")
+  inn_ut=$(stat -c %s "$dir/ut")
+  printf '%-34s peak %6s KiB, %11s bytes out, %6s lines on stderr\n' \
+    "$navn" "$kib" "$inn_ut" "$(wc -l <"$dir/feil")"
+  if [ "$kib" -ge "$grense_kib" ]; then echo "FAIL $navn: peak memory $kib KiB"; feil=1; fi
+  if [ -n "$forventet" ] && ! grep -qF "$forventet" "$dir/ut"; then
+    echo "FAIL $navn: no '$forventet' in the output"; feil=1
+  fi
+}
+
+resultat='Snittplasseringen 4 siste resultater er: 2 Flott innsats '
+printf 'x 9\n1 2 3 4\n' | kjor "short token" "$resultat"
+{ head -c 300000000 /dev/zero | tr '\0' 7; printf ' 9\n1 2 3 4\n'; } |
+  kjor "300 MB token of digits" "$resultat"
+{ head -c 300000000 /dev/zero | tr '\0' x; printf ' 9\n1 2 3 4\n'; } |
+  kjor "300 MB token of letters" "$resultat"
+head -c 50000000 /dev/urandom | kjor "50 MB of random bytes"
+{ yes '12ab 4 -- 7 1.5 +3 x9 0000000000000000000000000000000000000000001' |
+    tr x '\0' | tr -d '\n' | head -c 50000000; printf '\n'; } |
+  kjor "50 MB line of junk with NUL bytes"
+yes '5 +6 -7 12ab 99999999999 8' | head -c 50000000 | kjor "50 MB of mixed lines"
+
+exit $feil
