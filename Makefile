@@ -7,7 +7,11 @@ WERROR ?= OFF
 FUZZTID ?= 60
 LINTFILER = $(filter-out %-win32.cpp,$(wildcard src/*.cpp))
 
-.PHONY: all build run test bench stress test-sanitize fuzz lint clean
+WINBUILD ?= build-windows
+# With a cross compiler at hand, make test also tests the Windows program.
+MINGW := $(shell command -v x86_64-w64-mingw32-g++ 2>/dev/null)
+
+.PHONY: all build run test bench stress test-sanitize fuzz lint windows package clean
 
 all: build
 
@@ -20,12 +24,24 @@ build: $(BUILD)/CMakeCache.txt
 run: build
 	./$(BUILD)/snittplassering
 
-test: build
+test: build $(if $(MINGW),windows)
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 # Batch speed against mawk; ANTALL participants (default 1000000).
 bench: build
 	bench/bench.sh $(BUILD)/snittplassering $(BUILD)/bench/lag_inndata
+
+# The Windows program, cross-compiled: $(WINBUILD)/snittplassering.exe
+windows:
+	@command -v x86_64-w64-mingw32-g++ >/dev/null || { echo "make windows: needs g++-mingw-w64-x86-64 (apt-get install g++-mingw-w64-x86-64)" >&2; exit 1; }
+	$(CMAKE) -S . -B $(WINBUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+	  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DSNITT_WERROR=$(WERROR)
+	$(CMAKE) --build $(WINBUILD) -j $(JOBS)
+
+# A .deb of the Linux program in $(BUILD)/, a .zip of the Windows one in $(WINBUILD)/.
+package: build windows
+	cd $(BUILD) && cpack -G DEB
+	cd $(WINBUILD) && cpack -G ZIP
 
 # Hostile inputs of hundreds of megabytes; reports peak memory.
 stress: build
@@ -52,4 +68,4 @@ lint: build
 	  --error-exitcode=1 --quiet --std=c++17 -I src $(LINTFILER)
 
 clean:
-	rm -rf $(BUILD) build-sanitize build-fuzz
+	rm -rf $(BUILD) $(WINBUILD) build-sanitize build-fuzz

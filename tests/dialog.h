@@ -1,8 +1,9 @@
 // What the end-to-end tests share: the program under test, its texts as a
-// UTF-8 terminal shows them, and environments to run it in.
+// UTF-8 terminal shows them, and how it runs on each platform.
 #ifndef SNITTPLASSERING_TESTS_DIALOG_H
 #define SNITTPLASSERING_TESTS_DIALOG_H
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -40,7 +41,45 @@ inline const std::string& fire_ut() {
 }
 
 // Everything before the first prompt.
-inline std::string banner() { return fire_ut().substr(0, fire_ut().find(forste)); }
+inline std::string banner() {
+  return fire_ut().substr(0, fire_ut().find(forste));
+}
+
+// å and ø as single bytes, as Latin-1 and Windows-1252 both have them.
+inline std::string enkeltbyte(std::string s) {
+  for (auto [utf8, tegn] : {std::pair{"\xC3\xA5", "\xE5"}, {"\xC3\xB8", "\xF8"}}) {
+    for (std::size_t i; (i = s.find(utf8)) != std::string::npos;) {
+      s.replace(i, 2, tegn);
+    }
+  }
+  return s;
+}
+
+// A way to run the program, and what its UTF-8 text looks like there.
+struct plattform {
+  std::vector<std::string> kommando;  // the program's arguments follow
+  std::vector<std::string> miljo;
+  std::string (*som_vist)(const std::string& utf8);
+};
+
+// One run of the dialogue and all it must show.
+struct tilfelle {
+  const char* navn;
+  std::string inn;
+  std::string ut;  // UTF-8 with LF line ends
+  std::string feil;
+  int status = 0;
+  std::vector<std::string> argumenter = {};
+  const char* omdirigering = "";  // for sh, such as ">/dev/full"
+};
+
+void PrintTo(const tilfelle& t, std::ostream* os);
+
+// The cases every platform must pass.
+std::vector<tilfelle> felles_tilfeller();
+
+// Runs t on p and checks all of it.
+void sjekk(const plattform& p, const tilfelle& t);
 
 }  // namespace dialog
 

@@ -1,0 +1,32 @@
+# Installing, and the packages: a .deb of the Linux program, a .zip of the
+# Windows one.
+include(GNUInstallDirs)
+
+if(WIN32)
+  install(TARGETS snittplassering RUNTIME DESTINATION .)
+  install(FILES doc/LESMEG.txt DESTINATION .)
+  set(CPACK_GENERATOR ZIP)
+  set(CPACK_PACKAGE_FILE_NAME "snittplassering-${PROJECT_VERSION}-win64")
+else()
+  install(TARGETS snittplassering RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(FILES doc/snittplassering.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  set(CPACK_GENERATOR DEB)
+  set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+  set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+  set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+  find_program(DPKG_SHLIBDEPS dpkg-shlibdeps)
+  if(DPKG_SHLIBDEPS)
+    set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  else()
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6, libstdc++6, libgcc-s1")
+  endif()
+endif()
+
+set(CPACK_PACKAGE_NAME snittplassering)
+set(CPACK_PACKAGE_VENDOR MFL)
+set(CPACK_PACKAGE_CONTACT "MFL <post@mfl.invalid>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+    "average of a participant's four latest placements, for team selection")
+set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR})
+set(CPACK_STRIP_FILES ON)
+include(CPack)

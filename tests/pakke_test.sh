@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Builds the .deb from BUILD, unpacks it into a temporary root and runs the
+# installed program once. Exit 77: the tools to do so are missing.
+set -euo pipefail
+bygg=$(realpath "$1")
+for verktoy in cpack dpkg-deb; do
+  command -v "$verktoy" >/dev/null || { echo "skipped: $verktoy is missing"; exit 77; }
+done
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+
+(cd "$bygg" && cpack -G DEB -B "$dir/pakke" >/dev/null)
+deb=$(ls "$dir"/pakke/*.deb)
+dpkg-deb -x "$deb" "$dir/rot"
+dpkg-deb -f "$deb" Package Version Architecture Depends
+
+test -f "$dir/rot/usr/share/man/man1/snittplassering.1"
+ut=$(printf '1 2 3 4\n' | LC_ALL=C.UTF-8 "$dir/rot/usr/bin/snittplassering")
+grep -qF 'Snittplasseringen 4 siste resultater er: 2 Flott innsats ' <<<"$ut"
+echo "installed from $(basename "$deb") and ran"
