@@ -27,7 +27,7 @@ void koble_til_konsoll() {
 }
 
 int koble_fra_konsoll() {
-  if (!ut->tom() || !std::cout) {
+  if (!ut->tom()) {
     std::cerr << "snittplassering: skrivefeil p\xE5 standard ut" << std::endl;
     return 1;
   }

@@ -32,8 +32,8 @@ int main() {
   if (std::setlocale(LC_CTYPE, "") == nullptr) {
     // The status tells of the failure should standard error be gone too.
     (void)std::fprintf(stderr,
-                 "Can't set the specified locale! Check LANG, LC_CTYPE, "
-                 "LC_ALL.\n");
+                       "Can't set the specified locale! Check LANG, LC_CTYPE, "
+                       "LC_ALL.\n");
     return 1;
   }
   koble_til_konsoll();

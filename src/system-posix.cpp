@@ -1,9 +1,9 @@
-#include "system.h"
-
 #include <langinfo.h>
 #include <unistd.h>
 
 #include <cerrno>
+
+#include "system.h"
 
 bool er_terminal(int fd) { return isatty(fd) == 1; }
 

@@ -1,7 +1,7 @@
-#include "system.h"
-
 #include <io.h>
 #include <windows.h>
+
+#include "system.h"
 
 namespace {
 

@@ -103,7 +103,8 @@ std::size_t kopier_ascii(const char* tekst, const char* slutt, char* ut) {
     const __m128i blokk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(ut), blokk);
     const int hoye = _mm_movemask_epi8(blokk);
-    if (hoye != 0) return static_cast<std::size_t>(p - tekst) + __builtin_ctz(hoye);
+    if (hoye != 0)
+      return static_cast<std::size_t>(p - tekst) + __builtin_ctz(hoye);
   }
 #endif
   for (; p < slutt && static_cast<unsigned char>(*p) < 0x80; ++p) *ut++ = *p;

@@ -7,9 +7,9 @@
 #include <cstddef>
 
 struct tegntabell {
-  bool uendret;                // every byte passes as it is
-  unsigned char lengde[128];   // encoded length of byte 0x80 + i
-  char tegn[128][4];           // encoded bytes of byte 0x80 + i
+  bool uendret;               // every byte passes as it is
+  unsigned char lengde[128];  // encoded length of byte 0x80 + i
+  char tegn[128][4];          // encoded bytes of byte 0x80 + i
 };
 
 tegntabell tabell_uendret();

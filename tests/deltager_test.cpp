@@ -38,8 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
         tilfelle{10, 10, 10, 14, 11, jevne},
         tilfelle{30, 30, 30, 33, 30, jevne},
         tilfelle{30, 30, 30, 34, 31, forbedres},
-        tilfelle{31, 31, 31, 31, 31, forbedres},
-        tilfelle{1, 2, 2, 2, 1, flott},
+        tilfelle{31, 31, 31, 31, 31, forbedres}, tilfelle{1, 2, 2, 2, 1, flott},
         tilfelle{0, 0, 0, 0, 0, flott},
         tilfelle{-5, 0, 0, 0, -1, flott},  // toward zero, not down
         tilfelle{-3, 0, 0, 0, 0, flott},

@@ -47,7 +47,8 @@ inline std::string banner() {
 
 // å and ø as single bytes, as Latin-1 and Windows-1252 both have them.
 inline std::string enkeltbyte(std::string s) {
-  for (auto [utf8, tegn] : {std::pair{"\xC3\xA5", "\xE5"}, {"\xC3\xB8", "\xF8"}}) {
+  for (auto [utf8, tegn] :
+       {std::pair{"\xC3\xA5", "\xE5"}, {"\xC3\xB8", "\xF8"}}) {
     for (std::size_t i; (i = s.find(utf8)) != std::string::npos;) {
       s.replace(i, 2, tegn);
     }

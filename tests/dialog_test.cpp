@@ -1,12 +1,12 @@
 // The program run as a user runs it: bytes in, bytes out, exit status.
+#include "dialog.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-
-#include "dialog.h"
 
 namespace {
 
@@ -24,9 +24,11 @@ TEST_P(dialog_linux, som_ventet) {
   sjekk({{program()}, miljo("C.UTF-8"), uendret}, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    tabell, dialog_linux, testing::ValuesIn(felles_tilfeller()),
-    [](const testing::TestParamInfo<tilfelle>& i) { return i.param.navn; });
+INSTANTIATE_TEST_SUITE_P(tabell, dialog_linux,
+                         testing::ValuesIn(felles_tilfeller()),
+                         [](const testing::TestParamInfo<tilfelle>& i) {
+                           return i.param.navn;
+                         });
 
 TEST(dialog, lokale_som_ikke_finnes) {
   const kjoring k = kjor_program(fire_inn(), "xx_YY.UTF-8");

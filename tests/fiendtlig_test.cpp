@@ -57,8 +57,9 @@ TEST(fiendtlig, tilfeldige_bytes) {
     x ^= x << 17;
     // Digits and blanks more often than chance, so some tokens are taken.
     const unsigned b = static_cast<unsigned>(x >> 56);
-    inn += b < 96 ? static_cast<char>('0' + b % 10)
-                  : b < 160 ? " \n\t\r-+"[b % 6] : static_cast<char>(b);
+    inn += b < 96    ? static_cast<char>('0' + b % 10)
+           : b < 160 ? " \n\t\r-+"[b % 6]
+                     : static_cast<char>(b);
   }
   const kjoring k = kjor_program(inn);
   EXPECT_EQ(k.status, 0);

@@ -1,9 +1,6 @@
 // The dialogue as a person at a terminal, or a program at the other end of
 // two pipes, sees it: every prompt arrives before an answer is given.
 #include <gtest/gtest.h>
-#include <pty.h>
-#include <sys/wait.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <string>
@@ -29,17 +26,8 @@ void skriv_alt(int fd, const std::string& s) {
 }
 
 TEST(interaktiv, terminal) {
-  std::vector<char*> argv{const_cast<char*>(program().c_str()), nullptr};
-  std::vector<std::string> m = miljo("C.UTF-8");
-  std::vector<char*> env{const_cast<char*>(m[0].c_str()),
-                         const_cast<char*>(m[1].c_str()), nullptr};
-  int master = -1;
-  const pid_t pid = forkpty(&master, nullptr, nullptr, nullptr);
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    execve(argv[0], argv.data(), env.data());
-    _exit(127);
-  }
+  const barn b = start_i_terminal({program()}, miljo("C.UTF-8"));
+  const int master = b.ut;
 
   // Nothing typed yet: the banner and the first prompt are on screen.
   EXPECT_EQ(les_til(master, forste), crlf(banner() + forste));
@@ -47,12 +35,12 @@ TEST(interaktiv, terminal) {
   skriv_alt(master, "1 2 3 4\n");
   const std::string svar = les_til(master, forste);
   EXPECT_EQ(svar, crlf("1 2 3 4\n" + andre + tredje + fjerde + resultat +
-                        "2 Flott innsats \n" + neste + forste));
+                       "2 Flott innsats \n" + neste + forste));
 
   // Ctrl-D at the start of a line ends the input.
   skriv_alt(master, "\x04");
   EXPECT_EQ(les_til(master, "\r\n"), "\r\n");
-  EXPECT_EQ(vent(pid), 0);
+  EXPECT_EQ(vent(b.pid), 0);
   close(master);
 }
 

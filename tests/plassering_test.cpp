@@ -39,23 +39,18 @@ TEST_P(en_plassering, tas_eller_avvises_hel) {
 
 INSTANTIATE_TEST_SUITE_P(
     tabell, en_plassering,
-    testing::Values(token{"12", true, 12}, token{"+7", true, 7},
-                    token{"-5", true, -5}, token{"0", true, 0},
-                    token{"-0", true, 0}, token{"007", true, 7},
-                    token{" \t\r\v\f 3\r", true, 3},
-                    token{"2147483647", true, 2147483647},
-                    token{"-2147483648", true, -2147483647 - 1},
-                    token{std::string(200, '0') + "42", true, 42},
-                    token{"2147483648", false, 0},
-                    token{"-2147483649", false, 0},
-                    token{"99999999999", false, 0},
-                    token{"abc", false, 0}, token{"1.5", false, 0},
-                    token{"12abc", false, 0}, token{"--3", false, 0},
-                    token{"+-3", false, 0}, token{"3-", false, 0},
-                    token{"+", false, 0}, token{"-", false, 0},
-                    token{"1,000", false, 0},
-                    token{std::string("4\0", 2), false, 0},
-                    token{"x 1 2 3 4", false, 0}));
+    testing::Values(
+        token{"12", true, 12}, token{"+7", true, 7}, token{"-5", true, -5},
+        token{"0", true, 0}, token{"-0", true, 0}, token{"007", true, 7},
+        token{" \t\r\v\f 3\r", true, 3}, token{"2147483647", true, 2147483647},
+        token{"-2147483648", true, -2147483647 - 1},
+        token{std::string(200, '0') + "42", true, 42},
+        token{"2147483648", false, 0}, token{"-2147483649", false, 0},
+        token{"99999999999", false, 0}, token{"abc", false, 0},
+        token{"1.5", false, 0}, token{"12abc", false, 0},
+        token{"--3", false, 0}, token{"+-3", false, 0}, token{"3-", false, 0},
+        token{"+", false, 0}, token{"-", false, 0}, token{"1,000", false, 0},
+        token{std::string("4\0", 2), false, 0}, token{"x 1 2 3 4", false, 0}));
 
 TEST(plassering, flere_paa_en_linje) {
   std::istringstream inn("1 2\t3  4\r\n");

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pty.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,7 +17,8 @@ namespace {
 
 std::vector<char*> pekere(const std::vector<std::string>& tekster) {
   std::vector<char*> p;
-  for (const std::string& t : tekster) p.push_back(const_cast<char*>(t.c_str()));
+  for (const std::string& t : tekster)
+    p.push_back(const_cast<char*>(t.c_str()));
   p.push_back(nullptr);
   return p;
 }
@@ -74,7 +76,8 @@ kjoring kjor(const std::vector<std::string>& argv, const std::string& inn,
   int les[2] = {fu[0], ff[0]};
   std::string* mot[2] = {&k.ut, &k.feil};
   while (skriv >= 0 || les[0] >= 0 || les[1] >= 0) {
-    pollfd p[3] = {{les[0], POLLIN, 0}, {les[1], POLLIN, 0}, {skriv, POLLOUT, 0}};
+    pollfd p[3] = {
+        {les[0], POLLIN, 0}, {les[1], POLLIN, 0}, {skriv, POLLOUT, 0}};
     if (poll(p, 3, -1) < 0) {
       if (errno == EINTR) continue;
       throw std::runtime_error("poll");
@@ -114,6 +117,20 @@ barn start(const std::vector<std::string>& argv,
   close(fi[0]);
   close(fu[1]);
   return barn{pid, fi[1], fu[0]};
+}
+
+barn start_i_terminal(const std::vector<std::string>& argv,
+                      const std::vector<std::string>& miljo) {
+  std::vector<char*> a = pekere(argv);
+  std::vector<char*> m = pekere(miljo);
+  int master = -1;
+  const pid_t pid = forkpty(&master, nullptr, nullptr, nullptr);
+  if (pid < 0) throw std::runtime_error("forkpty");
+  if (pid == 0) {
+    execve(a[0], a.data(), m.data());
+    _exit(127);
+  }
+  return barn{pid, master, master};
 }
 
 std::string les_til(int fd, const std::string& slutt, int sekunder) {

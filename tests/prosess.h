@@ -25,6 +25,10 @@ struct barn {
 barn start(const std::vector<std::string>& argv,
            const std::vector<std::string>& miljo);
 
+// A child on a new pseudo-terminal; inn and ut are both its master side.
+barn start_i_terminal(const std::vector<std::string>& argv,
+                      const std::vector<std::string>& miljo);
+
 // Reads from fd until the bytes read end with slutt, or fd reaches its end,
 // or sekunder pass. Returns what was read.
 std::string les_til(int fd, const std::string& slutt, int sekunder = 10);

@@ -31,7 +31,11 @@ std::vector<tilfelle> felles_tilfeller() {
       "snittplassering: skrivefeil p\xC3\xA5 standard ut\n";
   return {
       {"fire_deltagere", fire_inn(), fire_ut(), ""},
-      {"argumenter_endrer_ingenting", fire_inn(), fire_ut(), "", 0,
+      {"argumenter_endrer_ingenting",
+       fire_inn(),
+       fire_ut(),
+       "",
+       0,
        {"--help", "-x", "fil med blank"}},
       avvist("tekst", "abc", "abc"),
       avvist("desimaltall", "1.5", "1.5"),
@@ -52,8 +56,13 @@ std::vector<tilfelle> felles_tilfeller() {
        ""},
       {"full_disk", fire_inn(), "", skrivefeil, 1, {}, ">/dev/full"},
       {"lukket_standard_ut", fire_inn(), "", skrivefeil, 1, {}, ">&-"},
-      {"lukket_standard_inn", "", banner() + forste + "\n",
-       "snittplassering: lesefeil p\xC3\xA5 standard inn\n", 1, {}, "<&-"},
+      {"lukket_standard_inn",
+       "",
+       banner() + forste + "\n",
+       "snittplassering: lesefeil p\xC3\xA5 standard inn\n",
+       1,
+       {},
+       "<&-"},
   };
 }
 
@@ -61,9 +70,9 @@ void sjekk(const plattform& p, const tilfelle& t) {
   std::vector<std::string> argv = p.kommando;
   argv.insert(argv.end(), t.argumenter.begin(), t.argumenter.end());
   if (*t.omdirigering != '\0') {
-    argv.insert(argv.begin(), {"/bin/sh", "-c",
-                               std::string("exec \"$@\" ") + t.omdirigering,
-                               "sh"});
+    argv.insert(
+        argv.begin(),
+        {"/bin/sh", "-c", std::string("exec \"$@\" ") + t.omdirigering, "sh"});
   }
   const kjoring k = kjor(argv, t.inn, p.miljo);
   EXPECT_EQ(k.ut, p.som_vist(t.ut));

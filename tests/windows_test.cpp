@@ -2,7 +2,6 @@
 // CR LF line ends when redirected, and å and ø intact on a console.
 #include <gtest/gtest.h>
 #include <poll.h>
-#include <pty.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -56,31 +55,23 @@ class dialog_windows : public windows,
 
 TEST_P(dialog_windows, som_ventet) { sjekk(wine(), GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(
-    tabell, dialog_windows, testing::ValuesIn(felles_tilfeller()),
-    [](const testing::TestParamInfo<tilfelle>& i) { return i.param.navn; });
+INSTANTIATE_TEST_SUITE_P(tabell, dialog_windows,
+                         testing::ValuesIn(felles_tilfeller()),
+                         [](const testing::TestParamInfo<tilfelle>& i) {
+                           return i.param.navn;
+                         });
 
 // What a terminal shows, without its control sequences.
 std::string uten_styrekoder(const std::string& s) {
-  static const std::regex koder("\x1b(\\[[0-9;?]*[ -/]*[@-~]|\\][^\x07]*\x07|[()][0-9A-Za-z]|[=>])");
+  static const std::regex koder(
+      "\x1b(\\[[0-9;?]*[ -/]*[@-~]|\\][^\x07]*\x07|[()][0-9A-Za-z]|[=>])");
   return std::regex_replace(s, koder, "");
 }
 
 TEST_F(windows, konsoll_viser_aa_og_oe) {
   const plattform p = wine();
-  std::vector<char*> argv;
-  for (const std::string& a : p.kommando) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  std::vector<char*> env;
-  for (const std::string& m : p.miljo) env.push_back(const_cast<char*>(m.c_str()));
-  env.push_back(nullptr);
-  int master = -1;
-  const pid_t pid = forkpty(&master, nullptr, nullptr, nullptr);
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    execve(argv[0], argv.data(), env.data());
-    _exit(127);
-  }
+  const barn b = start_i_terminal(p.kommando, p.miljo);
+  const int master = b.ut;
   // Wine draws a screen: blanks at the ends of lines are not sent.
   const std::string ledetekst = "Skriv f\xC3\xB8rste resultat her:";
   std::string skjerm;
@@ -98,8 +89,8 @@ TEST_F(windows, konsoll_viser_aa_og_oe) {
   EXPECT_NE(vist.find("lagsammensetningen p\xC3\xA5 festivaler"),
             std::string::npos)
       << vist;
-  kill(pid, SIGKILL);
-  vent(pid);
+  kill(b.pid, SIGKILL);
+  vent(b.pid);
   close(master);
 }
 
