@@ -15,10 +15,8 @@ MINGW := $(shell command -v x86_64-w64-mingw32-g++ 2>/dev/null)
 
 all: build
 
-$(BUILD)/CMakeCache.txt:
+build:
 	$(CMAKE) -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DSNITT_WERROR=$(WERROR)
-
-build: $(BUILD)/CMakeCache.txt
 	$(CMAKE) --build $(BUILD) -j $(JOBS)
 
 run: build
