@@ -30,6 +30,12 @@ inline const std::string& program() {
   return sti;
 }
 
+// The Linux program on inn, in the given locale.
+inline kjoring kjor_program(const std::string& inn,
+                            const std::string& lokale = "C.UTF-8") {
+  return kjor({program()}, inn, miljo(lokale));
+}
+
 // A recorded session of four participants, its input and what it shows.
 inline const std::string& fire_inn() {
   static const std::string s = les_fil(TESTDATA "/fire-deltagere.inn");

@@ -12,10 +12,6 @@ namespace {
 
 using namespace dialog;
 
-kjoring kjor_program(const std::string& inn, const std::string& lokale) {
-  return kjor({program()}, inn, miljo(lokale));
-}
-
 std::string uendret(const std::string& s) { return s; }
 
 class dialog_linux : public testing::TestWithParam<tilfelle> {};

@@ -11,10 +11,6 @@ namespace {
 
 using namespace dialog;
 
-kjoring kjor_program(const std::string& inn) {
-  return kjor({program()}, inn, miljo("C.UTF-8"));
-}
-
 struct langt_token {
   const char* navn;
   char tegn;
