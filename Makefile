@@ -6,30 +6,40 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 WERROR ?= OFF
 FUZZTID ?= 60
 LINTFILER = $(filter-out %-win32.cpp,$(wildcard src/*.cpp))
+KONFIGURER = $(CMAKE) -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DSNITT_WERROR=$(WERROR)
 
 WINBUILD ?= build-windows
 # With a cross compiler at hand, make test also tests the Windows program.
 MINGW := $(shell command -v x86_64-w64-mingw32-g++ 2>/dev/null)
 
-.PHONY: all build run test bench stress test-sanitize fuzz lint windows package clean
+.PHONY: all build run test bench stress test-sanitize fuzz lint windows package ikoner clean
 
 all: build
 
-build:
-	$(CMAKE) -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DSNITT_WERROR=$(WERROR)
-	$(CMAKE) --build $(BUILD) -j $(JOBS)
+# The program alone: a build tree once configured is not configured again.
+$(BUILD)/CMakeCache.txt:
+	@$(KONFIGURER) >/dev/null
+
+build: $(BUILD)/CMakeCache.txt
+	@$(CMAKE) --build $(BUILD) -j $(JOBS) --target snittplassering
 
 run: build
-	./$(BUILD)/snittplassering
+	@./$(BUILD)/snittplassering
 
-test: build $(if $(MINGW),windows)
+test: $(if $(MINGW),windows)
+	$(KONFIGURER)
+	@grep -qx 'SNITT_HAR_GTEST:INTERNAL=TRUE' $(BUILD)/CMakeCache.txt || \
+	  { echo "make test: GoogleTest is missing; install it: apt-get install libgtest-dev" >&2; exit 1; }
+	$(CMAKE) --build $(BUILD) -j $(JOBS)
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 # Batch speed against mawk; ANTALL participants (default 1000000).
 bench: build
+	$(CMAKE) --build $(BUILD) -j $(JOBS) --target lag_inndata
 	bench/bench.sh $(BUILD)/snittplassering $(BUILD)/bench/lag_inndata
 
-# The Windows program, cross-compiled: $(WINBUILD)/snittplassering.exe
+# The Windows program, cross-compiled: $(WINBUILD)/snittplassering.exe, and
+# the driver that types into its console in the tests.
 windows:
 	@command -v x86_64-w64-mingw32-g++ >/dev/null || { echo "make windows: needs g++-mingw-w64-x86-64 (apt-get install g++-mingw-w64-x86-64)" >&2; exit 1; }
 	$(CMAKE) -S . -B $(WINBUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
@@ -40,6 +50,10 @@ windows:
 package: build windows
 	cd $(BUILD) && cpack -G DEB
 	cd $(WINBUILD) && cpack -G ZIP
+
+# Remakes the committed icons from doc/ikon.svg (needs ImageMagick and icoutils).
+ikoner:
+	cmake/lag_ikoner.sh doc/ikon.svg doc
 
 # Hostile inputs of hundreds of megabytes; reports peak memory.
 stress: build
@@ -60,9 +74,11 @@ fuzz:
 	build-fuzz/fuzz/dialog_fuzz -max_total_time=$(FUZZTID) -print_final_stats=1 \
 	  -artifact_prefix=build-fuzz/ build-fuzz/korpus fuzz/korpus
 
+# Findings only: clang-tidy's count of suppressed warnings goes unprinted.
 lint: build
-	clang-tidy -p $(BUILD) --quiet $(LINTFILER)
-	cppcheck --enable=warning,style,performance,portability --inline-suppr \
+	@ut=$$(clang-tidy -p $(BUILD) --quiet $(LINTFILER) 2>&1); status=$$?; \
+	  printf '%s\n' "$$ut" | grep -Ev '^[0-9]+ warnings? generated\.$$|^$$'; exit $$status
+	@cppcheck --enable=warning,style,performance,portability --inline-suppr \
 	  --error-exitcode=1 --quiet --std=c++17 -I src $(LINTFILER)
 
 clean:

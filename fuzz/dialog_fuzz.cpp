@@ -1,5 +1,6 @@
 // Arbitrary bytes as input to the placement reader and to the participant
 // dialogue, through in-memory streams, with the properties they must keep.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <sstream>
@@ -42,37 +43,50 @@ std::string kanonisk(const std::string& token) {
   return (negativ ? "-" : "") + siffer;
 }
 
+// The five bytes Windows-1252 leaves unassigned are never shown.
+bool kan_vises(char c) {
+  const unsigned char b = static_cast<unsigned char>(c);
+  return b >= 0x20 && b != 0x7F && b != 0x81 && b != 0x8D && b != 0x8F &&
+         b != 0x90 && b != 0x9D;
+}
+
 // Reads every token and checks each against its text; returns the values.
 std::vector<long long> les_alle(const std::string& data) {
   std::istringstream inn(data);
   std::vector<long long> tall;
   std::string vist;
-  for (;;) {
+  // 0x1A ends the input; a byte-order mark opening it is not read as text.
+  const std::size_t grense = std::min(data.find('\x1a'), data.size());
+  const bool bom = data.compare(0, 3, "\xEF\xBB\xBF") == 0 && grense >= 3;
+  for (bool forste = true;; forste = false) {
     const std::streamoff fra = inn.tellg();
     int verdi = 0;
-    const lest r = les_plassering(inn, verdi, vist);
-    if (r == lest::slutt) break;
+    const utfall r = les_plassering(inn, verdi, vist);
+    if (r == utfall::slutt) break;
+    const std::string ventet_vist = vist;
+    if (r != utfall::tall) forkast_linje(inn);
     inn.clear(inn.rdstate() & ~std::ios::eofbit);  // so tellg answers
     std::streamoff til = inn.tellg();
     if (til < 0) til = static_cast<std::streamoff>(data.size());
     krev(til > fra);  // the reader always makes progress
-    std::size_t start = static_cast<std::size_t>(fra);
+    std::size_t start = forste && bom ? 3 : static_cast<std::size_t>(fra);
     while (er_blank(data[start])) ++start;
     std::size_t slutt = start;
-    while (slutt < data.size() && !er_blank(data[slutt])) ++slutt;
+    while (slutt < grense && !er_blank(data[slutt])) ++slutt;
+    krev(slutt <= grense && start < slutt);
     const std::string token = data.substr(start, slutt - start);
-    if (r == lest::tall) {
+    if (r == utfall::tall) {
       krev(static_cast<std::size_t>(til) == slutt);
       krev(kanonisk(token) == std::to_string(verdi));
       tall.push_back(verdi);
     } else {
       krev(kanonisk(token).empty());
-      krev(vist.size() <= 35);
-      for (char c : vist) krev(c >= 0x20 && c < 0x7F);
+      krev(ventet_vist.size() <= 35);
+      for (char c : ventet_vist) krev(kan_vises(c));
       // The rest of the line is gone, the line end with it.
-      const std::size_t linjeslutt = data.find('\n', slutt);
+      const std::size_t linjeslutt = data.find_first_of("\n\r", slutt);
       krev(static_cast<std::size_t>(til) ==
-           (linjeslutt == std::string::npos ? data.size() : linjeslutt + 1));
+           (linjeslutt < grense ? linjeslutt + 1 : grense));
     }
     inn.seekg(til);
   }

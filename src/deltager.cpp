@@ -8,20 +8,30 @@
 
 namespace {
 
-bool les(std::istream& inn, std::ostream& ut, std::ostream& feil,
-         const char* ledetekst, int& tall, std::string& vist) {
+// Writes the prompt and reads a placement, asking again after a token
+// that is not one. False at the end of input.
+bool spor_om(std::istream& inn, std::ostream& ut, std::ostream& feil,
+             const char* ledetekst, int& tall) {
+  std::string vist;
   for (;;) {
     ut << ledetekst;
     switch (les_plassering(inn, tall, vist)) {
-      case lest::tall:
+      case utfall::tall:
         return true;
-      case lest::slutt:
+      case utfall::slutt:
         return false;
-      case lest::ugyldig:
-        feil << "Ugyldig verdi \"" + vist + "\": skriv et helt tall."
+      case utfall::ikke_tall:
+        feil << "Ugyldig verdi \"" << vist << "\": skriv et helt tall."
+             << std::endl;
+        break;
+      case utfall::utenfor:
+        feil << "Ugyldig verdi \"" << vist
+             << "\": tallet m\xE5 v\xE6re mellom -2147483648 og 2147483647."
              << std::endl;
         break;
     }
+    // The message is out before the rest of the line is waited for.
+    forkast_linje(inn);
   }
 }
 
@@ -43,11 +53,10 @@ bool deltager(std::istream& inn, std::ostream& ut, std::ostream& feil) {
   int tall2 = 0;
   int tall3 = 0;
   int tall4 = 0;
-  std::string vist;
-  if (!les(inn, ut, feil, "Skriv f\xF8rste resultat her: ", tall1, vist) ||
-      !les(inn, ut, feil, "Skriv andre resultat her: ", tall2, vist) ||
-      !les(inn, ut, feil, "Skriv tredje resultat her: ", tall3, vist) ||
-      !les(inn, ut, feil, "Skriv fjerde resultat her: ", tall4, vist)) {
+  if (!spor_om(inn, ut, feil, "Skriv f\xF8rste resultat her: ", tall1) ||
+      !spor_om(inn, ut, feil, "Skriv andre resultat her: ", tall2) ||
+      !spor_om(inn, ut, feil, "Skriv tredje resultat her: ", tall3) ||
+      !spor_om(inn, ut, feil, "Skriv fjerde resultat her: ", tall4)) {
     return false;
   }
   const int snitt = snitt_av(tall1, tall2, tall3, tall4);

@@ -1,39 +1,55 @@
 #include "konsoll.h"
 
 #include <iostream>
+#include <string>
 
+#include "plassering.h"
 #include "strombuffer.h"
 #include "system.h"
+#include "tegnsett.h"
 
 namespace {
 
 // Never deleted: the standard streams may still flush through them while
 // static objects are torn down.
-utbuffer* ut = nullptr;
-utbuffer* feil = nullptr;
-innbuffer* inn = nullptr;
+utbuffer* utbuf = nullptr;
+utbuffer* feilbuf = nullptr;
+innbuffer* innbuf = nullptr;
+
+// A console takes UTF-16 and needs no table; other devices get the
+// encoding of their character set.
+tegntabell tabell_for(const enhet& e) {
+  return e.konsoll ? tabell_uendret() : tabell_for_lokale(e.kodesett);
+}
+
+int meld(const char* hva, const systemfeil& feil) {
+  std::cerr << "snittplassering: " << hva << ": " << aarsak(feil) << std::endl;
+  return 1;
+}
 
 }  // namespace
 
 void koble_til_konsoll() {
-  ut = new utbuffer(1, tegntabell_for(1), er_terminal(1));
-  feil = new utbuffer(2, tegntabell_for(2), true, ut);
-  inn = new innbuffer(0, *ut);
-  std::cout.rdbuf(ut);
-  std::cin.rdbuf(inn);
-  std::cerr.rdbuf(feil);
+  const enhet inn = beskriv(0);
+  const enhet ut = beskriv(1);
+  const enhet feil = beskriv(2);
+  utbuf = new utbuffer(1, ut, tabell_for(ut));
+  feilbuf = new utbuffer(2, feil, tabell_for(feil), utbuf);
+  innbuf = new innbuffer(0, inn, *utbuf);
+  std::cout.rdbuf(utbuf);
+  std::cin.rdbuf(innbuf);
+  std::cerr.rdbuf(feilbuf);
   // A message is written whole at its line end, not piece by piece.
   std::cerr.unsetf(std::ios::unitbuf);
+  // What a console hands over has been made Windows-1252 on the way in.
+  sett_innkoding(std::cin, inn.konsoll ? tekstkoding::cp1252
+                                       : koding_for_lokale(inn.kodesett));
 }
 
 int koble_fra_konsoll() {
-  if (!ut->tom()) {
-    std::cerr << "snittplassering: skrivefeil p\xE5 standard ut" << std::endl;
-    return 1;
-  }
-  if (inn->feilet()) {
-    std::cerr << "snittplassering: lesefeil p\xE5 standard inn" << std::endl;
-    return 1;
+  if (!utbuf->tom()) return meld("skrivefeil p\xE5 standard ut", utbuf->tapt());
+  if (innbuf->feilet()) {
+    return meld("lesefeil p\xE5 standard inn", innbuf->tapt());
   }
   return 0;
 }

@@ -38,6 +38,9 @@ int main() {
   }
   koble_til_konsoll();
   skriv_banner();
+  // The loop ends when the input does (its end, or Ctrl+Z), when it cannot
+  // be read, or once output has been lost: the reader will not wait for
+  // input that no one could be prompted for. koble_fra_konsoll tells which.
   while (deltager(std::cin, std::cout, std::cerr)) {
     std::cout << skillelinje << std::endl
               << std::endl
@@ -45,7 +48,7 @@ int main() {
               << std::endl
               << std::endl;
   }
-  // End of input: the shell's prompt starts on a fresh line.
+  // The shell's prompt starts on a fresh line.
   std::cout << std::endl;
   return koble_fra_konsoll();
 }

@@ -1,25 +1,58 @@
 #include <langinfo.h>
+#include <locale.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 
 #include "system.h"
+#include "tegnsett.h"
 
-bool er_terminal(int fd) { return isatty(fd) == 1; }
+namespace {
 
-long les(int fd, char* buf, std::size_t n) {
+// A parent may leave a shared descriptor non-blocking: wait until it is
+// ready instead of taking EAGAIN as a failure.
+bool vent_paa(int fd, short hendelse, systemfeil& feil) {
+  pollfd p{fd, hendelse, 0};
+  while (poll(&p, 1, -1) < 0) {
+    if (errno != EINTR) {
+      feil.kode = errno;
+      return false;
+    }
+  }
+  return true;
+}
+
+bool maa_vente(int fd, short hendelse, systemfeil& feil) {
+  if (errno == EINTR) return true;
+  if (errno == EAGAIN || errno == EWOULDBLOCK) {
+    return vent_paa(fd, hendelse, feil);
+  }
+  feil.kode = errno;
+  return false;
+}
+
+}  // namespace
+
+// No POSIX terminal converts text: bytes go out in the locale's encoding.
+enhet beskriv(int fd) { return {isatty(fd) == 1, false, nl_langinfo(CODESET)}; }
+
+long les(int fd, char* buf, std::size_t n, systemfeil& feil) {
   for (;;) {
-    const ssize_t lest = read(fd, buf, n);
-    if (lest >= 0 || errno != EINTR) return static_cast<long>(lest);
+    const ssize_t antall = read(fd, buf, n);
+    if (antall >= 0) return static_cast<long>(antall);
+    if (!maa_vente(fd, POLLIN, feil)) return -1;
   }
 }
 
-bool skriv(int fd, const char* data, std::size_t n) {
+bool skriv(int fd, const char* data, std::size_t n, systemfeil& feil) {
   while (n > 0) {
     const ssize_t skrevet = write(fd, data, n);
     if (skrevet < 0) {
-      if (errno == EINTR) continue;
-      return false;
+      if (!maa_vente(fd, POLLOUT, feil)) return false;
+      continue;
     }
     data += skrevet;
     n -= static_cast<std::size_t>(skrevet);
@@ -27,7 +60,30 @@ bool skriv(int fd, const char* data, std::size_t n) {
   return true;
 }
 
-// No POSIX terminal converts text, so the locale's own encoding is written.
-tegntabell tegntabell_for(int /*fd*/) {
-  return tabell_for_lokale(nl_langinfo(CODESET));
+// There is no Windows console here; beskriv never reports one.
+long les_konsoll(int /*fd*/, char16_t* /*buf*/, std::size_t /*n*/,
+                 systemfeil& feil) {
+  feil.kode = ENOTTY;
+  return -1;
+}
+
+bool skriv_konsoll(int /*fd*/, const char16_t* /*data*/, std::size_t /*n*/,
+                   systemfeil& feil) {
+  feil.kode = ENOTTY;
+  return false;
+}
+
+std::string aarsak(const systemfeil& feil) {
+  // The words come from LC_MESSAGES and their letters from LC_CTYPE; the
+  // program itself selects only LC_CTYPE, so ask for both here.
+  const locale_t lokale =
+      newlocale(LC_MESSAGES_MASK | LC_CTYPE_MASK, "", static_cast<locale_t>(0));
+  const char* tekst =
+      lokale != static_cast<locale_t>(0) ? strerror_l(feil.kode, lokale)
+                                         : std::strerror(feil.kode);
+  std::string vist = som_vist(tekst, std::strlen(tekst),
+                              koding_for_lokale(nl_langinfo(CODESET)),
+                              SIZE_MAX);
+  if (lokale != static_cast<locale_t>(0)) freelocale(lokale);
+  return vist;
 }

@@ -1,63 +1,102 @@
 #include <io.h>
 #include <windows.h>
 
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+
 #include "system.h"
+#include "tegnsett.h"
 
 namespace {
 
-// The console, not a file, a pipe or the NUL device.
-bool er_konsoll(int fd, HANDLE& h) {
-  h = reinterpret_cast<HANDLE>(_get_osfhandle(fd));
-  DWORD modus = 0;
-  return h != INVALID_HANDLE_VALUE && GetConsoleMode(h, &modus) != 0;
-}
+HANDLE handtak(int fd) { return reinterpret_cast<HANDLE>(_get_osfhandle(fd)); }
 
-// The console gets UTF-16 by way of the wide write, so å and ø show
-// whatever its code page.
-bool skriv_konsoll(HANDLE h, const char* data, std::size_t n) {
-  wchar_t bred[4096];
-  while (n > 0) {
-    const int bit = static_cast<int>(n < 4096 ? n : 4096);
-    const int bredde = MultiByteToWideChar(1252, 0, data, bit, bred, 4096);
-    for (int skrevet = 0; skrevet < bredde;) {
-      DWORD denne = 0;
-      if (WriteConsoleW(h, bred + skrevet, static_cast<DWORD>(bredde - skrevet),
-                        &denne, nullptr) == 0 ||
-          denne == 0) {
-        return false;
-      }
-      skrevet += static_cast<int>(denne);
-    }
-    data += bit;
-    n -= static_cast<std::size_t>(bit);
-  }
-  return true;
+systemfeil fra_windows() {
+  return {static_cast<int>(GetLastError()), true};
 }
 
 }  // namespace
 
-bool er_terminal(int fd) {
-  HANDLE h;
-  return er_konsoll(fd, h);
+// A console takes UTF-16; elsewhere the stored Windows-1252 bytes go out
+// as they are.
+enhet beskriv(int fd) {
+  DWORD modus = 0;
+  const HANDLE h = handtak(fd);
+  const bool konsoll =
+      h != INVALID_HANDLE_VALUE && GetConsoleMode(h, &modus) != 0;
+  return {konsoll, konsoll, "CP1252"};
 }
 
 // Text mode: CR LF becomes LF, and Ctrl+Z ends the input.
-long les(int fd, char* buf, std::size_t n) {
-  return _read(fd, buf, static_cast<unsigned>(n));
+long les(int fd, char* buf, std::size_t n, systemfeil& feil) {
+  const int antall = _read(fd, buf, static_cast<unsigned>(n));
+  if (antall < 0) feil = {errno, false};
+  return antall;
 }
 
-// Elsewhere the stored bytes go out in text mode, LF as CR LF.
-bool skriv(int fd, const char* data, std::size_t n) {
-  HANDLE h;
-  if (er_konsoll(fd, h)) return skriv_konsoll(h, data, n);
+// Text mode: LF goes out as CR LF.
+bool skriv(int fd, const char* data, std::size_t n, systemfeil& feil) {
   while (n > 0) {
     const unsigned bit = n < (1U << 30) ? static_cast<unsigned>(n) : 1U << 30;
     const int skrevet = _write(fd, data, bit);
-    if (skrevet <= 0) return false;
+    if (skrevet <= 0) {
+      feil = {skrevet < 0 ? errno : EIO, false};
+      return false;
+    }
     data += skrevet;
     n -= static_cast<std::size_t>(skrevet);
   }
   return true;
 }
 
-tegntabell tegntabell_for(int /*fd*/) { return tabell_uendret(); }
+// The console's line mode: its own editing keys work, and a whole line
+// arrives at Enter.
+long les_konsoll(int fd, char16_t* buf, std::size_t n, systemfeil& feil) {
+  for (;;) {
+    DWORD lest = 0;
+    if (ReadConsoleW(handtak(fd), buf, static_cast<DWORD>(n), &lest,
+                     nullptr) == 0) {
+      feil = fra_windows();
+      return -1;
+    }
+    // Nothing read: Ctrl+C broke off the line, and its handler ends us.
+    if (lest > 0) return static_cast<long>(lest);
+  }
+}
+
+bool skriv_konsoll(int fd, const char16_t* data, std::size_t n,
+                   systemfeil& feil) {
+  const HANDLE h = handtak(fd);
+  while (n > 0) {
+    const DWORD bit = n < 4096 ? static_cast<DWORD>(n) : 4096;
+    DWORD skrevet = 0;
+    if (WriteConsoleW(h, data, bit, &skrevet, nullptr) == 0 || skrevet == 0) {
+      feil = fra_windows();
+      return false;
+    }
+    data += skrevet;
+    n -= skrevet;
+  }
+  return true;
+}
+
+std::string aarsak(const systemfeil& feil) {
+  if (!feil.konsollkall) {
+    const char* tekst = std::strerror(feil.kode);
+    return som_vist(tekst, std::strlen(tekst), tekstkoding::cp1252, SIZE_MAX);
+  }
+  wchar_t* tekst = nullptr;
+  DWORD n = FormatMessageW(
+      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+          FORMAT_MESSAGE_IGNORE_INSERTS,
+      nullptr, static_cast<DWORD>(feil.kode),
+      MAKELANGID(LANG_NEUTRAL, SUBLANG_DEFAULT),
+      reinterpret_cast<wchar_t*>(&tekst), 0, nullptr);
+  if (n == 0) return "Windows-feil " + std::to_string(feil.kode);
+  while (n > 0 && (tekst[n - 1] == L'\r' || tekst[n - 1] == L'\n')) --n;
+  std::string bytes(n, '\0');
+  bytes.resize(fra_konsoll(reinterpret_cast<const char16_t*>(tekst), n, &bytes[0]));
+  LocalFree(tekst);
+  return som_vist(bytes.data(), bytes.size(), tekstkoding::cp1252, SIZE_MAX);
+}

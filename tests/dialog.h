@@ -31,6 +31,8 @@ inline const std::string& program() {
 }
 
 // The Linux program on inn, in the given locale.
+inline std::string uendret(const std::string& s) { return s; }
+
 inline kjoring kjor_program(const std::string& inn,
                             const std::string& lokale = "C.UTF-8") {
   return kjor({program()}, inn, miljo(lokale));
@@ -51,15 +53,19 @@ inline std::string banner() {
   return fire_ut().substr(0, fire_ut().find(forste));
 }
 
-// å and ø as single bytes, as Latin-1 and Windows-1252 both have them.
-inline std::string enkeltbyte(std::string s) {
-  for (auto [utf8, tegn] :
-       {std::pair{"\xC3\xA5", "\xE5"}, {"\xC3\xB8", "\xF8"}}) {
-    for (std::size_t i; (i = s.find(utf8)) != std::string::npos;) {
-      s.replace(i, 2, tegn);
+// The Latin-1 letters of UTF-8 text (å, ø, æ) as single bytes, as Latin-1
+// and Windows-1252 both have them.
+inline std::string enkeltbyte(const std::string& s) {
+  std::string ut;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const unsigned char b = static_cast<unsigned char>(s[i]);
+    if ((b == 0xC2 || b == 0xC3) && i + 1 < s.size()) {
+      ut += static_cast<char>(((b & 0x03) << 6) | (s[++i] & 0x3F));
+    } else {
+      ut += s[i];
     }
   }
-  return s;
+  return ut;
 }
 
 // A way to run the program, and what its UTF-8 text looks like there.
@@ -67,6 +73,8 @@ struct plattform {
   std::vector<std::string> kommando;  // the program's arguments follow
   std::vector<std::string> miljo;
   std::string (*som_vist)(const std::string& utf8);
+  std::string (*som_skrevet)(const std::string& utf8);  // input text
+  bool windows;
 };
 
 // One run of the dialogue and all it must show.
@@ -78,6 +86,8 @@ struct tilfelle {
   int status = 0;
   std::vector<std::string> argumenter = {};
   const char* omdirigering = "";  // for sh, such as ">/dev/full"
+  bool utf8_inn = false;  // inn is UTF-8 on every platform, not text as typed
+  const char* windows_feil = nullptr;  // where Windows words feil otherwise
 };
 
 void PrintTo(const tilfelle& t, std::ostream* os);

@@ -12,12 +12,10 @@ namespace {
 
 using namespace dialog;
 
-std::string uendret(const std::string& s) { return s; }
-
 class dialog_linux : public testing::TestWithParam<tilfelle> {};
 
 TEST_P(dialog_linux, som_ventet) {
-  sjekk({{program()}, miljo("C.UTF-8"), uendret}, GetParam());
+  sjekk({{program()}, miljo("C.UTF-8"), uendret, uendret, false}, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(tabell, dialog_linux,
@@ -41,44 +39,105 @@ TEST(tegnsett, c_lokale_gir_utf8) {
   EXPECT_EQ(k.status, 0);
 }
 
-class latin1_lokale : public testing::Test {
+// Only the character-handling locale is selected: an unknown locale for
+// another category changes nothing.
+TEST(dialog, ukjent_lc_time) {
+  const kjoring k = kjor({program()}, fire_inn(),
+                         {"LC_CTYPE=C.UTF-8", "LC_TIME=xx_YY.UTF-8",
+                          "PATH=/usr/bin:/bin"});
+  EXPECT_EQ(k.ut, fire_ut());
+  EXPECT_EQ(k.feil, "");
+  EXPECT_EQ(k.status, 0);
+}
+
+// Norwegian locales made with localedef in a directory of their own.
+class norsk_lokale : public testing::Test {
  protected:
   static void SetUpTestSuite() {
     char mal[] = "/tmp/snitt-lokale-XXXXXX";
     if (mkdtemp(mal) == nullptr) return;
     katalog = mal;
-    const std::string kommando = "localedef -i nb_NO -f ISO-8859-1 " + katalog +
-                                 "/nb_NO.ISO-8859-1 >/dev/null 2>&1";
-    laget = std::system(kommando.c_str()) == 0;
+    for (const char* tegnsett : {"ISO-8859-1", "UTF-8"}) {
+      const std::string kommando = std::string("localedef -i nb_NO -f ") +
+                                   tegnsett + " " + katalog + "/nb_NO." +
+                                   tegnsett + " >/dev/null 2>&1";
+      laget = std::system(kommando.c_str()) == 0;
+      if (!laget) return;
+    }
   }
   static void TearDownTestSuite() {
     if (!katalog.empty()) std::filesystem::remove_all(katalog);
   }
   void SetUp() override {
     if (!laget) {
-      GTEST_SKIP() << "localedef or the nb_NO locale source is missing; "
-                      "install the package 'locales'";
+      GTEST_SKIP() << "localedef (libc-bin) or the nb_NO locale source "
+                      "(locales) is missing";
     }
   }
-  static std::vector<std::string> miljo() {
-    return {"LOCPATH=" + katalog, "LC_ALL=nb_NO.ISO-8859-1",
+  // The system's messages in Norwegian come with libc-l10n.
+  static void krev_norske_meldinger() {
+    if (!std::filesystem::exists("/usr/share/locale/nb/LC_MESSAGES/libc.mo")) {
+      GTEST_SKIP() << "the C library's Norwegian messages are missing; "
+                      "install the package 'libc-l10n'";
+    }
+  }
+  static std::vector<std::string> miljo(const char* tegnsett) {
+    return {"LOCPATH=" + katalog, std::string("LC_ALL=nb_NO.") + tegnsett,
             "PATH=/usr/bin:/bin"};
+  }
+  static kjoring kjor_med(const char* omdirigering, const char* tegnsett) {
+    return kjor({"/bin/sh", "-c", std::string("exec \"$0\" ") + omdirigering,
+                 program()},
+                fire_inn(), miljo(tegnsett));
   }
   static inline std::string katalog;
   static inline bool laget = false;
 };
 
-TEST_F(latin1_lokale, dialog_i_latin1) {
-  const kjoring k = kjor({program()}, fire_inn(), miljo());
+TEST_F(norsk_lokale, dialog_i_latin1) {
+  const kjoring k = kjor({program()}, fire_inn(), miljo("ISO-8859-1"));
   EXPECT_EQ(k.ut, enkeltbyte(fire_ut()));
   EXPECT_EQ(k.status, 0);
 }
 
-TEST_F(latin1_lokale, feilmelding_i_latin1) {
-  const kjoring k = kjor({"/bin/sh", "-c", "exec \"$0\" >/dev/full", program()},
-                         fire_inn(), miljo());
-  EXPECT_EQ(k.feil, "snittplassering: skrivefeil p\xE5 standard ut\n");
+TEST_F(norsk_lokale, bokstav_vist_i_latin1) {
+  const kjoring k =
+      kjor({program()}, "1\xF8 9\n1 2 3 4\n", miljo("ISO-8859-1"));
+  EXPECT_EQ(k.feil, "Ugyldig verdi \"1\xF8\": skriv et helt tall.\n");
+  EXPECT_EQ(k.status, 0);
+}
+
+TEST_F(norsk_lokale, feilmelding_i_latin1) {
+  krev_norske_meldinger();
+  const kjoring k = kjor_med(">/dev/full", "ISO-8859-1");
+  EXPECT_EQ(k.feil,
+            "snittplassering: skrivefeil p\xE5 standard ut: Ikke mer plass "
+            "p\xE5 enheten\n");
   EXPECT_EQ(k.status, 1);
+}
+
+// Each failure line with its cause as the system words it in Norwegian.
+TEST_F(norsk_lokale, feilmeldinger_i_utf8) {
+  krev_norske_meldinger();
+  const struct {
+    const char* omdirigering;
+    const char* feil;
+  } tilfeller[] = {
+      {">/dev/full",
+       "snittplassering: skrivefeil p\xC3\xA5 standard ut: Ikke mer plass "
+       "p\xC3\xA5 enheten\n"},
+      {">&-",
+       "snittplassering: skrivefeil p\xC3\xA5 standard ut: Ugyldig "
+       "fildeskriptor\n"},
+      {"<&- >/dev/null",
+       "snittplassering: lesefeil p\xC3\xA5 standard inn: Ugyldig "
+       "fildeskriptor\n"},
+  };
+  for (const auto& t : tilfeller) {
+    const kjoring k = kjor_med(t.omdirigering, "UTF-8");
+    EXPECT_EQ(k.feil, t.feil) << t.omdirigering;
+    EXPECT_EQ(k.status, 1) << t.omdirigering;
+  }
 }
 
 }  // namespace

@@ -9,8 +9,8 @@ namespace {
 
 struct token {
   std::string inn;
-  bool godtatt;
-  int tall;
+  utfall forventet;
+  int tall = 0;
 };
 
 void PrintTo(const token& t, std::ostream* os) {
@@ -26,56 +26,107 @@ TEST_P(en_plassering, tas_eller_avvises_hel) {
   std::istringstream inn(t.inn + "\n7\n");
   int tall = -99;
   std::string vist;
-  if (t.godtatt) {
-    ASSERT_EQ(les_plassering(inn, tall, vist), lest::tall);
+  ASSERT_EQ(les_plassering(inn, tall, vist), t.forventet);
+  if (t.forventet == utfall::tall) {
     EXPECT_EQ(tall, t.tall);
   } else {
-    ASSERT_EQ(les_plassering(inn, tall, vist), lest::ugyldig);
+    forkast_linje(inn);
   }
-  ASSERT_EQ(les_plassering(inn, tall, vist), lest::tall);
+  ASSERT_EQ(les_plassering(inn, tall, vist), utfall::tall);
   EXPECT_EQ(tall, 7);
-  EXPECT_EQ(les_plassering(inn, tall, vist), lest::slutt);
+  EXPECT_EQ(les_plassering(inn, tall, vist), utfall::slutt);
 }
+
+constexpr utfall ja = utfall::tall;
+constexpr utfall nei = utfall::ikke_tall;
+constexpr utfall utenfor = utfall::utenfor;
 
 INSTANTIATE_TEST_SUITE_P(
     tabell, en_plassering,
     testing::Values(
-        token{"12", true, 12}, token{"+7", true, 7}, token{"-5", true, -5},
-        token{"0", true, 0}, token{"-0", true, 0}, token{"007", true, 7},
-        token{" \t\r\v\f 3\r", true, 3}, token{"2147483647", true, 2147483647},
-        token{"-2147483648", true, -2147483647 - 1},
-        token{std::string(200, '0') + "42", true, 42},
-        token{"2147483648", false, 0}, token{"-2147483649", false, 0},
-        token{"99999999999", false, 0}, token{"abc", false, 0},
-        token{"1.5", false, 0}, token{"12abc", false, 0},
-        token{"--3", false, 0}, token{"+-3", false, 0}, token{"3-", false, 0},
-        token{"+", false, 0}, token{"-", false, 0}, token{"1,000", false, 0},
-        token{std::string("4\0", 2), false, 0}, token{"x 1 2 3 4", false, 0}));
+        token{"12", ja, 12}, token{"+7", ja, 7}, token{"-5", ja, -5},
+        token{"0", ja, 0}, token{"-0", ja, 0}, token{"007", ja, 7},
+        token{" \t\r\v\f 3\r", ja, 3}, token{"2147483647", ja, 2147483647},
+        token{"-2147483648", ja, -2147483647 - 1},
+        token{std::string(200, '0') + "42", ja, 42},
+        token{"\xEF\xBB\xBF" "5", ja, 5},  // a byte-order mark first
+        token{"2147483648", utenfor}, token{"-2147483649", utenfor},
+        token{"99999999999", utenfor}, token{"+99999999999", utenfor},
+        // Past 64 bits too: 2^64 + 5 and 2^63 must not wrap to 5 and 0.
+        token{"18446744073709551621", utenfor},
+        token{"9223372036854775808", utenfor}, token{"abc", nei},
+        token{"1.5", nei}, token{"12abc", nei}, token{"--3", nei},
+        token{"+-3", nei}, token{"3-", nei}, token{"+", nei}, token{"-", nei},
+        token{"1,000", nei}, token{std::string("4\0", 2), nei},
+        token{"x 1 2 3 4", nei}, token{"\xEF\xBB" "5", nei},
+        // Only the very first bytes can be a byte-order mark.
+        token{"\xEF\xBB\xBF\xEF\xBB\xBF" "5", nei}));
+
+// Rejected tokens are shown as characters of the input's encoding.
+struct visning {
+  const char* navn;
+  std::string token;
+  tekstkoding koding;
+  std::string vist;  // Windows-1252
+};
+
+void PrintTo(const visning& v, std::ostream* os) { *os << v.navn; }
+
+class vist_token : public testing::TestWithParam<visning> {};
+
+TEST_P(vist_token, som_tegn) {
+  const visning& v = GetParam();
+  std::istringstream inn(v.token + "\n");
+  sett_innkoding(inn, v.koding);
+  int tall = 0;
+  std::string vist;
+  ASSERT_EQ(les_plassering(inn, tall, vist), utfall::ikke_tall);
+  EXPECT_EQ(vist, v.vist);
+}
+
+constexpr tekstkoding utf8 = tekstkoding::utf8;
+
+INSTANTIATE_TEST_SUITE_P(
+    tabell, vist_token,
+    testing::Values(
+        visning{"utf8_bokstaver", "1\xC3\xB8\xC3\xA6\xC5\xA0", utf8,
+                "1\xF8\xE6\x8A"},
+        visning{"styretegn", "a\x1b[2J\xC2\x85", utf8, "a?[2J?"},
+        visning{"ugyldig_utf8", "\xFF\xC0\xAF\xED\xA0\x80x", utf8, "??????x"},
+        visning{"mangler_i_cp1252", "\xE2\x82\xAC\xE2\x86\x92", utf8,
+                "\x80?"},
+        visning{"cp1252", "\xF8\x81\x80", tekstkoding::cp1252, "\xF8?\x80"},
+        visning{"lange_tegn_telles_som_ett",
+                "\xC3\xB8" + std::string(40, 'x'), utf8,
+                "\xF8" + std::string(31, 'x') + "..."}),
+    [](const auto& i) { return i.param.navn; });
 
 TEST(plassering, flere_paa_en_linje) {
   std::istringstream inn("1 2\t3  4\r\n");
   int tall = 0;
   std::string vist;
   for (int forventet : {1, 2, 3, 4}) {
-    ASSERT_EQ(les_plassering(inn, tall, vist), lest::tall);
+    ASSERT_EQ(les_plassering(inn, tall, vist), utfall::tall);
     EXPECT_EQ(tall, forventet);
   }
-  EXPECT_EQ(les_plassering(inn, tall, vist), lest::slutt);
-}
-
-TEST(plassering, vist_tekst_er_kort_og_skrivbar) {
-  std::istringstream inn("ab\x1b[2J\xC3\xB8" + std::string(1000, 'x') + "\n");
-  int tall = 0;
-  std::string vist;
-  ASSERT_EQ(les_plassering(inn, tall, vist), lest::ugyldig);
-  EXPECT_EQ(vist, "ab?[2J??" + std::string(24, 'x') + "...");
+  EXPECT_EQ(les_plassering(inn, tall, vist), utfall::slutt);
 }
 
 TEST(plassering, slutt_uten_token) {
   std::istringstream inn(" \n\t ");
   int tall = 0;
   std::string vist;
-  EXPECT_EQ(les_plassering(inn, tall, vist), lest::slutt);
+  EXPECT_EQ(les_plassering(inn, tall, vist), utfall::slutt);
+}
+
+// 0x1A ends the input: a token before it counts, nothing after is used.
+TEST(plassering, ctrl_z_avslutter) {
+  std::istringstream inn("12\x1a" "5 6\n");
+  int tall = 0;
+  std::string vist;
+  ASSERT_EQ(les_plassering(inn, tall, vist), utfall::tall);
+  EXPECT_EQ(tall, 12);
+  EXPECT_EQ(les_plassering(inn, tall, vist), utfall::slutt);
 }
 
 }  // namespace

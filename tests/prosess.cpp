@@ -109,15 +109,31 @@ kjoring kjor(const std::vector<std::string>& argv, const std::string& inn,
 }
 
 barn start(const std::vector<std::string>& argv,
-           const std::vector<std::string>& miljo) {
+           const std::vector<std::string>& miljo, int inn_flagg) {
   signal(SIGPIPE, SIG_IGN);
   int fi[2], fu[2];
   ror(fi);
   ror(fu);
+  fcntl(fi[0], F_SETFL, fcntl(fi[0], F_GETFL) | inn_flagg);
   const int pid = forgren(argv, miljo, fi[0], fu[1], -1);
   close(fi[0]);
   close(fu[1]);
   return barn{pid, fi[1], fu[0]};
+}
+
+barn start_fra_fil(const std::vector<std::string>& argv,
+                   const std::vector<std::string>& miljo,
+                   const std::string& inn_fil, int ut_flagg) {
+  signal(SIGPIPE, SIG_IGN);
+  const int fil = open(inn_fil.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fil < 0) throw std::runtime_error("cannot open " + inn_fil);
+  int fu[2];
+  ror(fu);
+  fcntl(fu[1], F_SETFL, fcntl(fu[1], F_GETFL) | ut_flagg);
+  const int pid = forgren(argv, miljo, fil, fu[1], -1);
+  close(fil);
+  close(fu[1]);
+  return barn{pid, -1, fu[0]};
 }
 
 barn start_i_terminal(const std::vector<std::string>& argv,
@@ -152,6 +168,22 @@ std::string les_til(int fd, const std::string& slutt, int sekunder) {
       break;
     }
     lest.append(buf, static_cast<std::size_t>(n));
+  }
+  return lest;
+}
+
+std::string les_antall(int fd, std::size_t n, int sekunder) {
+  std::string lest;
+  while (lest.size() < n) {
+    pollfd p{fd, POLLIN, 0};
+    if (poll(&p, 1, sekunder * 1000) <= 0) break;
+    char buf[4096];
+    const ssize_t r = read(fd, buf, std::min(sizeof buf, n - lest.size()));
+    if (r <= 0) {
+      if (r < 0 && errno == EINTR) continue;
+      break;
+    }
+    lest.append(buf, static_cast<std::size_t>(r));
   }
   return lest;
 }

@@ -22,8 +22,19 @@ struct barn {
   int inn;  // write end of the child's standard input
   int ut;   // read end of the child's standard output
 };
+// inn_flagg are set on the pipe the child reads, such as O_NONBLOCK.
 barn start(const std::vector<std::string>& argv,
-           const std::vector<std::string>& miljo);
+           const std::vector<std::string>& miljo, int inn_flagg = 0);
+
+// A child that reads the file inn_fil; only ut is set. ut_flagg are set on
+// the pipe the child writes.
+barn start_fra_fil(const std::vector<std::string>& argv,
+                   const std::vector<std::string>& miljo,
+                   const std::string& inn_fil, int ut_flagg = 0);
+
+// Reads from fd until n bytes have come, fd reaches its end, or sekunder
+// pass.
+std::string les_antall(int fd, std::size_t n, int sekunder = 10);
 
 // A child on a new pseudo-terminal; inn and ut are both its master side.
 barn start_i_terminal(const std::vector<std::string>& argv,

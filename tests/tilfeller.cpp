@@ -10,25 +10,43 @@ std::string ugyldig(const std::string& vist) {
   return "Ugyldig verdi \"" + vist + "\": skriv et helt tall.\n";
 }
 
+std::string utenfor(const std::string& vist) {
+  return "Ugyldig verdi \"" + vist +
+         "\": tallet m\xC3\xA5 v\xC3\xA6re mellom -2147483648 og "
+         "2147483647.\n";
+}
+
 // Participant 1, 2, 3, 4 gives 2 and the first rating.
 const std::string to_flott = resultat + "2 Flott innsats \n" + neste;
 
-std::string avvist_forst(const std::string& token) {
-  return token + " 9\n1 2 3 4\n";
-}
-
+// A rejected token, the rest of its line dropped, then 1 2 3 4.
 tilfelle avvist(const char* navn, const std::string& token,
-                const std::string& vist) {
-  return {navn, avvist_forst(token),
-          banner() + forste + alle_fire + to_flott + forste + "\n",
-          ugyldig(vist)};
+                const std::string& melding) {
+  return {navn, token + " 9\n1 2 3 4\n",
+          banner() + forste + alle_fire + to_flott + forste + "\n", melding};
 }
 
 }  // namespace
 
 std::vector<tilfelle> felles_tilfeller() {
   const std::string skrivefeil =
-      "snittplassering: skrivefeil p\xC3\xA5 standard ut\n";
+      "snittplassering: skrivefeil p\xC3\xA5 standard ut: ";
+  const std::string x32(32, 'x');
+  tilfelle bom{"bom", "\xEF\xBB\xBF" "1\xC3\xB8 9\n1 2 3 4\n",
+               banner() + forste + alle_fire + to_flott + forste + "\n",
+               ugyldig("1\xC3\xB8")};
+  bom.utf8_inn = true;
+  tilfelle lukket_inn{"lukket_standard_inn",
+                      "",
+                      banner() + forste + "\n",
+                      "snittplassering: lesefeil p\xC3\xA5 standard inn: Bad "
+                      "file descriptor\n",
+                      1,
+                      {},
+                      "<&-"};
+  // Wine's C runtime finds no handle to read from.
+  lukket_inn.windows_feil =
+      "snittplassering: lesefeil p\xC3\xA5 standard inn: Invalid argument\n";
   return {
       {"fire_deltagere", fire_inn(), fire_ut(), ""},
       {"argumenter_endrer_ingenting",
@@ -37,16 +55,34 @@ std::vector<tilfelle> felles_tilfeller() {
        "",
        0,
        {"--help", "-x", "fil med blank"}},
-      avvist("tekst", "abc", "abc"),
-      avvist("desimaltall", "1.5", "1.5"),
-      avvist("tall_og_tekst", "12abc", "12abc"),
-      avvist("dobbelt_fortegn", "--3", "--3"),
-      avvist("for_stort", "99999999999", "99999999999"),
-      avvist("styretegn_vises_ikke", "a\x1b[2Jb", "a?[2Jb"),
+      avvist("tekst", "abc", ugyldig("abc")),
+      avvist("desimaltall", "1.5", ugyldig("1.5")),
+      avvist("tall_og_tekst", "12abc", ugyldig("12abc")),
+      avvist("dobbelt_fortegn", "--3", ugyldig("--3")),
+      avvist("for_stort", "99999999999", utenfor("99999999999")),
+      avvist("for_lite", "-2147483649", utenfor("-2147483649")),
+      avvist("styretegn_vises_ikke", "a\x1b[2Jb\x7f", ugyldig("a?[2Jb?")),
+      avvist("bokstav_vises", "1\xC3\xB8", ugyldig("1\xC3\xB8")),
+      avvist("token_paa_32_tegn", x32, ugyldig(x32)),
+      avvist("token_paa_33_tegn", x32 + "x", ugyldig(x32 + "...")),
+      bom,
+      {"bare_cr", "1\r2\r3\r4\rx 9\r5\r6\r7\r8\r",
+       banner() + alle_fire + to_flott + forste + alle_fire + resultat +
+           "6 Flott innsats \n" + neste + forste + "\n",
+       ugyldig("x")},
+      {"ctrl_z_til_slutt", "1 2 3 4\x1a",
+       banner() + alle_fire + to_flott + forste + "\n", ""},
+      {"ctrl_z_midt_i", "1 2 3 4\x1a" "5 6 7 8\n",
+       banner() + alle_fire + to_flott + forste + "\n", ""},
       {"tidligere_verdier_beholdes", "1 2 x 9\n3 4\n",
        banner() + forste + andre + tredje + tredje + fjerde + to_flott +
            forste + "\n",
        ugyldig("x")},
+      // Under 2>&1 a message follows the prompt it answers.
+      {"melding_etter_ledetekst", "1 x\n2 3 4\n",
+       banner() + forste + andre + ugyldig("x") + andre + tredje + fjerde +
+           to_flott + forste + "\n",
+       "", 0, {}, "2>&1"},
       {"slutt_midt_i_deltager", "1 2",
        banner() + forste + andre + tredje + "\n", ""},
       {"tom_inndata", "", banner() + forste + "\n", ""},
@@ -54,15 +90,11 @@ std::vector<tilfelle> felles_tilfeller() {
        banner() + alle_fire + resultat +
            "2147483647 Her m\xC3\xA5 det forbedres \n" + neste + forste + "\n",
        ""},
-      {"full_disk", fire_inn(), "", skrivefeil, 1, {}, ">/dev/full"},
-      {"lukket_standard_ut", fire_inn(), "", skrivefeil, 1, {}, ">&-"},
-      {"lukket_standard_inn",
-       "",
-       banner() + forste + "\n",
-       "snittplassering: lesefeil p\xC3\xA5 standard inn\n",
-       1,
-       {},
-       "<&-"},
+      {"full_disk", fire_inn(), "", skrivefeil + "No space left on device\n",
+       1, {}, ">/dev/full"},
+      {"lukket_standard_ut", fire_inn(), "",
+       skrivefeil + "Bad file descriptor\n", 1, {}, ">&-"},
+      lukket_inn,
   };
 }
 
@@ -74,9 +106,12 @@ void sjekk(const plattform& p, const tilfelle& t) {
         argv.begin(),
         {"/bin/sh", "-c", std::string("exec \"$@\" ") + t.omdirigering, "sh"});
   }
-  const kjoring k = kjor(argv, t.inn, p.miljo);
+  const kjoring k =
+      kjor(argv, t.utf8_inn ? t.inn : p.som_skrevet(t.inn), p.miljo);
   EXPECT_EQ(k.ut, p.som_vist(t.ut));
-  EXPECT_EQ(k.feil, p.som_vist(t.feil));
+  EXPECT_EQ(k.feil, p.som_vist(p.windows && t.windows_feil != nullptr
+                                    ? t.windows_feil
+                                    : t.feil));
   EXPECT_EQ(k.status, t.status);
 }
 

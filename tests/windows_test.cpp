@@ -30,7 +30,7 @@ plattform wine() {
   return {{WINE, SNITT_WINDOWS_EXE},
           {"WINEPREFIX=" WINEPREFIKS, "WINEDEBUG=-all", "LC_ALL=C.UTF-8",
            "PATH=/usr/bin:/bin", std::string("HOME=") + (hjem ? hjem : "/tmp")},
-          windows_tekst};
+          windows_tekst, enkeltbyte, true};
 }
 
 // Skips, saying why, where the .exe or Wine is missing; CI sets
