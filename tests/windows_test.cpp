@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <regex>
 #include <string>
 
@@ -41,6 +43,8 @@ class windows : public testing::Test {
     std::string mangler;
     if (!std::filesystem::exists(SNITT_WINDOWS_EXE)) {
       mangler = SNITT_WINDOWS_EXE " is missing (make windows)";
+    } else if (!std::filesystem::exists(SNITT_KONSOLL_DRIVER)) {
+      mangler = SNITT_KONSOLL_DRIVER " is missing (make windows)";
     } else if (!std::filesystem::exists(WINE)) {
       mangler = "wine is missing (apt-get install wine wine64)";
     }
@@ -93,5 +97,111 @@ TEST_F(windows, konsoll_viser_aa_og_oe) {
   vent(b.pid);
   close(master);
 }
+
+// The program in a real Windows console: Wine's, on a pseudo-terminal. The
+// driver types keys into the console it shares with the program and
+// records the screen once the program has ended.
+struct konsolltilfelle {
+  const char* navn;
+  const char* tegntabell;  // the console's output code page
+  std::string skript;      // the driver's steps
+  std::string skjerm;      // what the screen shows, UTF-8
+  int status = 0;
+};
+
+void PrintTo(const konsolltilfelle& t, std::ostream* os) { *os << t.navn; }
+
+// A dialogue as a screen shows it: no blanks at the ends of lines, no
+// empty lines at the end.
+std::string paa_skjerm(std::string dialog) {
+  if (dialog.empty() || dialog.back() != '\n') dialog += '\n';
+  std::string ut;
+  std::size_t start = 0;
+  for (std::size_t slutt; (slutt = dialog.find('\n', start)) != std::string::npos;
+       start = slutt + 1) {
+    std::string linje = dialog.substr(start, slutt - start);
+    linje.erase(linje.find_last_not_of(' ') + 1);
+    ut += linje + "\n";
+  }
+  while (ut.size() >= 2 && ut.compare(ut.size() - 2, 2, "\n\n") == 0) {
+    ut.pop_back();
+  }
+  return ut;
+}
+
+std::string windows_sti(const std::string& sti) { return "Z:" + sti; }
+
+class konsoll : public windows,
+                public testing::WithParamInterface<konsolltilfelle> {};
+
+TEST_P(konsoll, skjermen_viser) {
+  const konsolltilfelle& t = GetParam();
+  const std::string katalog = testing::TempDir();
+  const std::string skript = katalog + "snitt-konsoll-" + t.navn + ".txt";
+  const std::string resultat = katalog + "snitt-konsoll-" + t.navn + ".ut";
+  std::ofstream(skript, std::ios::binary) << t.skript;
+  std::remove(resultat.c_str());
+
+  const plattform p = wine();
+  const barn b = start_i_terminal(
+      {WINE, SNITT_KONSOLL_DRIVER, windows_sti(skript), windows_sti(resultat),
+       t.tegntabell, windows_sti(SNITT_WINDOWS_EXE)},
+      p.miljo);
+  les_til(b.ut, "\xFF", 120);  // Wine's drawing, to the end
+  EXPECT_EQ(vent(b.pid), 0);
+  close(b.ut);
+  EXPECT_EQ(les_fil(resultat),
+            "status " + std::to_string(t.status) + "\n" + paa_skjerm(t.skjerm));
+  std::remove(skript.c_str());
+  std::remove(resultat.c_str());
+}
+
+std::vector<konsolltilfelle> konsolltilfeller() {
+  const std::string ferdig = "skriv {ctrl-z}{enter}\n";
+  const std::string slutt = "^Z\n";  // how the console echoes Ctrl+Z
+  // Two participants, one value a line and then four on one line.
+  const std::string to_skript =
+      "vent " + forste.substr(0, forste.size() - 1) + "\n" +
+      "skriv 5{enter}15{enter}25{enter}35{enter}\n"
+      "vent Skriv inn plasseringer\n"
+      "skriv 1 2 3 4{enter}\n" + ferdig;
+  const std::string to_skjerm =
+      banner() + forste + "5\n" + andre + "15\n" + tredje + "25\n" + fjerde +
+      "35\n" + resultat + "20 P\xC3\xA5 det jevne \n" + neste + forste +
+      "1 2 3 4\n" + andre + tredje + fjerde + resultat + "2 Flott innsats \n" +
+      neste + forste + slutt;
+  const std::string melding = "Ugyldig verdi \"";
+  const std::string hel = "\": skriv et helt tall.\n";
+  return {
+      {"tegntabell_850", "850", to_skript, to_skjerm},
+      {"tegntabell_1252", "1252", to_skript, to_skjerm},
+      {"tegntabell_65001", "65001", to_skript, to_skjerm},
+      {"ugyldig_spoers_igjen", "850", "skriv x{enter}\n" + ferdig,
+       banner() + forste + "x\n" + melding + "x" + hel + forste + slutt},
+      // Full-width digits and the Unicode minus are no placements.
+      {"like_tegn_avvises", "850",
+       "skriv \xEF\xBC\x95\xEF\xBC\x90{enter}\xE2\x88\x92"
+       "5{enter}\n" + ferdig,
+       banner() + forste + "\xEF\xBC\x95\xEF\xBC\x90\n" + melding + "??" +
+           hel + forste + "\xE2\x88\x92" "5\n" + melding + "?5" + hel +
+           forste + slutt},
+      {"bokstav_vises", "850", "skriv 1\xC3\xB8{enter}\n" + ferdig,
+       banner() + forste + "1\xC3\xB8\n" + melding + "1\xC3\xB8" + hel +
+           forste + slutt},
+      // Ctrl+Z ends the input wherever it stands in the line.
+      {"ctrl_z_etter_tall", "850", "skriv 12{ctrl-z}{enter}\n",
+       banner() + forste + "12^Z\n" + andre},
+      // Ctrl+C ends the program where it stands. (Wine's default handler
+      // exits with 0; Windows' with STATUS_CONTROL_C_EXIT.)
+      {"ctrl_c", "850",
+       "skriv 5{enter}\nvent " + andre.substr(0, andre.size() - 1) +
+           "\nskriv {ctrl-c}\n",
+       banner() + forste + "5\n" + andre},
+  };
+}
+
+INSTANTIATE_TEST_SUITE_P(tabell, konsoll,
+                         testing::ValuesIn(konsolltilfeller()),
+                         [](const auto& i) { return i.param.navn; });
 
 }  // namespace
