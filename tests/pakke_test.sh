@@ -14,7 +14,15 @@ deb=$(ls "$dir"/pakke/*.deb)
 dpkg-deb -x "$deb" "$dir/rot"
 dpkg-deb -f "$deb" Package Version Architecture Depends
 
-test -f "$dir/rot/usr/share/man/man1/snittplassering.1"
+for fil in share/man/man1/snittplassering.1.gz \
+           share/doc/snittplassering/copyright \
+           share/doc/snittplassering/changelog.gz \
+           share/applications/snittplassering.desktop \
+           share/icons/hicolor/48x48/apps/snittplassering.png \
+           share/icons/hicolor/scalable/apps/snittplassering.svg; do
+  test -f "$dir/rot/usr/$fil" || { echo "missing in the package: /usr/$fil"; exit 1; }
+done
+zcat "$dir/rot/usr/share/man/man1/snittplassering.1.gz" | grep -q '^\.TH SNITTPLASSERING 1'
 ut=$(printf '1 2 3 4\n' | LC_ALL=C.UTF-8 "$dir/rot/usr/bin/snittplassering")
 grep -qF 'Snittplasseringen 4 siste resultater er: 2 Flott innsats ' <<<"$ut"
 echo "installed from $(basename "$deb") and ran"
