@@ -8,6 +8,9 @@ FUZZTID ?= 60
 LINTFILER = $(filter-out %-win32.cpp,$(wildcard src/*.cpp))
 KONFIGURER = $(CMAKE) -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DSNITT_WERROR=$(WERROR)
 
+# The build tools say what they do; make need not add where.
+MAKEFLAGS += --no-print-directory
+
 WINBUILD ?= build-windows
 # With a cross compiler at hand, make test also tests the Windows program.
 MINGW := $(shell command -v x86_64-w64-mingw32-g++ 2>/dev/null)
@@ -26,10 +29,11 @@ build: $(BUILD)/CMakeCache.txt
 run: build
 	@./$(BUILD)/snittplassering
 
-test: $(if $(MINGW),windows)
+test:
 	$(KONFIGURER)
 	@grep -qx 'SNITT_HAR_GTEST:INTERNAL=TRUE' $(BUILD)/CMakeCache.txt || \
 	  { echo "make test: GoogleTest is missing; install it: apt-get install libgtest-dev" >&2; exit 1; }
+	$(if $(MINGW),$(MAKE) windows)
 	$(CMAKE) --build $(BUILD) -j $(JOBS)
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 

@@ -225,8 +225,8 @@ std::string som_vist(const char* tekst, std::size_t n, tekstkoding koding,
   std::string vist;
   const char* p = tekst;
   const char* const slutt = tekst + n;
-  for (std::size_t tegn = 0; p < slutt; ++tegn) {
-    if (tegn == maks_tegn) return vist + "...";
+  for (std::size_t antall = 0; p < slutt; ++antall) {
+    if (antall == maks_tegn) return vist + "...";
     std::size_t lengde = 1;
     char32_t u = 0;
     switch (koding) {
