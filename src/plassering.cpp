@@ -17,10 +17,7 @@ constexpr long koding_bits = 0xFF;  // tekstkoding + 1; 0 is unset
 constexpr long startet = 1L << 8;   // the first bytes have been looked at
 constexpr long med_bom = 1L << 9;   // and they were a byte-order mark
 
-int tilstand_indeks() {
-  static const int indeks = std::ios_base::xalloc();
-  return indeks;
-}
+const int tilstand_indeks = std::ios_base::xalloc();
 
 tekstkoding koding_for(long tilstand) {
   const long satt = tilstand & koding_bits;
@@ -37,6 +34,9 @@ bool er_blank(int c) {
 }
 
 bool er_slutt(int c) { return c == tegn::eof() || c == ctrl_z; }
+
+// A blank or the end; one comparison for the characters of a token.
+bool slutter_token(int c) { return c <= ' ' && (er_blank(c) || er_slutt(c)); }
 
 // Takes a byte-order mark at the start of the input. The bytes of one that
 // breaks off are the start of a token; their count is returned.
@@ -56,21 +56,21 @@ std::size_t hopp_over_bom(std::streambuf& buf, long& tilstand, int& c,
 }  // namespace
 
 void sett_innkoding(std::istream& inn, tekstkoding koding) {
-  long& tilstand = inn.iword(tilstand_indeks());
+  long& tilstand = inn.iword(tilstand_indeks);
   tilstand = (tilstand & ~koding_bits) | (static_cast<long>(koding) + 1);
 }
 
 utfall les_plassering(std::istream& inn, int& tall, std::string& vist) {
   if (!inn.good()) return utfall::slutt;
   std::streambuf& buf = *inn.rdbuf();
-  long& tilstand = inn.iword(tilstand_indeks());
+  long& tilstand = inn.iword(tilstand_indeks);
   char start[maks_lagret];
   std::size_t lengde = 0;
 
   int c = buf.sgetc();
   if ((tilstand & startet) == 0) lengde = hopp_over_bom(buf, tilstand, c, start);
   if (lengde == 0) {
-    while (!er_slutt(c) && er_blank(c)) c = buf.snextc();
+    while (er_blank(c)) c = buf.snextc();
     if (er_slutt(c)) {
       inn.setstate(std::ios::eofbit);
       return utfall::slutt;
@@ -83,7 +83,7 @@ utfall les_plassering(std::istream& inn, int& tall, std::string& vist) {
   bool gyldig = lengde == 0;
   bool siffer = false;
   long long verdi = 0;
-  for (; !er_slutt(c) && !er_blank(c); c = buf.snextc(), ++lengde) {
+  for (; !slutter_token(c); c = buf.snextc(), ++lengde) {
     if (lengde < maks_lagret) start[lengde] = static_cast<char>(c);
     if (c >= '0' && c <= '9') {
       siffer = true;

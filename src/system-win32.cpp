@@ -12,8 +12,12 @@ namespace {
 
 HANDLE handtak(int fd) { return reinterpret_cast<HANDLE>(_get_osfhandle(fd)); }
 
-systemfeil fra_windows() {
-  return {static_cast<int>(GetLastError()), true};
+// The code of the console call that just failed. A call that reports
+// nothing done without an error code gets the device's own, so that no
+// failure line ends in "The operation completed successfully".
+systemfeil fra_windows(DWORD ellers) {
+  const DWORD kode = GetLastError();
+  return {static_cast<int>(kode != 0 ? kode : ellers), true};
 }
 
 }  // namespace
@@ -55,9 +59,10 @@ bool skriv(int fd, const char* data, std::size_t n, systemfeil& feil) {
 long les_konsoll(int fd, char16_t* buf, std::size_t n, systemfeil& feil) {
   for (;;) {
     DWORD lest = 0;
+    SetLastError(0);
     if (ReadConsoleW(handtak(fd), buf, static_cast<DWORD>(n), &lest,
                      nullptr) == 0) {
-      feil = fra_windows();
+      feil = fra_windows(ERROR_READ_FAULT);
       return -1;
     }
     // Nothing read: Ctrl+C broke off the line, and its handler ends us.
@@ -71,8 +76,9 @@ bool skriv_konsoll(int fd, const char16_t* data, std::size_t n,
   while (n > 0) {
     const DWORD bit = n < 4096 ? static_cast<DWORD>(n) : 4096;
     DWORD skrevet = 0;
+    SetLastError(0);
     if (WriteConsoleW(h, data, bit, &skrevet, nullptr) == 0 || skrevet == 0) {
-      feil = fra_windows();
+      feil = fra_windows(ERROR_WRITE_FAULT);
       return false;
     }
     data += skrevet;

@@ -34,7 +34,8 @@ printf 'x 9\n1 2 3 4\n' | kjor "short token" "$resultat"
   kjor "300 MB token of digits" "$resultat"
 { head -c 300000000 /dev/zero | tr '\0' x; printf ' 9\n1 2 3 4\n'; } |
   kjor "300 MB token of letters" "$resultat"
-head -c 50000000 /dev/urandom | kjor "50 MB of random bytes"
+# Without 0x1A, which would end the input early.
+head -c 50000000 /dev/urandom | tr -d '\032' | kjor "50 MB of random bytes"
 { yes '12ab 4 -- 7 1.5 +3 x9 0000000000000000000000000000000000000000001' |
     tr x '\0' | tr -d '\n' | head -c 50000000; printf '\n'; } |
   kjor "50 MB line of junk with NUL bytes"
