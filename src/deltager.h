@@ -12,8 +12,8 @@ const char* vurdering(int snitt);
 
 // Asks for four placements on ut, reads them from inn, and writes the
 // average and its rating. A token that is not a placement is reported on
-// feil and asked for again. Returns false if input ends first, or cannot be
-// read.
+// feil and asked for again. Returns false if input ends first, cannot be
+// read, or is no longer read because output has been lost.
 bool deltager(std::istream& inn, std::ostream& ut, std::ostream& feil);
 
 #endif
