@@ -16,12 +16,6 @@ utbuffer* utbuf = nullptr;
 utbuffer* feilbuf = nullptr;
 innbuffer* innbuf = nullptr;
 
-// A console takes UTF-16 and needs no table; other devices get the
-// encoding of their character set.
-tegntabell tabell_for(const enhet& e) {
-  return e.konsoll ? tabell_uendret() : tabell_for_lokale(e.kodesett);
-}
-
 int meld(const char* hva, const systemfeil& feil) {
   std::cerr << "snittplassering: " << hva << ": " << aarsak(feil) << std::endl;
   return 1;
@@ -33,17 +27,17 @@ void koble_til_konsoll() {
   const enhet inn = beskriv(0);
   const enhet ut = beskriv(1);
   const enhet feil = beskriv(2);
-  utbuf = new utbuffer(1, ut, tabell_for(ut));
-  feilbuf = new utbuffer(2, feil, tabell_for(feil), utbuf);
+  // Each stream is written, and read, in its device's character set; a
+  // Windows console is Windows-1252 on the program's side of its UTF-16.
+  utbuf = new utbuffer(1, ut, tabell_for_lokale(ut.kodesett));
+  feilbuf = new utbuffer(2, feil, tabell_for_lokale(feil.kodesett), utbuf);
   innbuf = new innbuffer(0, inn, *utbuf);
   std::cout.rdbuf(utbuf);
   std::cin.rdbuf(innbuf);
   std::cerr.rdbuf(feilbuf);
   // A message is written whole at its line end, not piece by piece.
   std::cerr.unsetf(std::ios::unitbuf);
-  // What a console hands over has been made Windows-1252 on the way in.
-  sett_innkoding(std::cin, inn.konsoll ? tekstkoding::cp1252
-                                       : koding_for_lokale(inn.kodesett));
+  sett_innkoding(std::cin, koding_for_lokale(inn.kodesett));
 }
 
 int koble_fra_konsoll() {

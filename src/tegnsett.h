@@ -20,8 +20,8 @@ tegntabell tabell_uendret();
 tegntabell tabell_utf8();
 
 // For the LC_CTYPE locale in force, whose character set is named kodesett.
-// An ASCII-only locale ("C", "POSIX") gets UTF-8; characters the locale
-// cannot encode become '?'.
+// An ASCII-only locale ("C", "POSIX") gets UTF-8, CP1252 the bytes as they
+// are; characters the locale cannot encode become '?'.
 tegntabell tabell_for_lokale(const char* kodesett);
 
 // Converts n bytes of text into ut, which must have room for 4 * n + 16
