@@ -1,14 +1,17 @@
-// Arbitrary bytes as input to the placement reader and to the participant
-// dialogue, through in-memory streams, with the properties they must keep.
+// Arbitrary bytes through the input buffer's decoder, in pieces, and then
+// to the placement reader and to the participant dialogue, through
+// in-memory streams, with the properties they must keep.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "deltager.h"
 #include "plassering.h"
+#include "tegnsett.h"
 
 namespace {
 
@@ -43,33 +46,62 @@ std::string kanonisk(const std::string& token) {
   return (negativ ? "-" : "") + siffer;
 }
 
-// The five bytes Windows-1252 leaves unassigned are never shown.
+// Controls, the five bytes Windows-1252 leaves unassigned, the no-break
+// space and the soft hyphen are never shown.
 bool kan_vises(char c) {
   const unsigned char b = static_cast<unsigned char>(c);
   return b >= 0x20 && b != 0x7F && b != 0x81 && b != 0x8D && b != 0x8F &&
-         b != 0x90 && b != 0x9D;
+         b != 0x90 && b != 0x9D && b != 0xA0 && b != 0xAD;
+}
+
+// The bytes decoded as standard input is: UTF-8 unless a byte-order mark
+// says otherwise. Decoded at once and in pieces whose sizes the bytes
+// choose, read in place as the input buffer reads them, the text is the
+// same.
+std::string dekodet(const std::string& data) {
+  dekoder hel = ny_dekoder(koding::utf8, true);
+  std::string tekst(data.size(), '\0');
+  tekst.resize(dekod(hel, data.data(), data.size(), true, &tekst[0]));
+  krev(tekst.size() <= data.size());
+
+  constexpr std::size_t foran = sizeof(dekoder::rest);
+  constexpr std::size_t maks_bit = 17;
+  dekoder d = ny_dekoder(koding::utf8, true);
+  std::string i_biter;
+  char buf[foran + maks_bit];
+  std::uint32_t x = static_cast<std::uint32_t>(data.size());
+  std::size_t i = 0;
+  do {
+    x = x * 1103515245U + 12345U;
+    const std::size_t n = std::min(data.size() - i, 1 + (x >> 16) % maks_bit);
+    std::memcpy(buf + foran, data.data() + i, n);
+    i += n;
+    char* const start = buf + foran - d.antall_rest;
+    i_biter.append(start, dekod(d, buf + foran, n, i == data.size(), start));
+  } while (i < data.size());
+  krev(i_biter == tekst);
+  return tekst;
 }
 
 // Reads every token and checks each against its text; returns the values.
 std::vector<long long> les_alle(const std::string& data) {
   std::istringstream inn(data);
   std::vector<long long> tall;
-  std::string vist;
-  // 0x1A ends the input; a byte-order mark opening it is not read as text.
+  vist_token vist;
+  // 0x1A ends the input.
   const std::size_t grense = std::min(data.find('\x1a'), data.size());
-  const bool bom = data.compare(0, 3, "\xEF\xBB\xBF") == 0 && grense >= 3;
-  for (bool forste = true;; forste = false) {
+  for (;;) {
     const std::streamoff fra = inn.tellg();
     int verdi = 0;
     const utfall r = les_plassering(inn, verdi, vist);
     if (r == utfall::slutt) break;
-    const std::string ventet_vist = vist;
+    const std::string ventet_vist = vist;  // up to its NUL
     if (r != utfall::tall) forkast_linje(inn);
     inn.clear(inn.rdstate() & ~std::ios::eofbit);  // so tellg answers
     std::streamoff til = inn.tellg();
     if (til < 0) til = static_cast<std::streamoff>(data.size());
     krev(til > fra);  // the reader always makes progress
-    std::size_t start = forste && bom ? 3 : static_cast<std::size_t>(fra);
+    std::size_t start = static_cast<std::size_t>(fra);
     while (er_blank(data[start])) ++start;
     std::size_t slutt = start;
     while (slutt < grense && !er_blank(data[slutt])) ++slutt;
@@ -110,8 +142,9 @@ void kjor_dialog(const std::string& data, const std::vector<long long>& tall) {
     krev(funnet < deltagere);
     const long long* fire = &tall[4 * funnet];
     const long long snitt = (fire[0] + fire[1] + fire[2] + fire[3]) / 4;
-    const std::string forventet = merke + std::to_string(snitt) +
-                                  vurdering(static_cast<int>(snitt)) + "\n";
+    const std::string forventet =
+        merke + std::to_string(snitt) +
+        std::string(vurdering(static_cast<int>(snitt))) + "\n";
     krev(tekst.compare(p, forventet.size(), forventet) == 0);
     // Exactly one rating: the next text is a prompt or the end.
     const std::size_t etter = p + forventet.size();
@@ -124,7 +157,8 @@ void kjor_dialog(const std::string& data, const std::vector<long long>& tall) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
                                       std::size_t size) {
-  const std::string tekst(reinterpret_cast<const char*>(data), size);
+  const std::string tekst =
+      dekodet(std::string(reinterpret_cast<const char*>(data), size));
   kjor_dialog(tekst, les_alle(tekst));
   return 0;
 }

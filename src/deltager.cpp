@@ -2,17 +2,17 @@
 
 #include <istream>
 #include <ostream>
-#include <string>
+#include <string_view>
 
 #include "plassering.h"
 
 namespace {
 
 // Writes the prompt and reads a placement, asking again after a token
-// that is not one. False at the end of input.
+// that is not one. False at the end of input. The prompt's length is known
+// when it is compiled.
 bool spor_om(std::istream& inn, std::ostream& ut, std::ostream& feil,
-             const char* ledetekst, int& tall) {
-  std::string vist;
+             std::string_view ledetekst, int& tall, vist_token& vist) {
   for (;;) {
     ut << ledetekst;
     switch (les_plassering(inn, tall, vist)) {
@@ -42,7 +42,7 @@ int snitt_av(int tall1, int tall2, int tall3, int tall4) {
   return static_cast<int>(sum / 4);
 }
 
-const char* vurdering(int snitt) {
+std::string_view vurdering(int snitt) {
   if (snitt <= 10) return " Flott innsats ";
   if (snitt <= 30) return " P\xE5 det jevne ";
   return " Her m\xE5 det forbedres ";
@@ -53,10 +53,11 @@ bool deltager(std::istream& inn, std::ostream& ut, std::ostream& feil) {
   int tall2 = 0;
   int tall3 = 0;
   int tall4 = 0;
-  if (!spor_om(inn, ut, feil, "Skriv f\xF8rste resultat her: ", tall1) ||
-      !spor_om(inn, ut, feil, "Skriv andre resultat her: ", tall2) ||
-      !spor_om(inn, ut, feil, "Skriv tredje resultat her: ", tall3) ||
-      !spor_om(inn, ut, feil, "Skriv fjerde resultat her: ", tall4)) {
+  vist_token vist;  // one for the four reads
+  if (!spor_om(inn, ut, feil, "Skriv f\xF8rste resultat her: ", tall1, vist) ||
+      !spor_om(inn, ut, feil, "Skriv andre resultat her: ", tall2, vist) ||
+      !spor_om(inn, ut, feil, "Skriv tredje resultat her: ", tall3, vist) ||
+      !spor_om(inn, ut, feil, "Skriv fjerde resultat her: ", tall4, vist)) {
     return false;
   }
   const int snitt = snitt_av(tall1, tall2, tall3, tall4);

@@ -3,12 +3,13 @@
 #define SNITTPLASSERING_DELTAGER_H
 
 #include <iosfwd>
+#include <string_view>
 
 // The average of the four, truncated toward zero; exact for every int.
 int snitt_av(int tall1, int tall2, int tall3, int tall4);
 
 // The rating text written after the average.
-const char* vurdering(int snitt);
+std::string_view vurdering(int snitt);
 
 // Asks for four placements on ut, reads them from inn, and writes the
 // average and its rating. A token that is not a placement is reported on

@@ -3,13 +3,14 @@
 #include <clocale>
 #include <cstdio>
 #include <iostream>
+#include <string_view>
 
 #include "deltager.h"
-#include "konsoll.h"
+#include "standardstrommer.h"
 
 namespace {
 
-const char* const skillelinje =
+constexpr std::string_view skillelinje =
     "--------------------------------------------------------";
 
 void skriv_banner() {
@@ -36,11 +37,12 @@ int main() {
                        "LC_ALL.\n");
     return 1;
   }
-  koble_til_konsoll();
+  koble_til_standardstrommer();
   skriv_banner();
   // The loop ends when the input does (its end, or Ctrl+Z), when it cannot
   // be read, or once output has been lost: the reader will not wait for
-  // input that no one could be prompted for. koble_fra_konsoll tells which.
+  // input that no one could be prompted for. koble_fra_standardstrommer
+  // tells which.
   while (deltager(std::cin, std::cout, std::cerr)) {
     std::cout << skillelinje << std::endl
               << std::endl
@@ -50,5 +52,5 @@ int main() {
   }
   // The shell's prompt starts on a fresh line.
   std::cout << std::endl;
-  return koble_fra_konsoll();
+  return koble_fra_standardstrommer();
 }

@@ -1,15 +1,12 @@
-// Reading one placement: a whitespace-separated token holding an optional
-// sign and decimal digits within the range of int. Anything else is
-// rejected whole, however long, in constant memory. A UTF-8 byte-order mark
-// at the very start of the input is skipped, and the byte 0x1A (Ctrl+Z)
-// ends the input wherever it stands.
+// Reading one placement from Windows-1252 text: a whitespace-separated
+// token holding an optional sign and decimal digits within the range of
+// int. Anything else is rejected whole, however long, in constant memory.
+// The byte 0x1A (Ctrl+Z) ends the input wherever it stands.
 #ifndef SNITTPLASSERING_PLASSERING_H
 #define SNITTPLASSERING_PLASSERING_H
 
+#include <cstddef>
 #include <istream>
-#include <string>
-
-#include "tegnsett.h"
 
 enum class utfall {
   tall,       // a placement, now in tall
@@ -18,16 +15,24 @@ enum class utfall {
   slutt,      // input ended before a token
 };
 
-// The encoding of text read from inn, for showing a rejected token; UTF-8
-// until set, and UTF-8 whatever is set when a byte-order mark opened it.
-void sett_innkoding(std::istream& inn, tekstkoding koding);
+// A rejected token as a message shows it: at most 32 characters, then
+// "...", then a NUL.
+constexpr std::size_t maks_vist = 32;
+using vist_token = char[maks_vist + 4];
 
-// On utfall::ikke_tall and utfall::utenfor, vist holds the token as a
-// message shows it (at most 32 characters, then "..."), and the rest of its
-// line is still unread: see forkast_linje.
-utfall les_plassering(std::istream& inn, int& tall, std::string& vist);
+// On utfall::ikke_tall and utfall::utenfor, vist holds the token, and the
+// rest of its line is still unread: see forkast_linje. After the end of
+// the input, every call finds the end again.
+utfall les_plassering(std::istream& inn, int& tall, vist_token& vist);
 
 // Drops the rest of the line, up to and including its LF or CR.
 void forkast_linje(std::istream& inn);
+
+// A token of lengde bytes as a message shows it; token holds its first
+// maks_vist bytes at least, and may be vist itself. Printable characters stand
+// as themselves; control characters, unassigned bytes, the no-break space and
+// the soft hyphen, which would look like something else or like nothing, as
+// '?'.
+void vis(const char* token, std::size_t lengde, vist_token& vist);
 
 #endif

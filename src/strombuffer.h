@@ -1,5 +1,6 @@
-// Stream buffers for the standard streams. Output holds Windows-1252 text
-// and converts it on the way out; input is handed over as bytes.
+// Stream buffers for the standard streams. The program's side of both is
+// Windows-1252: output is converted on the way out, input decoded on the
+// way in.
 #ifndef SNITTPLASSERING_STROMBUFFER_H
 #define SNITTPLASSERING_STROMBUFFER_H
 
@@ -10,17 +11,18 @@
 
 class utbuffer : public std::streambuf {
  public:
-  // Text for the device e describes, in bytes as tabell says, or in UTF-16
-  // for a Windows console. foran: a stream on the same screen whose output
-  // goes first, so that the two keep their order.
-  utbuffer(int fd, const enhet& e, const tegntabell& tabell,
+  // Text for device e, in bytes as tabell says, or in UTF-16 for a Windows
+  // console. foran: a stream on the same screen whose output goes first,
+  // so that the two keep their order.
+  utbuffer(int fd, enhet e, const tegntabell& tabell,
            utbuffer* foran = nullptr);
   utbuffer(const utbuffer&) = delete;
   utbuffer& operator=(const utbuffer&) = delete;
 
   // Writes out everything pending; false once any output has been lost.
-  bool tom();
-  const systemfeil& tapt() const { return feil_; }  // why it was lost
+  bool skriv_alt();
+  // Why output was lost; nullptr while none has been.
+  const systemfeil* tapt() const { return ok_ ? nullptr : &feil_; }
 
  protected:
   int sync() override;
@@ -46,29 +48,32 @@ class utbuffer : public std::streambuf {
 
 class innbuffer : public std::streambuf {
  public:
-  // Input from the device e describes; everything pending in foran is
-  // written out before each read that may wait.
-  innbuffer(int fd, const enhet& e, utbuffer& foran);
+  // Input from device e: UTF-16 from a Windows console; otherwise in the
+  // encoding a byte-order mark names, or else in lokal. Everything pending
+  // in foran is written out before each read that may wait.
+  innbuffer(int fd, enhet e, koding lokal, utbuffer& foran);
   innbuffer(const innbuffer&) = delete;
   innbuffer& operator=(const innbuffer&) = delete;
 
-  // Input ended by an error rather than by its end.
-  bool feilet() const { return feilet_; }
-  const systemfeil& tapt() const { return feil_; }  // why
+  // Why input ended by an error rather than by its end; nullptr if not.
+  const systemfeil* tapt() const { return feilet_ ? &feil_ : nullptr; }
 
  protected:
   int_type underflow() override;
 
  private:
   static constexpr int storrelse = 1 << 16;
+  // Room before the bytes read for those the decoder held back.
+  static constexpr int foran_plass = sizeof(dekoder::rest);
   long fyll();
   int fd_;
-  bool utf16_;
+  bool konsoll_;
+  dekoder dekoder_;
   utbuffer& foran_;
+  bool slutt_ = false;
   bool feilet_ = false;
   systemfeil feil_;
-  char buf_[storrelse];
-  char16_t enheter_[storrelse];
+  char buf_[foran_plass + storrelse];
 };
 
 #endif

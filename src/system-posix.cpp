@@ -4,11 +4,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdint>
 #include <cstring>
 
 #include "system.h"
-#include "tegnsett.h"
 
 namespace {
 
@@ -37,7 +35,11 @@ bool maa_vente(int fd, short hendelse, systemfeil& feil) {
 }  // namespace
 
 // No POSIX terminal converts text: bytes go out in the locale's encoding.
-enhet beskriv(int fd) { return {isatty(fd) == 1, false, nl_langinfo(CODESET)}; }
+enhet beskriv(int fd) {
+  return isatty(fd) == 1 ? enhet::terminal : enhet::fil_eller_ror;
+}
+
+const char* lokalets_tegnsett() { return nl_langinfo(CODESET); }
 
 long les(int fd, char* buf, std::size_t n, systemfeil& feil) {
   for (;;) {
@@ -61,7 +63,7 @@ bool skriv(int fd, const char* data, std::size_t n, systemfeil& feil) {
 }
 
 // There is no Windows console here; beskriv never reports one.
-long les_konsoll(int /*fd*/, char16_t* /*buf*/, std::size_t /*n*/,
+long les_konsoll(int /*fd*/, char* /*buf*/, std::size_t /*n*/,
                  systemfeil& feil) {
   feil.kode = ENOTTY;
   return -1;
@@ -73,17 +75,20 @@ bool skriv_konsoll(int /*fd*/, const char16_t* /*data*/, std::size_t /*n*/,
   return false;
 }
 
-std::string aarsak(const systemfeil& feil) {
+// Not retried on EINTR: on Linux the descriptor is gone either way.
+bool lukk(int fd, systemfeil& feil) {
+  if (close(fd) == 0) return true;
+  feil.kode = errno;
+  return false;
+}
+
+systemtekst aarsak(const systemfeil& feil) {
   // The words come from LC_MESSAGES and their letters from LC_CTYPE; the
   // program itself selects only LC_CTYPE, so ask for both here.
   const locale_t lokale =
       newlocale(LC_MESSAGES_MASK | LC_CTYPE_MASK, "", static_cast<locale_t>(0));
-  const char* tekst =
-      lokale != static_cast<locale_t>(0) ? strerror_l(feil.kode, lokale)
-                                         : std::strerror(feil.kode);
-  std::string vist = som_vist(tekst, std::strlen(tekst),
-                              koding_for_lokale(nl_langinfo(CODESET)),
-                              SIZE_MAX);
-  if (lokale != static_cast<locale_t>(0)) freelocale(lokale);
-  return vist;
+  if (lokale == static_cast<locale_t>(0)) return {std::strerror(feil.kode)};
+  systemtekst tekst{strerror_l(feil.kode, lokale)};
+  freelocale(lokale);
+  return tekst;
 }

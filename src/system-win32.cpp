@@ -1,12 +1,12 @@
+#include <fcntl.h>
 #include <io.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <cstdint>
 #include <cstring>
 
 #include "system.h"
-#include "tegnsett.h"
 
 namespace {
 
@@ -22,18 +22,24 @@ systemfeil fra_windows(DWORD ellers) {
 
 }  // namespace
 
-// A console takes UTF-16; elsewhere the stored Windows-1252 bytes go out
-// as they are.
 enhet beskriv(int fd) {
   DWORD modus = 0;
   const HANDLE h = handtak(fd);
-  const bool konsoll =
-      h != INVALID_HANDLE_VALUE && GetConsoleMode(h, &modus) != 0;
-  return {konsoll, konsoll, "CP1252"};
+  return h != INVALID_HANDLE_VALUE && GetConsoleMode(h, &modus) != 0
+             ? enhet::konsoll
+             : enhet::fil_eller_ror;
 }
 
-// Text mode: CR LF becomes LF, and Ctrl+Z ends the input.
+// Files and pipes carry the stored Windows-1252 bytes.
+const char* lokalets_tegnsett() { return "CP1252"; }
+
 long les(int fd, char* buf, std::size_t n, systemfeil& feil) {
+  // Binary mode, from the first read on: text mode would stop at a 0x1A
+  // byte inside a UTF-16 character and rewrite CR LF pairs.
+  static const bool binaer = [fd] {
+    return handtak(fd) != INVALID_HANDLE_VALUE && _setmode(fd, _O_BINARY) != -1;
+  }();
+  (void)binaer;
   const int antall = _read(fd, buf, static_cast<unsigned>(n));
   if (antall < 0) feil = {errno, false};
   return antall;
@@ -56,17 +62,22 @@ bool skriv(int fd, const char* data, std::size_t n, systemfeil& feil) {
 
 // The console's line mode: its own editing keys work, and a whole line
 // arrives at Enter.
-long les_konsoll(int fd, char16_t* buf, std::size_t n, systemfeil& feil) {
+long les_konsoll(int fd, char* buf, std::size_t n, systemfeil& feil) {
+  char16_t enheter[4096];
+  const DWORD plass =
+      static_cast<DWORD>(std::min(n / 2, sizeof enheter / sizeof *enheter));
   for (;;) {
     DWORD lest = 0;
     SetLastError(0);
-    if (ReadConsoleW(handtak(fd), buf, static_cast<DWORD>(n), &lest,
-                     nullptr) == 0) {
+    if (ReadConsoleW(handtak(fd), enheter, plass, &lest, nullptr) == 0) {
       feil = fra_windows(ERROR_READ_FAULT);
       return -1;
     }
     // Nothing read: Ctrl+C broke off the line, and its handler ends us.
-    if (lest > 0) return static_cast<long>(lest);
+    if (lest > 0) {
+      std::memcpy(buf, enheter, 2 * lest);  // Windows is little-endian
+      return static_cast<long>(2 * lest);
+    }
   }
 }
 
@@ -87,22 +98,27 @@ bool skriv_konsoll(int fd, const char16_t* data, std::size_t n,
   return true;
 }
 
-std::string aarsak(const systemfeil& feil) {
-  if (!feil.konsollkall) {
-    const char* tekst = std::strerror(feil.kode);
-    return som_vist(tekst, std::strlen(tekst), tekstkoding::cp1252, SIZE_MAX);
-  }
+bool lukk(int fd, systemfeil& feil) {
+  if (_close(fd) == 0) return true;
+  feil = {errno, false};
+  return false;
+}
+
+// The C runtime's words, or Windows' own in UTF-16 without the line end
+// that FormatMessageW puts after them.
+systemtekst aarsak(const systemfeil& feil) {
+  if (!feil.windowskode) return {std::strerror(feil.kode)};
   wchar_t* tekst = nullptr;
-  DWORD n = FormatMessageW(
-      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
-          FORMAT_MESSAGE_IGNORE_INSERTS,
-      nullptr, static_cast<DWORD>(feil.kode),
-      MAKELANGID(LANG_NEUTRAL, SUBLANG_DEFAULT),
-      reinterpret_cast<wchar_t*>(&tekst), 0, nullptr);
-  if (n == 0) return "Windows-feil " + std::to_string(feil.kode);
+  DWORD n = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER |
+                               FORMAT_MESSAGE_FROM_SYSTEM |
+                               FORMAT_MESSAGE_IGNORE_INSERTS,
+                           nullptr, static_cast<DWORD>(feil.kode),
+                           MAKELANGID(LANG_NEUTRAL, SUBLANG_DEFAULT),
+                           reinterpret_cast<wchar_t*>(&tekst), 0, nullptr);
+  if (n == 0) return {"Windows-feil " + std::to_string(feil.kode)};
   while (n > 0 && (tekst[n - 1] == L'\r' || tekst[n - 1] == L'\n')) --n;
-  std::string bytes(n, '\0');
-  bytes.resize(fra_konsoll(reinterpret_cast<const char16_t*>(tekst), n, &bytes[0]));
+  systemtekst ord{std::string(reinterpret_cast<const char*>(tekst), 2 * n),
+                  true};
   LocalFree(tekst);
-  return som_vist(bytes.data(), bytes.size(), tekstkoding::cp1252, SIZE_MAX);
+  return ord;
 }

@@ -1,38 +1,54 @@
-// The operating-system calls the standard streams rest on, and what a
-// descriptor is connected to.
+// The operating-system calls the standard streams rest on. Text passes
+// through here as the bytes or UTF-16 units the system deals in.
 #ifndef SNITTPLASSERING_SYSTEM_H
 #define SNITTPLASSERING_SYSTEM_H
 
 #include <cstddef>
 #include <string>
 
-struct enhet {
-  bool terminal;         // a terminal or a console, not a pipe or a file
-  bool konsoll;          // a Windows console: text goes in and out as UTF-16
-  const char* kodesett;  // the character set bytes are written in
+// What a descriptor is connected to.
+enum class enhet {
+  fil_eller_ror,  // a file or a pipe
+  terminal,       // a terminal that takes bytes
+  konsoll,        // a Windows console: text goes in and out as UTF-16
 };
 
 enhet beskriv(int fd);
 
+// The character set of the LC_CTYPE locale in force, as the system names
+// it; the bytes of files, pipes and terminals are in it.
+const char* lokalets_tegnsett();
+
 // Why a call failed, as the system numbers it.
 struct systemfeil {
   int kode = 0;
-  bool konsollkall = false;  // Windows: GetLastError's code, not errno's
+  bool windowskode = false;  // GetLastError's code, not errno's
 };
 
 // Bytes read, 0 at end of input, -1 on an error. A descriptor left
-// non-blocking is waited on, not taken as failed.
+// non-blocking is waited on, not taken as failed. The bytes are the
+// device's own: no line ends are rewritten.
 long les(int fd, char* buf, std::size_t n, systemfeil& feil);
 
 // Writes all n bytes; false if any is lost.
 bool skriv(int fd, const char* data, std::size_t n, systemfeil& feil);
 
-// The same for a Windows console, in UTF-16 units.
-long les_konsoll(int fd, char16_t* buf, std::size_t n, systemfeil& feil);
+// A Windows console: what is typed, as UTF-16LE bytes (n is even), and
+// UTF-16 units to show.
+long les_konsoll(int fd, char* buf, std::size_t n, systemfeil& feil);
 bool skriv_konsoll(int fd, const char16_t* data, std::size_t n,
                    systemfeil& feil);
 
-// The reason as the system words it, in Windows-1252.
-std::string aarsak(const systemfeil& feil);
+// Closes fd; false if the system reports a loss on the way.
+bool lukk(int fd, systemfeil& feil);
+
+// The reason for a failure in the system's own words: bytes in the
+// locale's character set, or UTF-16LE where the system words it so.
+struct systemtekst {
+  std::string tekst;
+  bool utf16le = false;
+};
+
+systemtekst aarsak(const systemfeil& feil);
 
 #endif

@@ -1,12 +1,24 @@
-// Every character conversion the program makes. Its own texts are
-// Windows-1252; this file says how they are written to each kind of device,
-// and how text from outside (a rejected token, a system's reason, what a
-// Windows console hands over) is brought into Windows-1252 to be shown.
+// Every character conversion the program makes. Inside, text is
+// Windows-1252; this file says how it is written to each kind of device,
+// and how text from outside is decoded into it.
 #ifndef SNITTPLASSERING_TEGNSETT_H
 #define SNITTPLASSERING_TEGNSETT_H
 
 #include <cstddef>
-#include <string>
+
+// How text outside the program is encoded.
+enum class koding {
+  cp1252,
+  utf8,
+  utf16le,
+  utf16be,
+  lokale,  // the LC_CTYPE locale's own multibyte encoding
+};
+
+// The encoding of the LC_CTYPE locale whose character set is named
+// kodesett. An ASCII-only locale ("C", "POSIX") counts as UTF-8, since
+// practically every terminal today expects it.
+koding koding_for_lokale(const char* kodesett);
 
 // What each byte from 0x80 up becomes in the encoding a device expects;
 // ASCII always passes unchanged.
@@ -16,13 +28,9 @@ struct tegntabell {
   char tegn[128][4];          // encoded bytes of byte 0x80 + i
 };
 
-tegntabell tabell_uendret();
-tegntabell tabell_utf8();
-
-// For the LC_CTYPE locale in force, whose character set is named kodesett.
-// An ASCII-only locale ("C", "POSIX") gets UTF-8, CP1252 the bytes as they
-// are; characters the locale cannot encode become '?'.
-tegntabell tabell_for_lokale(const char* kodesett);
+// For cp1252, utf8 and lokale; characters the locale cannot encode
+// become '?'.
+tegntabell tabell_for(koding k);
 
 // Converts n bytes of text into ut, which must have room for 4 * n + 16
 // bytes. Returns the number of bytes written.
@@ -33,27 +41,27 @@ std::size_t konverter(const tegntabell& tabell, const char* tekst,
 // n units. Returns the units written (always n).
 std::size_t til_utf16(const char* tekst, std::size_t n, char16_t* ut);
 
-// How outside text is encoded.
-enum class tekstkoding {
-  utf8,
-  cp1252,
-  lokale,  // the LC_CTYPE locale's multibyte encoding, through mbrtowc
+// The byte that stands for a character Windows-1252 lacks, and for each
+// byte (or UTF-16 unit) that starts no valid sequence. No number holds it.
+constexpr char ukjent_tegn = '\x81';
+
+// Outside text into Windows-1252, one piece after another. A sequence that
+// one piece ends in the middle of is held back and completed by the next.
+struct dekoder {
+  koding fra;
+  bool se_etter_bom;      // the first bytes may still be a byte-order mark
+  unsigned char rest[8];  // bytes held back
+  std::size_t antall_rest;
 };
 
-// The encoding of text in the LC_CTYPE locale named kodesett; an
-// ASCII-only locale counts as UTF-8, as it does for output.
-tekstkoding koding_for_lokale(const char* kodesett);
+// Decodes from fra; with_bom, a byte-order mark at the start (EF BB BF,
+// FF FE, FE FF) is dropped and its encoding used instead.
+dekoder ny_dekoder(koding fra, bool med_bom);
 
-// Outside text made fit to show in a message: at most maks_tegn characters,
-// then "..." if there were more. Characters Windows-1252 has are kept;
-// control characters, characters it lacks and invalid bytes become '?'.
-std::string som_vist(const char* tekst, std::size_t n, tekstkoding koding,
-                     std::size_t maks_tegn);
-
-// UTF-16 typed at a Windows console, as bytes for the placement reader:
-// ASCII as it is, other characters Windows-1252 has as that byte, anything
-// else as 0x81, which no number holds and which is shown as '?'. CR LF
-// becomes LF. Returns the bytes written to ut, at most n.
-std::size_t fra_konsoll(const char16_t* tekst, std::size_t n, char* ut);
+// Decodes the n bytes at inn into ut and returns the bytes written. At
+// slutt, nothing is held back. ut may start as far as d.antall_rest bytes
+// before inn: the decoded text never overtakes the bytes not yet read.
+std::size_t dekod(dekoder& d, const char* inn, std::size_t n, bool slutt,
+                  char* ut);
 
 #endif

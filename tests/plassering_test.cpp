@@ -5,6 +5,8 @@
 #include <sstream>
 #include <string>
 
+#include "tegnsett.h"
+
 namespace {
 
 struct token {
@@ -25,7 +27,7 @@ TEST_P(en_plassering, tas_eller_avvises_hel) {
   const token& t = GetParam();
   std::istringstream inn(t.inn + "\n7\n");
   int tall = -99;
-  std::string vist;
+  vist_token vist;
   ASSERT_EQ(les_plassering(inn, tall, vist), t.forventet);
   if (t.forventet == utfall::tall) {
     EXPECT_EQ(tall, t.tall);
@@ -49,7 +51,6 @@ INSTANTIATE_TEST_SUITE_P(
         token{" \t\r\v\f 3\r", ja, 3}, token{"2147483647", ja, 2147483647},
         token{"-2147483648", ja, -2147483647 - 1},
         token{std::string(200, '0') + "42", ja, 42},
-        token{"\xEF\xBB\xBF" "5", ja, 5},  // a byte-order mark first
         token{"2147483648", utenfor}, token{"-2147483649", utenfor},
         token{"99999999999", utenfor}, token{"+99999999999", utenfor},
         // Past 64 bits too: 2^64 + 5 and 2^63 must not wrap to 5 and 0.
@@ -58,53 +59,70 @@ INSTANTIATE_TEST_SUITE_P(
         token{"1.5", nei}, token{"12abc", nei}, token{"--3", nei},
         token{"+-3", nei}, token{"3-", nei}, token{"+", nei}, token{"-", nei},
         token{"1,000", nei}, token{std::string("4\0", 2), nei},
-        token{"x 1 2 3 4", nei}, token{"\xEF\xBB" "5", nei},
-        // Only the very first bytes can be a byte-order mark.
-        token{"\xEF\xBB\xBF\xEF\xBB\xBF" "5", nei}));
+        token{"x 1 2 3 4", nei},
+        token{"\x81"
+              "5",
+              nei},
+        token{"5\xA0"
+              "5",
+              nei}));
 
-// Rejected tokens are shown as characters of the input's encoding.
+// Rejected tokens are shown as characters, decoded from the input's
+// encoding as the input buffer decodes them.
 struct visning {
   const char* navn;
   std::string token;
-  tekstkoding koding;
+  koding fra;
   std::string vist;  // Windows-1252
 };
 
 void PrintTo(const visning& v, std::ostream* os) { *os << v.navn; }
 
-class vist_token : public testing::TestWithParam<visning> {};
+class vist_som : public testing::TestWithParam<visning> {};
 
-TEST_P(vist_token, som_tegn) {
+TEST_P(vist_som, tegn) {
   const visning& v = GetParam();
-  std::istringstream inn(v.token + "\n");
-  sett_innkoding(inn, v.koding);
+  const std::string bytes = v.token + "\n";
+  std::string tekst(bytes.size(), '\0');
+  dekoder d = ny_dekoder(v.fra, false);
+  tekst.resize(dekod(d, bytes.data(), bytes.size(), true, &tekst[0]));
+  std::istringstream inn(tekst);
   int tall = 0;
-  std::string vist;
+  vist_token vist;
   ASSERT_EQ(les_plassering(inn, tall, vist), utfall::ikke_tall);
   EXPECT_EQ(vist, v.vist);
 }
 
-constexpr tekstkoding utf8 = tekstkoding::utf8;
+constexpr koding utf8 = koding::utf8;
+constexpr koding cp1252 = koding::cp1252;
 
 INSTANTIATE_TEST_SUITE_P(
-    tabell, vist_token,
+    tabell, vist_som,
     testing::Values(
         visning{"utf8_bokstaver", "1\xC3\xB8\xC3\xA6\xC5\xA0", utf8,
                 "1\xF8\xE6\x8A"},
         visning{"styretegn", "a\x1b[2J\xC2\x85", utf8, "a?[2J?"},
         visning{"ugyldig_utf8", "\xFF\xC0\xAF\xED\xA0\x80x", utf8, "??????x"},
-        visning{"mangler_i_cp1252", "\xE2\x82\xAC\xE2\x86\x92", utf8,
-                "\x80?"},
-        visning{"cp1252", "\xF8\x81\x80", tekstkoding::cp1252, "\xF8?\x80"},
-        visning{"lange_tegn_telles_som_ett",
-                "\xC3\xB8" + std::string(40, 'x'), utf8,
-                "\xF8" + std::string(31, 'x') + "..."}),
+        visning{"mangler_i_cp1252", "\xE2\x82\xAC\xE2\x86\x92", utf8, "\x80?"},
+        visning{"cp1252", "\xF8\x81\x80", cp1252, "\xF8?\x80"},
+        visning{"lange_tegn_telles_som_ett", "\xC3\xB8" + std::string(40, 'x'),
+                utf8, "\xF8" + std::string(31, 'x') + "..."},
+        // Blanks that are none, and a hyphen that shows nothing.
+        visning{"usynlige",
+                "1\xA0"
+                "2\xAD"
+                "3",
+                cp1252, "1?2?3"},
+        visning{"kontroll_og_ubrukte", std::string("\x7F\x8D\x8F\x90\x9D\0", 6),
+                cp1252, "??????"},
+        visning{"paa_32_byte", std::string(32, 'x'), cp1252,
+                std::string(32, 'x')}),
     [](const auto& i) { return i.param.navn; });
 
 TEST(plassering, flere_paa_en_linje) {
   std::istringstream inn("1 2\t3  4\r\n");
   int tall = 0;
-  std::string vist;
+  vist_token vist;
   for (int forventet : {1, 2, 3, 4}) {
     ASSERT_EQ(les_plassering(inn, tall, vist), utfall::tall);
     EXPECT_EQ(tall, forventet);
@@ -115,15 +133,17 @@ TEST(plassering, flere_paa_en_linje) {
 TEST(plassering, slutt_uten_token) {
   std::istringstream inn(" \n\t ");
   int tall = 0;
-  std::string vist;
+  vist_token vist;
   EXPECT_EQ(les_plassering(inn, tall, vist), utfall::slutt);
 }
 
 // 0x1A ends the input: a token before it counts, nothing after is used.
 TEST(plassering, ctrl_z_avslutter) {
-  std::istringstream inn("12\x1a" "5 6\n");
+  std::istringstream inn(
+      "12\x1a"
+      "5 6\n");
   int tall = 0;
-  std::string vist;
+  vist_token vist;
   ASSERT_EQ(les_plassering(inn, tall, vist), utfall::tall);
   EXPECT_EQ(tall, 12);
   EXPECT_EQ(les_plassering(inn, tall, vist), utfall::slutt);

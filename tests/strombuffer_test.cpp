@@ -14,18 +14,19 @@ namespace {
 TEST(utbuffer, tapt_utdata_glemmes_ikke) {
   const int fd = open("/dev/full", O_WRONLY | O_CLOEXEC);
   ASSERT_GE(fd, 0);
-  const enhet fil{false, false, "UTF-8"};
-  auto buf = std::make_unique<utbuffer>(fd, fil, tabell_utf8());
+  auto buf = std::make_unique<utbuffer>(fd, enhet::fil_eller_ror,
+                                        tabell_for(koding::utf8));
   std::ostream ut(buf.get());
   ut << "1 2 3 4";
-  EXPECT_FALSE(buf->tom());
-  EXPECT_EQ(buf->tapt().kode, ENOSPC);
+  EXPECT_FALSE(buf->skriv_alt());
+  ASSERT_NE(buf->tapt(), nullptr);
+  EXPECT_EQ(buf->tapt()->kode, ENOSPC);
 
   int ror[2];
   ASSERT_EQ(pipe(ror), 0);
   ASSERT_EQ(dup2(ror[1], fd), fd);  // the same descriptor now writes fine
   ut << "5 6 7 8";
-  EXPECT_FALSE(buf->tom());
+  EXPECT_FALSE(buf->skriv_alt());
   close(fd);
   close(ror[0]);
   close(ror[1]);
