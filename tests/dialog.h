@@ -86,7 +86,8 @@ struct tilfelle {
   int status = 0;
   std::vector<std::string> argumenter = {};
   const char* omdirigering = "";  // for sh, such as ">/dev/full"
-  bool utf8_inn = false;  // inn is UTF-8 on every platform, not text as typed
+  bool raa_inn = false;  // inn is these bytes on every platform, not text
+                         // as typed
   const char* windows_feil = nullptr;  // where Windows words feil otherwise
 };
 

@@ -50,6 +50,20 @@ TEST(dialog, ukjent_lc_time) {
   EXPECT_EQ(k.status, 0);
 }
 
+// Some file systems report a lost write only when the file is closed.
+TEST(dialog, lukking_som_feiler) {
+  const kjoring k =
+      kjor({program()}, fire_inn(),
+           {"LC_ALL=C.UTF-8", "PATH=/usr/bin:/bin", "LD_PRELOAD=" LUKK_FEILER,
+            // The sanitizer build's runtime need not come first.
+            "ASAN_OPTIONS=verify_asan_link_order=0"});
+  EXPECT_EQ(k.ut, fire_ut());
+  EXPECT_EQ(k.feil,
+            "snittplassering: skrivefeil p\xC3\xA5 standard ut: "
+            "Input/output error\n");
+  EXPECT_EQ(k.status, 1);
+}
+
 // Norwegian locales made with localedef in a directory of their own.
 class norsk_lokale : public testing::Test {
  protected:

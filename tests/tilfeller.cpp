@@ -19,6 +19,23 @@ std::string utenfor(const std::string& vist) {
 // Participant 1, 2, 3, 4 gives 2 and the first rating.
 const std::string to_flott = resultat + "2 Flott innsats \n" + neste;
 
+// UTF-8 text (of the first plane) as UTF-16 with its byte-order mark, as
+// Notepad and Excel save "Unicode text".
+std::string utf16(const std::string& utf8, bool le) {
+  std::string ut = le ? "\xFF\xFE" : "\xFE\xFF";
+  for (std::size_t i = 0; i < utf8.size();) {
+    const unsigned char b = static_cast<unsigned char>(utf8[i]);
+    const int n = b < 0x80 ? 1 : b < 0xE0 ? 2 : 3;
+    unsigned u = n == 1 ? b : b & (n == 2 ? 0x1F : 0x0F);
+    for (int k = 1; k < n; ++k) u = u << 6 | (utf8[i + k] & 0x3F);
+    i += static_cast<std::size_t>(n);
+    const char hoy = static_cast<char>(u >> 8);
+    const char lav = static_cast<char>(u & 0xFF);
+    ut += le ? std::string{lav, hoy} : std::string{hoy, lav};
+  }
+  return ut;
+}
+
 // A rejected token, the rest of its line dropped, then 1 2 3 4.
 tilfelle avvist(const char* navn, const std::string& token,
                 const std::string& melding) {
@@ -32,10 +49,31 @@ std::vector<tilfelle> felles_tilfeller() {
   const std::string skrivefeil =
       "snittplassering: skrivefeil p\xC3\xA5 standard ut: ";
   const std::string x32(32, 'x');
-  tilfelle bom{"bom", "\xEF\xBB\xBF" "1\xC3\xB8 9\n1 2 3 4\n",
+  tilfelle bom{"bom",
+               "\xEF\xBB\xBF"
+               "1\xC3\xB8 9\n1 2 3 4\n",
                banner() + forste + alle_fire + to_flott + forste + "\n",
                ugyldig("1\xC3\xB8")};
-  bom.utf8_inn = true;
+  bom.raa_inn = true;
+  // Two participants, as UTF-16 in either byte order and as UTF-8.
+  const std::string to = "1 2 3 4\r\n5 6 7 8\r\n";
+  const std::string to_ut = banner() + alle_fire + to_flott + alle_fire +
+                            resultat + "6 Flott innsats \n" + neste + forste +
+                            "\n";
+  std::vector<tilfelle> unicode = {
+      {"utf16le", utf16(to, true), to_ut, ""},
+      {"utf16be", utf16(to, false), to_ut, ""},
+      {"utf8_med_bom", "\xEF\xBB\xBF" + to, to_ut, ""},
+      // U+041A is 1A 04: the byte 0x1A inside it ends nothing.
+      avvist("utf16_med_1a_byte", "", ugyldig("?")),
+      avvist("utf16_bokstav_vises", "", ugyldig("1\xC3\xB8")),
+  };
+  unicode[3].inn = utf16("\xD0\x9A 9\r\n1 2 3 4\r\n", true);
+  unicode[4].inn = utf16("1\xC3\xB8 9\r\n1 2 3 4\r\n", true);
+  for (tilfelle& t : unicode) t.raa_inn = true;
+  // Output that standard error could not take is a failure too; with
+  // nothing to say, a closed standard error is none.
+  const tilfelle uten_feil = avvist("feil_til_full_disk", "x", "");
   tilfelle lukket_inn{"lukket_standard_inn",
                       "",
                       banner() + forste + "\n",
@@ -47,7 +85,7 @@ std::vector<tilfelle> felles_tilfeller() {
   // Wine's C runtime finds no handle to read from.
   lukket_inn.windows_feil =
       "snittplassering: lesefeil p\xC3\xA5 standard inn: Invalid argument\n";
-  return {
+  std::vector<tilfelle> alle = {
       {"fire_deltagere", fire_inn(), fire_ut(), ""},
       {"argumenter_endrer_ingenting",
        fire_inn(),
@@ -72,17 +110,23 @@ std::vector<tilfelle> felles_tilfeller() {
        ugyldig("x")},
       {"ctrl_z_til_slutt", "1 2 3 4\x1a",
        banner() + alle_fire + to_flott + forste + "\n", ""},
-      {"ctrl_z_midt_i", "1 2 3 4\x1a" "5 6 7 8\n",
+      {"ctrl_z_midt_i",
+       "1 2 3 4\x1a"
+       "5 6 7 8\n",
        banner() + alle_fire + to_flott + forste + "\n", ""},
       {"tidligere_verdier_beholdes", "1 2 x 9\n3 4\n",
        banner() + forste + andre + tredje + tredje + fjerde + to_flott +
            forste + "\n",
        ugyldig("x")},
       // Under 2>&1 a message follows the prompt it answers.
-      {"melding_etter_ledetekst", "1 x\n2 3 4\n",
+      {"melding_etter_ledetekst",
+       "1 x\n2 3 4\n",
        banner() + forste + andre + ugyldig("x") + andre + tredje + fjerde +
            to_flott + forste + "\n",
-       "", 0, {}, "2>&1"},
+       "",
+       0,
+       {},
+       "2>&1"},
       {"slutt_midt_i_deltager", "1 2",
        banner() + forste + andre + tredje + "\n", ""},
       {"tom_inndata", "", banner() + forste + "\n", ""},
@@ -90,12 +134,40 @@ std::vector<tilfelle> felles_tilfeller() {
        banner() + alle_fire + resultat +
            "2147483647 Her m\xC3\xA5 det forbedres \n" + neste + forste + "\n",
        ""},
-      {"full_disk", fire_inn(), "", skrivefeil + "No space left on device\n",
-       1, {}, ">/dev/full"},
-      {"lukket_standard_ut", fire_inn(), "",
-       skrivefeil + "Bad file descriptor\n", 1, {}, ">&-"},
+      {"full_disk",
+       fire_inn(),
+       "",
+       skrivefeil + "No space left on device\n",
+       1,
+       {},
+       ">/dev/full"},
+      {"lukket_standard_ut",
+       fire_inn(),
+       "",
+       skrivefeil + "Bad file descriptor\n",
+       1,
+       {},
+       ">&-"},
       lukket_inn,
+      {"feil_til_full_disk",
+       uten_feil.inn,
+       uten_feil.ut,
+       "",
+       1,
+       {},
+       "2>/dev/full"},
+      {"lukket_standard_feil", fire_inn(), fire_ut(), "", 0, {}, "2>&-"},
+      avvist("no_break_space",
+             "1\xC2\xA0"
+             "2",
+             ugyldig("1?2")),
+      avvist("myk_bindestrek",
+             "1\xC2\xAD"
+             "2",
+             ugyldig("1?2")),
   };
+  alle.insert(alle.end(), unicode.begin(), unicode.end());
+  return alle;
 }
 
 void sjekk(const plattform& p, const tilfelle& t) {
@@ -107,11 +179,11 @@ void sjekk(const plattform& p, const tilfelle& t) {
         {"/bin/sh", "-c", std::string("exec \"$@\" ") + t.omdirigering, "sh"});
   }
   const kjoring k =
-      kjor(argv, t.utf8_inn ? t.inn : p.som_skrevet(t.inn), p.miljo);
+      kjor(argv, t.raa_inn ? t.inn : p.som_skrevet(t.inn), p.miljo);
   EXPECT_EQ(k.ut, p.som_vist(t.ut));
-  EXPECT_EQ(k.feil, p.som_vist(p.windows && t.windows_feil != nullptr
-                                    ? t.windows_feil
-                                    : t.feil));
+  EXPECT_EQ(k.feil,
+            p.som_vist(p.windows && t.windows_feil != nullptr ? t.windows_feil
+                                                              : t.feil));
   EXPECT_EQ(k.status, t.status);
 }
 
