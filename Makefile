@@ -80,7 +80,7 @@ fuzz:
 
 # Findings only: clang-tidy's count of suppressed warnings goes unprinted.
 lint: build
-	@ut=$$(clang-tidy -p $(BUILD) --quiet $(LINTFILER) 2>&1); status=$$?; \
+	@ut=$$(clang-tidy -p $(BUILD) --quiet --extra-arg=-Wno-ignored-optimization-argument $(LINTFILER) 2>&1); status=$$?; \
 	  printf '%s\n' "$$ut" | grep -Ev '^[0-9]+ warnings? generated\.$$|^$$'; exit $$status
 	@cppcheck --enable=warning,style,performance,portability --inline-suppr \
 	  --error-exitcode=1 --quiet --std=c++17 -I src $(LINTFILER)

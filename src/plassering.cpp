@@ -61,22 +61,23 @@ utfall les_plassering(std::istream& inn, int& tall, vist_token& vist) {
   // them. The value saturates just past int's range.
   constexpr long long grense = 2147483648LL;
   std::size_t lengde = 0;
-  const auto ta = [&] {
-    if (lengde < maks_vist) vist[lengde] = static_cast<char>(c);
+  // Keeps tegn for the message and moves on to the next character.
+  const auto ta = [&buf, &vist, &lengde](int tegn) {
+    if (lengde < maks_vist) vist[lengde] = static_cast<char>(tegn);
     ++lengde;
-    c = buf.snextc();
+    return buf.snextc();
   };
   const bool negativ = c == '-';
-  if (c == '+' || c == '-') ta();
+  if (c == '+' || c == '-') c = ta(c);
   const std::size_t foer_sifrene = lengde;
   long long verdi = 0;
-  for (; c >= '0' && c <= '9'; ta()) {
+  for (; c >= '0' && c <= '9'; c = ta(c)) {
     verdi = verdi * 10 + (c - '0');
     if (verdi > grense) verdi = grense + 1;
   }
   const bool siffer = lengde > foer_sifrene;
   bool gyldig = true;
-  for (; !slutter_token(c); ta()) gyldig = false;
+  for (; !slutter_token(c); c = ta(c)) gyldig = false;
 
   gyldig = gyldig && siffer;
   if (gyldig && verdi <= (negativ ? grense : grense - 1)) {
