@@ -95,7 +95,8 @@ std::vector<long long> les_alle(const std::string& data) {
     int verdi = 0;
     const utfall r = les_plassering(inn, verdi, vist);
     if (r == utfall::slutt) break;
-    const std::string ventet_vist = vist;  // up to its NUL
+    // Only a rejected token is shown, and ends in a NUL.
+    const std::string ventet_vist = r == utfall::tall ? "" : vist;
     if (r != utfall::tall) forkast_linje(inn);
     inn.clear(inn.rdstate() & ~std::ios::eofbit);  // so tellg answers
     std::streamoff til = inn.tellg();

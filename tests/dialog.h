@@ -4,6 +4,7 @@
 #define SNITTPLASSERING_TESTS_DIALOG_H
 
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,41 @@ inline std::string enkeltbyte(const std::string& s) {
   }
   return ut;
 }
+
+// The participant's dialogue as the test itself expects it: four prompts,
+// the truncated average and its rating, then the invitation.
+inline std::string deltager_vist(int tall1, int tall2, int tall3, int tall4) {
+  const long long snitt =
+      (static_cast<long long>(tall1) + tall2 + tall3 + tall4) / 4;
+  const char* vurdering = snitt <= 10   ? " Flott innsats "
+                          : snitt <= 30 ? " P\xC3\xA5 det jevne "
+                                        : " Her m\xC3\xA5 det forbedres ";
+  return alle_fire + resultat + std::to_string(snitt) + vurdering + "\n" +
+         neste;
+}
+
+#ifdef TELLING
+// What a preloaded stub counted while the program ran: reads of standard
+// input that found nothing there yet, and writes to standard output.
+struct telling {
+  midlertidig_fil fil;
+  std::vector<std::string> miljo() const {
+    return {"LC_ALL=C.UTF-8", "PATH=/usr/bin:/bin", "LD_PRELOAD=" TELLING,
+            "SNITT_TELLING=" + fil.sti,
+            // The sanitizer build's runtime need not come first.
+            "ASAN_OPTIONS=verify_asan_link_order=0"};
+  }
+  long tomme_lesninger() const { return tall(0); }
+  long skrivinger() const { return tall(1); }
+
+ private:
+  long tall(int i) const {
+    long t[2] = {-1, -1};
+    std::istringstream(les_fil(fil.sti)) >> t[0] >> t[1];
+    return t[i];
+  }
+};
+#endif
 
 // A way to run the program, and what its UTF-8 text looks like there.
 struct plattform {

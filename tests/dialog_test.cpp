@@ -39,12 +39,19 @@ TEST(tegnsett, c_lokale_gir_utf8) {
   EXPECT_EQ(k.status, 0);
 }
 
+// ... and reads UTF-8 too: a letter in a rejected token is one character.
+TEST(tegnsett, c_lokale_leser_utf8) {
+  const kjoring k = kjor_program("1\xC3\xB8 9\n1 2 3 4\n", "C");
+  EXPECT_EQ(k.feil, "Ugyldig verdi \"1\xC3\xB8\": skriv et helt tall.\n");
+  EXPECT_EQ(k.status, 0);
+}
+
 // Only the character-handling locale is selected: an unknown locale for
 // another category changes nothing.
 TEST(dialog, ukjent_lc_time) {
-  const kjoring k = kjor({program()}, fire_inn(),
-                         {"LC_CTYPE=C.UTF-8", "LC_TIME=xx_YY.UTF-8",
-                          "PATH=/usr/bin:/bin"});
+  const kjoring k =
+      kjor({program()}, fire_inn(),
+           {"LC_CTYPE=C.UTF-8", "LC_TIME=xx_YY.UTF-8", "PATH=/usr/bin:/bin"});
   EXPECT_EQ(k.ut, fire_ut());
   EXPECT_EQ(k.feil, "");
   EXPECT_EQ(k.status, 0);
@@ -118,6 +125,17 @@ TEST_F(norsk_lokale, bokstav_vist_i_latin1) {
   const kjoring k =
       kjor({program()}, "1\xF8 9\n1 2 3 4\n", miljo("ISO-8859-1"));
   EXPECT_EQ(k.feil, "Ugyldig verdi \"1\xF8\": skriv et helt tall.\n");
+  EXPECT_EQ(k.status, 0);
+}
+
+// A NUL byte is one character in a single-byte locale, as anywhere.
+TEST_F(norsk_lokale, nul_i_latin1) {
+  const kjoring k = kjor({program()},
+                         std::string("1\0"
+                                     "2 9\n1 2 3 4\n",
+                                     11),
+                         miljo("ISO-8859-1"));
+  EXPECT_EQ(k.feil, "Ugyldig verdi \"1?2\": skriv et helt tall.\n");
   EXPECT_EQ(k.status, 0);
 }
 

@@ -26,19 +26,18 @@ TEST_P(langt, avvises_og_programmet_fortsetter) {
   const kjoring k = kjor_program(token + " 9\n1 2 3 4\n");
   EXPECT_EQ(k.ut, banner() + forste + alle_fire + resultat +
                       "2 Flott innsats \n" + neste + forste + "\n");
-  EXPECT_EQ(k.feil, "Ugyldig verdi \"" + token.substr(0, 32) + "...\": " +
-                        GetParam().grunn + "\n");
+  EXPECT_EQ(k.feil, "Ugyldig verdi \"" + token.substr(0, 32) +
+                        "...\": " + GetParam().grunn + "\n");
   EXPECT_EQ(k.status, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(tabell, langt,
-                         testing::Values(
-                             langt_token{"siffer", '7',
-                                         "tallet m\xC3\xA5 v\xC3\xA6re mellom "
-                                         "-2147483648 og 2147483647."},
-                             langt_token{"bokstaver", 'x',
-                                         "skriv et helt tall."}),
-                         [](const auto& i) { return i.param.navn; });
+INSTANTIATE_TEST_SUITE_P(
+    tabell, langt,
+    testing::Values(langt_token{"siffer", '7',
+                                "tallet m\xC3\xA5 v\xC3\xA6re mellom "
+                                "-2147483648 og 2147483647."},
+                    langt_token{"bokstaver", 'x', "skriv et helt tall."}),
+    [](const auto& i) { return i.param.navn; });
 
 TEST(fiendtlig, nul_inne_i_token) {
   const kjoring k = kjor_program(std::string("1\0 2 3 4\n", 9) + "5 6 7 8\n");
@@ -72,10 +71,10 @@ TEST(fiendtlig, tilfeldige_bytes) {
 
 // Once output is lost, endless input is not read on for ever.
 TEST(fiendtlig, endelos_inndata_til_full_disk) {
-  const kjoring k = kjor(
-      {"/bin/sh", "-c", "yes 5 | timeout 60 \"$0\" >/dev/full; echo $?",
-       program()},
-      "", miljo("C.UTF-8"));
+  const kjoring k =
+      kjor({"/bin/sh", "-c", "yes 5 | timeout 60 \"$0\" >/dev/full; echo $?",
+            program()},
+           "", miljo("C.UTF-8"));
   EXPECT_EQ(k.ut, "1\n");  // not the timeout's 124
 }
 

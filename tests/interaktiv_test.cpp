@@ -1,7 +1,7 @@
 // The dialogue as a person at a terminal, or a program at the other end of
 // two pipes, sees it: every prompt arrives before an answer is given.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <string>
@@ -68,8 +68,8 @@ TEST(interaktiv, gjennom_ror) {
 
 // A rejected token is answered at once, before the rest of its line.
 TEST(interaktiv, melding_foer_resten_av_linjen) {
-  const barn b = start({"/bin/sh", "-c", "exec \"$0\" 2>&1", program()},
-                       miljo("C.UTF-8"));
+  const barn b =
+      start({"/bin/sh", "-c", "exec \"$0\" 2>&1", program()}, miljo("C.UTF-8"));
   EXPECT_EQ(les_til(b.ut, forste), banner() + forste);
   skriv_alt(b.inn, "x ");
   const std::string melding = "Ugyldig verdi \"x\": skriv et helt tall.\n";
@@ -83,19 +83,23 @@ TEST(interaktiv, melding_foer_resten_av_linjen) {
 }
 
 // Standard input left non-blocking by the parent: input that comes late is
-// waited for, not taken as a read error.
+// waited for, not taken as a read error, and not asked for again and again
+// while it is awaited.
 TEST(interaktiv, ikke_blokkerende_standard_inn) {
-  const barn b = start({program()}, miljo("C.UTF-8"), O_NONBLOCK);
+  const telling t;
+  const barn b = start({program()}, t.miljo(), O_NONBLOCK);
   EXPECT_EQ(les_til(b.ut, forste), banner() + forste);
-  usleep(200 * 1000);
+  usleep(300 * 1000);
   skriv_alt(b.inn, "1 2 3 4\n");
-  EXPECT_EQ(les_til(b.ut, forste), alle_fire.substr(forste.size()) +
-                                       resultat + "2 Flott innsats \n" +
-                                       neste + forste);
+  EXPECT_EQ(les_til(b.ut, forste), alle_fire.substr(forste.size()) + resultat +
+                                       "2 Flott innsats \n" + neste + forste);
   close(b.inn);
   EXPECT_EQ(les_til(b.ut, "\n"), "\n");
   EXPECT_EQ(vent(b.pid), 0);
   close(b.ut);
+  // A read retried at once would find nothing thousands of times.
+  EXPECT_GE(t.tomme_lesninger(), 1);  // the stub saw the wait
+  EXPECT_LE(t.tomme_lesninger(), 20);
 }
 
 }  // namespace

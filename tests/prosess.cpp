@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -195,3 +196,25 @@ std::string les_fil(const std::string& sti) {
   innhold << fil.rdbuf();
   return innhold.str();
 }
+
+midlertidig_fil::midlertidig_fil(const std::string& innhold) {
+  const char* katalog = std::getenv("TMPDIR");
+  std::string mal =
+      std::string(katalog != nullptr ? katalog : "/tmp") + "/snitt-XXXXXX";
+  const int fd = mkstemp(&mal[0]);
+  if (fd < 0) throw std::runtime_error("mkstemp");
+  sti = mal;
+  std::size_t skrevet = 0;
+  while (skrevet < innhold.size()) {
+    const ssize_t n =
+        write(fd, innhold.data() + skrevet, innhold.size() - skrevet);
+    if (n <= 0) {
+      close(fd);
+      throw std::runtime_error("cannot write " + sti);
+    }
+    skrevet += static_cast<std::size_t>(n);
+  }
+  close(fd);
+}
+
+midlertidig_fil::~midlertidig_fil() { unlink(sti.c_str()); }

@@ -49,4 +49,14 @@ int vent(int pid);
 
 std::string les_fil(const std::string& sti);
 
+// A file of the test's own in the temporary directory, made with mkstemp
+// and removed when it goes, so that tests run side by side never share one.
+struct midlertidig_fil {
+  explicit midlertidig_fil(const std::string& innhold = "");
+  ~midlertidig_fil();
+  midlertidig_fil(const midlertidig_fil&) = delete;
+  midlertidig_fil& operator=(const midlertidig_fil&) = delete;
+  std::string sti;
+};
+
 #endif

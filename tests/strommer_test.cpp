@@ -5,8 +5,7 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include <cstdio>
-#include <fstream>
+#include <memory>
 #include <string>
 
 #include "dialog.h"
@@ -19,15 +18,17 @@ class full_utgang : public testing::Test {
  protected:
   static void SetUpTestSuite() {
     std::string inn;
+    forventet = banner();
     for (int i = 0; i < 20000; ++i) {
-      inn += std::to_string(i % 60 + 1) + " " + std::to_string(i % 7) + " " +
-             std::to_string(i % 41) + " " + std::to_string(i % 13) + "\n";
+      const int tall[4] = {i % 60 + 1, i % 7, i % 41, i % 13};
+      inn += std::to_string(tall[0]) + " " + std::to_string(tall[1]) + " " +
+             std::to_string(tall[2]) + " " + std::to_string(tall[3]) + "\n";
+      forventet += deltager_vist(tall[0], tall[1], tall[2], tall[3]);
     }
-    fil = testing::TempDir() + "snitt-20000.inn";
-    std::ofstream(fil, std::ios::binary) << inn;
-    forventet = kjor_program(inn).ut;
+    forventet += forste + "\n";
+    fil = std::make_unique<midlertidig_fil>(inn);
   }
-  static void TearDownTestSuite() { std::remove(fil.c_str()); }
+  static void TearDownTestSuite() { fil.reset(); }
 
   // Reads all the output, pausing now and then while the pipe is full;
   // underveis runs in each pause.
@@ -41,12 +42,12 @@ class full_utgang : public testing::Test {
     return ut + les_til(b.ut, "\xFF", 30);  // to the end of the output
   }
 
-  static inline std::string fil;
-  static inline std::string forventet;
+  static inline std::unique_ptr<midlertidig_fil> fil;
+  static inline std::string forventet;  // far more than the buffer holds
 };
 
 TEST_F(full_utgang, stoppet_og_fortsatt) {
-  const barn b = start_fra_fil({program()}, miljo("C.UTF-8"), fil);
+  const barn b = start_fra_fil({program()}, miljo("C.UTF-8"), fil->sti);
   const std::string ut = les_med_pauser(b, [](int pid) {
     kill(pid, SIGSTOP);
     usleep(20 * 1000);
@@ -59,12 +60,25 @@ TEST_F(full_utgang, stoppet_og_fortsatt) {
 }
 
 TEST_F(full_utgang, ikke_blokkerende_standard_ut) {
-  const barn b = start_fra_fil({program()}, miljo("C.UTF-8"), fil, O_NONBLOCK);
+  const barn b =
+      start_fra_fil({program()}, miljo("C.UTF-8"), fil->sti, O_NONBLOCK);
   const std::string ut = les_med_pauser(b, [](int) {});
   EXPECT_EQ(vent(b.pid), 0);
   close(b.ut);
   EXPECT_EQ(ut.size(), forventet.size());
   EXPECT_TRUE(ut == forventet);
+}
+
+// To a pipe, lines are not written one by one: the buffer goes out when it
+// is full, or before input is awaited.
+TEST_F(full_utgang, faa_skrivinger_til_ror) {
+  const telling t;
+  const kjoring k = kjor({program()}, les_fil(fil->sti), t.miljo());
+  EXPECT_EQ(k.status, 0);
+  EXPECT_TRUE(k.ut == forventet);
+  // About 90 for these 5.8 MB; a write a line would be some 120,000.
+  EXPECT_GE(t.skrivinger(), 1);
+  EXPECT_LE(t.skrivinger(), 1000);
 }
 
 }  // namespace

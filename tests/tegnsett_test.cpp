@@ -47,6 +47,28 @@ TEST(tegnsett, utf8_som_iconv) {
   iconv_close(cd);
 }
 
+// What a Windows console is given: every byte as the C library's own
+// converter has it in UTF-16, and U+FFFD for the five unassigned ones.
+TEST(tegnsett, utf16_som_iconv) {
+  const iconv_t cd = iconv_open("UTF-16LE", "CP1252");
+  ASSERT_NE(cd, reinterpret_cast<iconv_t>(-1));
+  for (int b = 0x80; b <= 0xFF; ++b) {
+    char inn = static_cast<char>(b);
+    unsigned char ut[4] = {};
+    char* pi = &inn;
+    char* pu = reinterpret_cast<char*>(ut);
+    std::size_t ni = 1;
+    std::size_t nu = sizeof ut;
+    const bool kjent = iconv(cd, &pi, &ni, &pu, &nu) != static_cast<size_t>(-1);
+    const char16_t forventet =
+        kjent ? static_cast<char16_t>(ut[0] | ut[1] << 8) : u'\uFFFD';
+    char16_t vist = 0;
+    til_utf16(&inn, 1, &vist);
+    EXPECT_EQ(vist, forventet) << "byte " << b;
+  }
+  iconv_close(cd);
+}
+
 TEST(tegnsett, uendret) {
   EXPECT_EQ(konvertert(tabell_for(koding::cp1252), tekst), tekst);
 }
@@ -149,6 +171,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "\x81\x81"
                  "5"},
         dekoding{"bom_alene_avbrutt", cp1252, true, "\xFE", "\xFE"},
+        dekoding{"bom_bare_helt_foerst", utf8, true,
+                 "x\n\xEF\xBB\xBF"
+                 "5",
+                 "x\n\x81"
+                 "5"},
         dekoding{"andre_bom_er_et_tegn", utf8, true,
                  "\xEF\xBB\xBF\xEF\xBB\xBF"
                  "5",

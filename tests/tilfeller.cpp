@@ -70,6 +70,17 @@ std::vector<tilfelle> felles_tilfeller() {
   };
   unicode[3].inn = utf16("\xD0\x9A 9\r\n1 2 3 4\r\n", true);
   unicode[4].inn = utf16("1\xC3\xB8 9\r\n1 2 3 4\r\n", true);
+  // A mark anywhere but at the very start is a character like any other.
+  tilfelle sen_bom{"bom_etter_forkastet_linje",
+                   "x\n\xEF\xBB\xBF"
+                   "5 6 7 8\n",
+                   banner() + forste + forste + forste + "\n",
+                   ugyldig("x") + ugyldig("?5")};
+  sen_bom.windows_feil =
+      "Ugyldig verdi \"x\": skriv et helt tall.\n"
+      "Ugyldig verdi \"\xC3\xAF\xC2\xBB\xC2\xBF"
+      "5\": skriv et helt tall.\n";
+  unicode.push_back(sen_bom);
   for (tilfelle& t : unicode) t.raa_inn = true;
   // Output that standard error could not take is a failure too; with
   // nothing to say, a closed standard error is none.
@@ -114,6 +125,11 @@ std::vector<tilfelle> felles_tilfeller() {
        "1 2 3 4\x1a"
        "5 6 7 8\n",
        banner() + alle_fire + to_flott + forste + "\n", ""},
+      // The rest of a rejected token's line ends at Ctrl+Z too.
+      {"ctrl_z_etter_avvist",
+       "x 9\x1a"
+       "1 2 3 4\n5 6 7 8\n",
+       banner() + forste + forste + "\n", ugyldig("x")},
       {"tidligere_verdier_beholdes", "1 2 x 9\n3 4\n",
        banner() + forste + andre + tredje + tredje + fjerde + to_flott +
            forste + "\n",

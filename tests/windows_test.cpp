@@ -6,9 +6,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <regex>
 #include <string>
 
@@ -32,7 +30,9 @@ plattform wine() {
   return {{WINE, SNITT_WINDOWS_EXE},
           {"WINEPREFIX=" WINEPREFIKS, "WINEDEBUG=-all", "LC_ALL=C.UTF-8",
            "PATH=/usr/bin:/bin", std::string("HOME=") + (hjem ? hjem : "/tmp")},
-          windows_tekst, enkeltbyte, true};
+          windows_tekst,
+          enkeltbyte,
+          true};
 }
 
 // Skips, saying why, where the .exe or Wine is missing; CI sets
@@ -45,6 +45,8 @@ class windows : public testing::Test {
       mangler = SNITT_WINDOWS_EXE " is missing (make windows)";
     } else if (!std::filesystem::exists(SNITT_KONSOLL_DRIVER)) {
       mangler = SNITT_KONSOLL_DRIVER " is missing (make windows)";
+    } else if (!std::filesystem::exists(SNITT_SYSTEMORD)) {
+      mangler = SNITT_SYSTEMORD " is missing (make windows)";
     } else if (!std::filesystem::exists(WINE)) {
       mangler = "wine is missing (apt-get install wine wine64)";
     }
@@ -64,6 +66,31 @@ INSTANTIATE_TEST_SUITE_P(tabell, dialog_windows,
                          [](const testing::TestParamInfo<tilfelle>& i) {
                            return i.param.navn;
                          });
+
+// Windows set to another ANSI code page (Polish: 1250): redirected text is
+// still Windows-1252, the program's own and what it reads.
+TEST_F(windows, annen_ansi_tegntabell) {
+  plattform p = wine();
+  for (std::string& m : p.miljo) {
+    if (m.rfind("LC_ALL=", 0) == 0) m = "LC_ALL=pl_PL.UTF-8";
+  }
+  for (const tilfelle& t : felles_tilfeller()) {
+    const std::string navn = t.navn;
+    if (navn == "fire_deltagere" || navn == "bokstav_vises") {
+      SCOPED_TRACE(navn);
+      sjekk(p, t);
+    }
+  }
+}
+
+// Windows' words for a failed console call come without their line end,
+// which a failure line would show as '?'.
+TEST_F(windows, systemord_uten_linjeslutt) {
+  const plattform p = wine();
+  const kjoring k = kjor({WINE, SNITT_SYSTEMORD}, "", p.miljo);
+  EXPECT_EQ(k.status, 0) << k.ut;
+  EXPECT_EQ(k.ut.rfind("[", 0), 0U) << k.ut;
+}
 
 // What a terminal shows, without its control sequences.
 std::string uten_styrekoder(const std::string& s) {
@@ -107,6 +134,7 @@ struct konsolltilfelle {
   std::string skript;      // the driver's steps
   std::string skjerm;      // what the screen shows, UTF-8
   int status = 0;
+  std::string inn_fil = {};  // if set, standard input is a file holding it
 };
 
 void PrintTo(const konsolltilfelle& t, std::ostream* os) { *os << t.navn; }
@@ -117,7 +145,8 @@ std::string paa_skjerm(std::string dialog) {
   if (dialog.empty() || dialog.back() != '\n') dialog += '\n';
   std::string ut;
   std::size_t start = 0;
-  for (std::size_t slutt; (slutt = dialog.find('\n', start)) != std::string::npos;
+  for (std::size_t slutt;
+       (slutt = dialog.find('\n', start)) != std::string::npos;
        start = slutt + 1) {
     std::string linje = dialog.substr(start, slutt - start);
     linje.erase(linje.find_last_not_of(' ') + 1);
@@ -136,35 +165,36 @@ class konsoll : public windows,
 
 TEST_P(konsoll, skjermen_viser) {
   const konsolltilfelle& t = GetParam();
-  const std::string katalog = testing::TempDir();
-  const std::string skript = katalog + "snitt-konsoll-" + t.navn + ".txt";
-  const std::string resultat = katalog + "snitt-konsoll-" + t.navn + ".ut";
-  std::ofstream(skript, std::ios::binary) << t.skript;
-  std::remove(resultat.c_str());
+  const midlertidig_fil skript(t.skript);
+  const midlertidig_fil resultat;
+  const midlertidig_fil inn(t.inn_fil);
+  std::vector<std::string> argv = {WINE,
+                                   SNITT_KONSOLL_DRIVER,
+                                   windows_sti(skript.sti),
+                                   windows_sti(resultat.sti),
+                                   t.tegntabell,
+                                   windows_sti(SNITT_WINDOWS_EXE)};
+  if (!t.inn_fil.empty()) argv.push_back(windows_sti(inn.sti));
 
   const plattform p = wine();
-  const barn b = start_i_terminal(
-      {WINE, SNITT_KONSOLL_DRIVER, windows_sti(skript), windows_sti(resultat),
-       t.tegntabell, windows_sti(SNITT_WINDOWS_EXE)},
-      p.miljo);
+  const barn b = start_i_terminal(argv, p.miljo);
   les_til(b.ut, "\xFF", 120);  // Wine's drawing, to the end
   EXPECT_EQ(vent(b.pid), 0);
   close(b.ut);
-  EXPECT_EQ(les_fil(resultat),
+  EXPECT_EQ(les_fil(resultat.sti),
             "status " + std::to_string(t.status) + "\n" + paa_skjerm(t.skjerm));
-  std::remove(skript.c_str());
-  std::remove(resultat.c_str());
 }
 
 std::vector<konsolltilfelle> konsolltilfeller() {
   const std::string ferdig = "skriv {ctrl-z}{enter}\n";
   const std::string slutt = "^Z\n";  // how the console echoes Ctrl+Z
   // Two participants, one value a line and then four on one line.
-  const std::string to_skript =
-      "vent " + forste.substr(0, forste.size() - 1) + "\n" +
-      "skriv 5{enter}15{enter}25{enter}35{enter}\n"
-      "vent Skriv inn plasseringer\n"
-      "skriv 1 2 3 4{enter}\n" + ferdig;
+  const std::string to_skript = "vent " + forste.substr(0, forste.size() - 1) +
+                                "\n" +
+                                "skriv 5{enter}15{enter}25{enter}35{enter}\n"
+                                "vent Skriv inn plasseringer\n"
+                                "skriv 1 2 3 4{enter}\n" +
+                                ferdig;
   const std::string to_skjerm =
       banner() + forste + "5\n" + andre + "15\n" + tredje + "25\n" + fjerde +
       "35\n" + resultat + "20 P\xC3\xA5 det jevne \n" + neste + forste +
@@ -181,10 +211,13 @@ std::vector<konsolltilfelle> konsolltilfeller() {
       // Full-width digits and the Unicode minus are no placements.
       {"like_tegn_avvises", "850",
        "skriv \xEF\xBC\x95\xEF\xBC\x90{enter}\xE2\x88\x92"
-       "5{enter}\n" + ferdig,
-       banner() + forste + "\xEF\xBC\x95\xEF\xBC\x90\n" + melding + "??" +
-           hel + forste + "\xE2\x88\x92" "5\n" + melding + "?5" + hel +
-           forste + slutt},
+       "5{enter}\n" +
+           ferdig,
+       banner() + forste + "\xEF\xBC\x95\xEF\xBC\x90\n" + melding + "??" + hel +
+           forste +
+           "\xE2\x88\x92"
+           "5\n" +
+           melding + "?5" + hel + forste + slutt},
       {"bokstav_vises", "850", "skriv 1\xC3\xB8{enter}\n" + ferdig,
        banner() + forste + "1\xC3\xB8\n" + melding + "1\xC3\xB8" + hel +
            forste + slutt},
@@ -193,6 +226,10 @@ std::vector<konsolltilfelle> konsolltilfeller() {
        banner() + forste + "12^Z\n" + andre},
       // Ctrl+C ends the program where it stands. (Wine's default handler
       // exits with 0; Windows' with STATUS_CONTROL_C_EXIT.)
+      // Standard input from a file, output on the console.
+      {"standard_inn_fra_fil", "850", "",
+       banner() + alle_fire + resultat + "2 Flott innsats \n" + neste + forste,
+       0, "1 2 3 4\r\n"},
       {"ctrl_c", "850",
        "skriv 5{enter}\nvent " + andre.substr(0, andre.size() - 1) +
            "\nskriv {ctrl-c}\n",
@@ -200,8 +237,7 @@ std::vector<konsolltilfelle> konsolltilfeller() {
   };
 }
 
-INSTANTIATE_TEST_SUITE_P(tabell, konsoll,
-                         testing::ValuesIn(konsolltilfeller()),
+INSTANTIATE_TEST_SUITE_P(tabell, konsoll, testing::ValuesIn(konsolltilfeller()),
                          [](const auto& i) { return i.param.navn; });
 
 }  // namespace

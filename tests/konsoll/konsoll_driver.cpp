@@ -1,7 +1,10 @@
 // Types into a Windows console as an operator would and records what the
 // screen then shows. It shares its own console with the program it starts:
 //
-//   konsoll_driver SCRIPT RESULT CODEPAGE PROGRAM
+//   konsoll_driver SCRIPT RESULT CODEPAGE PROGRAM [INPUT]
+//
+// With INPUT, the program reads that file instead of the console, and
+// still writes to the console.
 //
 // SCRIPT is UTF-8, one step a line:
 //   skriv TEXT   types TEXT; {enter}, {ctrl-z} and {ctrl-c} are those keys
@@ -117,8 +120,8 @@ BOOL WINAPI overlev(DWORD) { return TRUE; }
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-  if (argc != 5) {
-    std::fputs("usage: konsoll_driver SCRIPT RESULT CODEPAGE PROGRAM\n",
+  if (argc != 5 && argc != 6) {
+    std::fputs("usage: konsoll_driver SCRIPT RESULT CODEPAGE PROGRAM [INPUT]\n",
                stderr);
     return 2;
   }
@@ -132,26 +135,27 @@ int wmain(int argc, wchar_t** argv) {
   SetConsoleCtrlHandler(overlev, TRUE);
 
   SECURITY_ATTRIBUTES arv{sizeof arv, nullptr, TRUE};
-  const HANDLE inn =
-      CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE,
-                  FILE_SHARE_READ | FILE_SHARE_WRITE, &arv, OPEN_EXISTING, 0,
-                  nullptr);
-  const HANDLE ut =
-      CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
-                  FILE_SHARE_READ | FILE_SHARE_WRITE, &arv, OPEN_EXISTING, 0,
-                  nullptr);
+  const HANDLE inn = CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE,
+                                 FILE_SHARE_READ | FILE_SHARE_WRITE, &arv,
+                                 OPEN_EXISTING, 0, nullptr);
+  const HANDLE ut = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE, &arv,
+                                OPEN_EXISTING, 0, nullptr);
   SetConsoleScreenBufferSize(ut, COORD{bredde, hoyde});
 
   STARTUPINFOW oppstart{};
   oppstart.cb = sizeof oppstart;
   oppstart.dwFlags = STARTF_USESTDHANDLES;
-  oppstart.hStdInput = inn;
+  oppstart.hStdInput = argc == 6
+                           ? CreateFileW(argv[5], GENERIC_READ, FILE_SHARE_READ,
+                                         &arv, OPEN_EXISTING, 0, nullptr)
+                           : inn;
   oppstart.hStdOutput = ut;
   oppstart.hStdError = ut;
   PROCESS_INFORMATION prosess{};
   std::wstring kommando = L"\"" + std::wstring(argv[4]) + L"\"";
-  if (!CreateProcessW(argv[4], &kommando[0], nullptr, nullptr, TRUE, 0,
-                      nullptr, nullptr, &oppstart, &prosess)) {
+  if (!CreateProcessW(argv[4], &kommando[0], nullptr, nullptr, TRUE, 0, nullptr,
+                      nullptr, &oppstart, &prosess)) {
     std::fprintf(stderr, "konsoll_driver: cannot start the program (%lu)\n",
                  GetLastError());
     return 2;

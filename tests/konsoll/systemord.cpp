@@ -1,0 +1,24 @@
+// Windows' own words for a failed console call, as the program gets them:
+// the text of the code without the line end FormatMessageW puts after it.
+// Prints the words in UTF-8 between brackets; exits 1 if they end in a
+// line end or are missing.
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+
+#include "system.h"
+
+int main() {
+  const systemtekst ord = aarsak({ERROR_INVALID_HANDLE, true});
+  const std::wstring w(reinterpret_cast<const wchar_t*>(ord.tekst.data()),
+                       ord.tekst.size() / 2);
+  std::string utf8(4 * w.size() + 1, '\0');
+  utf8.resize(static_cast<std::size_t>(WideCharToMultiByte(
+      CP_UTF8, 0, w.data(), static_cast<int>(w.size()), &utf8[0],
+      static_cast<int>(utf8.size()), nullptr, nullptr)));
+  std::printf("[%s]\n", utf8.c_str());
+  const bool hel =
+      ord.utf16le && !w.empty() && w.back() != L'\r' && w.back() != L'\n';
+  return hel ? 0 : 1;
+}
