@@ -15,12 +15,17 @@ WINBUILD ?= build-windows
 # With a cross compiler at hand, make test also tests the Windows program.
 MINGW := $(shell command -v x86_64-w64-mingw32-g++ 2>/dev/null)
 
-.PHONY: all build run test bench stress test-sanitize fuzz lint windows package ikoner clean
+# The version as project() sets it, and where the release files are put.
+VERSJON := $(shell sed -n 's/^project.snittplassering VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+UTGIVELSE = $(BUILD)/utgivelse
+
+.PHONY: all build run test bench stress test-sanitize fuzz lint windows package dist ikoner clean
 
 all: build
 
 # The program alone: a build tree once configured is not configured again.
 $(BUILD)/CMakeCache.txt:
+	@echo "make: configuring $(BUILD)/ (the first time only)"
 	@$(KONFIGURER) >/dev/null
 
 build: $(BUILD)/CMakeCache.txt
@@ -50,10 +55,22 @@ windows:
 	  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DSNITT_WERROR=$(WERROR)
 	$(CMAKE) --build $(WINBUILD) -j $(JOBS)
 
-# A .deb of the Linux program in $(BUILD)/, a .zip of the Windows one in $(WINBUILD)/.
+# The release files in $(UTGIVELSE)/ with their SHA256SUMS: a .deb of the
+# Linux program, a .zip of the Windows one and, where wixl is at hand, its
+# MSI installer. Packaged under umask 022, whatever the builder's.
 package: build windows
-	cd $(BUILD) && cpack -G DEB
-	cd $(WINBUILD) && cpack -G ZIP
+	umask 022 && cd $(BUILD) && cpack -G DEB
+	umask 022 && $(CMAKE) --build $(WINBUILD) --target zip
+	mkdir -p $(UTGIVELSE)
+	cp $(BUILD)/snittplassering_$(VERSJON)_amd64.deb $(WINBUILD)/snittplassering-$(VERSJON)-win64.zip $(UTGIVELSE)/
+	if [ -f $(WINBUILD)/snittplassering-$(VERSJON)-win64.msi ]; then cp $(WINBUILD)/snittplassering-$(VERSJON)-win64.msi $(UTGIVELSE)/; fi
+	cd $(UTGIVELSE) && sha256sum $$(ls | grep -vx SHA256SUMS) >SHA256SUMS
+
+# The source tarball of the committed tree, beside the packages.
+dist:
+	mkdir -p $(UTGIVELSE)
+	git archive --format=tar --prefix=snittplassering-$(VERSJON)/ HEAD | gzip -9n >$(UTGIVELSE)/snittplassering-$(VERSJON).tar.gz
+	cd $(UTGIVELSE) && sha256sum $$(ls | grep -vx SHA256SUMS) >SHA256SUMS
 
 # Remakes the committed icons from doc/ikon.svg (needs ImageMagick and icoutils).
 ikoner:

@@ -1,12 +1,71 @@
-# Installing, and the packages: a .deb of the Linux program, a .zip of the
-# Windows one.
+# Installing, and the packages: a .deb of the Linux program; a .zip and an
+# MSI installer of the Windows one.
 include(GNUInstallDirs)
 
+# The release date is the changelog's newest entry's. Every date a package
+# or the manual page carries is taken from it, so that the same source
+# gives the same bytes whoever builds it, wherever and whenever; a build
+# from the source tarball, without git, as well.
+file(STRINGS doc/changelog.in signaturer REGEX "^ -- ")
+list(GET signaturer 0 nyeste)
+string(REGEX REPLACE "^ -- [^>]*>  " "" nyeste "${nyeste}")
+execute_process(COMMAND date -u -d "${nyeste}" +%s
+  OUTPUT_VARIABLE SNITT_KILDEDATO OUTPUT_STRIP_TRAILING_WHITESPACE
+  COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND date -u -d @${SNITT_KILDEDATO} +%Y-%m-%d
+  OUTPUT_VARIABLE MANDATO OUTPUT_STRIP_TRAILING_WHITESPACE
+  COMMAND_ERROR_IS_FATAL ANY)
+# Installed folders are 0755 whatever the builder's umask.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE
+    OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
 if(WIN32)
+  # The licence as Windows opens it on a double-click: .txt, CR LF.
+  file(READ LICENSE lisens)
+  string(REPLACE "\n" "\r\n" lisens "${lisens}")
+  file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/LICENSE.txt "${lisens}")
   install(TARGETS snittplassering RUNTIME DESTINATION .)
-  install(FILES doc/LESMEG.txt LICENSE DESTINATION .)
-  set(CPACK_GENERATOR ZIP)
-  set(CPACK_PACKAGE_FILE_NAME "snittplassering-${PROJECT_VERSION}-win64")
+  install(FILES doc/LESMEG.txt ${CMAKE_CURRENT_BINARY_DIR}/LICENSE.txt
+          DESTINATION .)
+  set(pakkenavn snittplassering-${PROJECT_VERSION}-win64)
+
+  # The .zip, for those who would rather not install: what cmake --install
+  # puts in place, under one folder, its entries sorted and dated from the
+  # changelog, without owners or extra time fields.
+  add_custom_target(zip
+    COMMAND ${PROJECT_SOURCE_DIR}/cmake/lag_zip.sh ${CMAKE_COMMAND}
+            ${CMAKE_CURRENT_BINARY_DIR} ${pakkenavn} ${SNITT_KILDEDATO}
+    DEPENDS snittplassering
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+    VERBATIM)
+
+  # The installer, beside the .exe, where wixl is at hand. Each version has
+  # a product code of its own, made from the version, so that installing a
+  # later one replaces an earlier one in place.
+  find_program(WIXL wixl)
+  if(WIXL)
+    string(UUID produktkode NAMESPACE 6F1C2E0B-4E55-4C3A-9D0E-5B7A1E2C3D41
+           NAME "snittplassering ${PROJECT_VERSION}" TYPE SHA1 UPPER)
+    set(msi ${CMAKE_CURRENT_BINARY_DIR}/${pakkenavn}.msi)
+    set(msi_filer $<TARGET_FILE:snittplassering>
+        ${PROJECT_SOURCE_DIR}/doc/LESMEG.txt
+        ${CMAKE_CURRENT_BINARY_DIR}/LICENSE.txt
+        ${PROJECT_SOURCE_DIR}/doc/ikon.ico)
+    # wixl finds its files from the folder it runs in.
+    add_custom_command(OUTPUT ${msi}
+      COMMAND ${CMAKE_COMMAND} -E make_directory msi
+      COMMAND ${CMAKE_COMMAND} -E copy ${msi_filer} msi
+      COMMAND ${CMAKE_COMMAND} -E chdir msi
+              ${WIXL} -a x64 -D Versjon=${PROJECT_VERSION}
+              -D ProduktKode=${produktkode} -o ${msi}
+              ${PROJECT_SOURCE_DIR}/cmake/snittplassering.wxs
+      DEPENDS snittplassering ${PROJECT_SOURCE_DIR}/cmake/snittplassering.wxs
+              ${PROJECT_SOURCE_DIR}/doc/LESMEG.txt
+              ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/doc/ikon.ico
+      WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+      VERBATIM)
+    add_custom_target(msi ALL DEPENDS ${msi})
+  endif()
 else()
   # The manual page and the changelog carry the version, and ship
   # compressed as Debian wants them.
@@ -58,13 +117,17 @@ results may be piped through it.")
   else()
     set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6, libstdc++6, libgcc-s1")
   endif()
-endif()
 
-set(CPACK_PACKAGE_NAME snittplassering)
-set(CPACK_PACKAGE_VENDOR MFL)
-set(CPACK_PACKAGE_CONTACT "MFL <post@mfl.invalid>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
-    "average of a participant's four latest placements")
-set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR})
-set(CPACK_STRIP_FILES ON)
-include(CPack)
+  set(CPACK_PACKAGE_NAME snittplassering)
+  set(CPACK_PACKAGE_VENDOR MFL)
+  set(CPACK_PACKAGE_CONTACT "MFL <post@mfl.invalid>")
+  set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+      "average of a participant's four latest placements")
+  set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR})
+  set(CPACK_STRIP_FILES ON)
+  # cpack, and the strip it runs, date what they make from the changelog.
+  set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_BINARY_DIR}/CPackKildedato.cmake)
+  file(WRITE ${CPACK_PROJECT_CONFIG_FILE}
+       "set(ENV{SOURCE_DATE_EPOCH} ${SNITT_KILDEDATO})\n")
+  include(CPack)
+endif()

@@ -2,11 +2,17 @@
 # What Debian and Windows users get, checked with their own tools: the .deb
 # passes lintian, the menu entry desktop-file-validate, the manual page
 # mandoc's lint, and the .exe carries its icon and version.
+# The .zip holds the licence as LICENSE.txt with CR LF line ends.
 #   sjekk_pakker.sh BUILD WINBUILD     (after make package)
+# Needs lintian, desktop-file-utils, mandoc, icoutils and unzip.
 set -euo pipefail
+if [ $# -ne 2 ]; then
+  echo "usage: tests/sjekk_pakker.sh BUILD WINBUILD   (after make package; for example build build-windows)" >&2
+  exit 2
+fi
 bygg=$1
 winbygg=$2
-for verktoy in lintian desktop-file-validate mandoc wrestool; do
+for verktoy in lintian desktop-file-validate mandoc wrestool unzip; do
   command -v "$verktoy" >/dev/null || { echo "sjekk_pakker: $verktoy is missing" >&2; exit 1; }
 done
 versjon=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$bygg/CMakeCache.txt")
@@ -29,3 +35,11 @@ done
 wrestool -x --raw --type=16 "$exe" | strings -el | grep -qx "$versjon" ||
   { echo "sjekk_pakker: $exe does not say version $versjon" >&2; exit 1; }
 echo "wrestool: $(basename "$exe") has its icon and version $versjon"
+
+zip="$winbygg/snittplassering-$versjon-win64.zip"
+# Every LF follows a CR, and there are some.
+unzip -p "$zip" "snittplassering-$versjon-win64/LICENSE.txt" | od -An -v -tx1 |
+  tr -s ' \n' '\n' | awk '$1 == "0a" { n++; if (forrige != "0d") feil = 1 }
+                          { forrige = $1 } END { exit feil || n == 0 }' ||
+  { echo "sjekk_pakker: LICENSE.txt in $(basename "$zip") is missing or not CR LF" >&2; exit 1; }
+echo "unzip: $(basename "$zip") has LICENSE.txt with CR LF"
