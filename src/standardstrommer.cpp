@@ -39,10 +39,11 @@ void meld(const char* hva, const systemfeil& feil) {
 }  // namespace
 
 void koble_til_standardstrommer() {
-  const tegntabell tabell = tabell_for(lokal_koding());
+  const koding lokal = lokal_koding();
+  const tegntabell tabell = tabell_for(lokal);
   utbuf = new utbuffer(1, beskriv(1), tabell);
   feilbuf = new utbuffer(2, beskriv(2), tabell, utbuf);
-  innbuf = new innbuffer(0, beskriv(0), lokal_koding(), *utbuf);
+  innbuf = new innbuffer(0, beskriv(0), lokal, *utbuf);
   std::cout.rdbuf(utbuf);
   std::cin.rdbuf(innbuf);
   std::cerr.rdbuf(feilbuf);
