@@ -36,8 +36,8 @@ bool kan_vises(unsigned char b) {
   }
 }
 
-}  // namespace
-
+// A token of lengde bytes as a message shows it; token holds its first
+// maks_vist bytes at least, and may be vist itself.
 void vis(const char* token, std::size_t lengde, vist_token& vist) {
   const std::size_t n = std::min(lengde, maks_vist);
   for (std::size_t i = 0; i < n; ++i) {
@@ -48,6 +48,8 @@ void vis(const char* token, std::size_t lengde, vist_token& vist) {
   if (lengde > maks_vist) slutt = std::copy_n("...", 3, slutt);
   *slutt = '\0';
 }
+
+}  // namespace
 
 // The end stays where it is: 0x1A is never taken, and the stream buffers
 // report their end again without reading on.

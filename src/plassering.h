@@ -21,18 +21,14 @@ constexpr std::size_t maks_vist = 32;
 using vist_token = char[maks_vist + 4];
 
 // On utfall::ikke_tall and utfall::utenfor, vist holds the token, and the
-// rest of its line is still unread: see forkast_linje. After the end of
-// the input, every call finds the end again.
+// rest of its line is still unread: see forkast_linje. Printable characters
+// are shown as themselves; control characters, unassigned bytes, the
+// no-break space and the soft hyphen, which would look like something else
+// or like nothing, as '?'. After the end of the input, every call finds
+// the end again.
 utfall les_plassering(std::istream& inn, int& tall, vist_token& vist);
 
 // Drops the rest of the line, up to and including its LF or CR.
 void forkast_linje(std::istream& inn);
-
-// A token of lengde bytes as a message shows it; token holds its first
-// maks_vist bytes at least, and may be vist itself. Printable characters stand
-// as themselves; control characters, unassigned bytes, the no-break space and
-// the soft hyphen, which would look like something else or like nothing, as
-// '?'.
-void vis(const char* token, std::size_t lengde, vist_token& vist);
 
 #endif

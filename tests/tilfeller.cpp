@@ -43,6 +43,12 @@ tilfelle avvist(const char* navn, const std::string& token,
           banner() + forste + alle_fire + to_flott + forste + "\n", melding};
 }
 
+// The same case with its input as a UTF-16LE file.
+tilfelle i_utf16(tilfelle t) {
+  t.inn = utf16(t.inn, true);
+  return t;
+}
+
 }  // namespace
 
 std::vector<tilfelle> felles_tilfeller() {
@@ -65,11 +71,9 @@ std::vector<tilfelle> felles_tilfeller() {
       {"utf16be", utf16(to, false), to_ut, ""},
       {"utf8_med_bom", "\xEF\xBB\xBF" + to, to_ut, ""},
       // U+041A is 1A 04: the byte 0x1A inside it ends nothing.
-      avvist("utf16_med_1a_byte", "", ugyldig("?")),
-      avvist("utf16_bokstav_vises", "", ugyldig("1\xC3\xB8")),
+      i_utf16(avvist("utf16_med_1a_byte", "\xD0\x9A", ugyldig("?"))),
+      i_utf16(avvist("utf16_bokstav_vises", "1\xC3\xB8", ugyldig("1\xC3\xB8"))),
   };
-  unicode[3].inn = utf16("\xD0\x9A 9\r\n1 2 3 4\r\n", true);
-  unicode[4].inn = utf16("1\xC3\xB8 9\r\n1 2 3 4\r\n", true);
   // A mark anywhere but at the very start is a character like any other.
   tilfelle sen_bom{"bom_etter_forkastet_linje",
                    "x\n\xEF\xBB\xBF"
