@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "dekoder.h"
 #include "deltager.h"
 #include "plassering.h"
-#include "tegnsett.h"
 
 namespace {
 
@@ -56,28 +56,27 @@ bool kan_vises(char c) {
 
 // The bytes decoded as standard input is: UTF-8 unless a byte-order mark
 // says otherwise. Decoded at once and in pieces whose sizes the bytes
-// choose, read in place as the input buffer reads them, the text is the
-// same.
+// choose, the text is the same, and never longer than the decoder's bound.
 std::string dekodet(const std::string& data) {
-  dekoder hel = ny_dekoder(koding::utf8, true);
-  std::string tekst(data.size(), '\0');
-  tekst.resize(dekod(hel, data.data(), data.size(), true, &tekst[0]));
+  std::string tekst(data.size() + dekoder::maks_holdt, '\0');
+  tekst.resize(dekoder(koding::utf8, true)
+                   .dekod(data.data(), data.size(), true, &tekst[0]));
   krev(tekst.size() <= data.size());
 
-  constexpr std::size_t foran = sizeof(dekoder::rest);
   constexpr std::size_t maks_bit = 17;
-  dekoder d = ny_dekoder(koding::utf8, true);
+  dekoder d(koding::utf8, true);
   std::string i_biter;
-  char buf[foran + maks_bit];
   std::uint32_t x = static_cast<std::uint32_t>(data.size());
   std::size_t i = 0;
   do {
     x = x * 1103515245U + 12345U;
     const std::size_t n = std::min(data.size() - i, 1 + (x >> 16) % maks_bit);
-    std::memcpy(buf + foran, data.data() + i, n);
+    char buf[maks_bit + dekoder::maks_holdt];
+    const std::size_t m =
+        d.dekod(data.data() + i, n, i + n == data.size(), buf);
+    krev(m <= n + dekoder::maks_holdt);
+    i_biter.append(buf, m);
     i += n;
-    char* const start = buf + foran - d.antall_rest;
-    i_biter.append(start, dekod(d, buf + foran, n, i == data.size(), start));
   } while (i < data.size());
   krev(i_biter == tekst);
   return tekst;
@@ -94,7 +93,7 @@ std::vector<long long> les_alle(const std::string& data) {
     const std::streamoff fra = inn.tellg();
     int verdi = 0;
     const utfall r = les_plassering(inn, verdi, vist);
-    if (r == utfall::slutt) break;
+    if (r == utfall::tomt) break;
     // Only a rejected token is shown, and ends in a NUL.
     const std::string ventet_vist = r == utfall::tall ? "" : vist;
     if (r != utfall::tall) forkast_linje(inn);
@@ -132,7 +131,7 @@ void kjor_dialog(const std::string& data, const std::vector<long long>& tall) {
   std::ostringstream ut;
   std::ostringstream feil;
   std::size_t deltagere = 0;
-  while (deltager(inn, ut, feil)) ++deltagere;
+  while (beregn_deltager(inn, ut, feil)) ++deltagere;
   krev(deltagere == tall.size() / 4);
 
   const std::string tekst = ut.str();

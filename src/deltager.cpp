@@ -18,7 +18,7 @@ bool spor_om(std::istream& inn, std::ostream& ut, std::ostream& feil,
     switch (les_plassering(inn, tall, vist)) {
       case utfall::tall:
         return true;
-      case utfall::slutt:
+      case utfall::tomt:
         return false;
       case utfall::ikke_tall:
         feil << "Ugyldig verdi \"" << vist << "\": skriv et helt tall."
@@ -48,7 +48,7 @@ std::string_view vurdering(int snitt) {
   return " Her m\xE5 det forbedres ";
 }
 
-bool deltager(std::istream& inn, std::ostream& ut, std::ostream& feil) {
+bool beregn_deltager(std::istream& inn, std::ostream& ut, std::ostream& feil) {
   int tall1 = 0;
   int tall2 = 0;
   int tall3 = 0;

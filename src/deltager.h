@@ -15,6 +15,6 @@ std::string_view vurdering(int snitt);
 // average and its rating. A token that is not a placement is reported on
 // feil and asked for again. Returns false if input ends first, cannot be
 // read, or is no longer read because output has been lost.
-bool deltager(std::istream& inn, std::ostream& ut, std::ostream& feil);
+bool beregn_deltager(std::istream& inn, std::ostream& ut, std::ostream& feil);
 
 #endif

@@ -43,7 +43,7 @@ int main() {
   // be read, or once output has been lost: the reader will not wait for
   // input that no one could be prompted for. koble_fra_standardstrommer
   // tells which.
-  while (deltager(std::cin, std::cout, std::cerr)) {
+  while (beregn_deltager(std::cin, std::cout, std::cerr)) {
     std::cout << skillelinje << std::endl
               << std::endl
               << "Skriv inn plasseringer p\xE5 neste deltager du vil beregne: "

@@ -1,11 +1,10 @@
 #include "plassering.h"
 
-#include <algorithm>
+#include "cp1252.h"
 
 namespace {
 
-using tegn = std::char_traits<char>;
-
+constexpr int eof = std::char_traits<char>::eof();
 constexpr int ctrl_z = 0x1A;
 
 // The blanks of the classic locale: formatted extraction skips the same.
@@ -16,38 +15,9 @@ bool er_blank(int c) {
   return c >= 0 && c <= ' ' && ((blanke >> c) & 1U) != 0;
 }
 
-bool er_slutt(int c) { return c == tegn::eof() || c == ctrl_z; }
+bool er_slutt(int c) { return c == eof || c == ctrl_z; }
 
-bool slutter_token(int c) { return er_blank(c) || er_slutt(c); }
-
-bool kan_vises(unsigned char b) {
-  switch (b) {
-    case 0x7F:
-    case 0x81:
-    case 0x8D:
-    case 0x8F:
-    case 0x90:
-    case 0x9D:
-    case 0xA0:  // no-break space
-    case 0xAD:  // soft hyphen
-      return false;
-    default:
-      return b >= 0x20;
-  }
-}
-
-// A token of lengde bytes as a message shows it; token holds its first
-// maks_vist bytes at least, and may be vist itself.
-void vis(const char* token, std::size_t lengde, vist_token& vist) {
-  const std::size_t n = std::min(lengde, maks_vist);
-  for (std::size_t i = 0; i < n; ++i) {
-    const unsigned char b = static_cast<unsigned char>(token[i]);
-    vist[i] = kan_vises(b) ? static_cast<char>(b) : '?';
-  }
-  char* slutt = vist + n;
-  if (lengde > maks_vist) slutt = std::copy_n("...", 3, slutt);
-  *slutt = '\0';
-}
+bool slutter_token(int c) { return er_slutt(c) || er_blank(c); }
 
 }  // namespace
 
@@ -57,15 +27,15 @@ utfall les_plassering(std::istream& inn, int& tall, vist_token& vist) {
   std::streambuf& buf = *inn.rdbuf();
   int c = buf.sgetc();
   while (er_blank(c)) c = buf.snextc();
-  if (er_slutt(c)) return utfall::slutt;
+  if (er_slutt(c)) return utfall::tomt;
 
   // One pass over the token: a sign, digits, and whatever else follows
   // them. The value saturates just past int's range.
   constexpr long long grense = 2147483648LL;
   std::size_t lengde = 0;
-  // Keeps tegn for the message and moves on to the next character.
-  const auto ta = [&buf, &vist, &lengde](int tegn) {
-    if (lengde < maks_vist) vist[lengde] = static_cast<char>(tegn);
+  // Keeps c for the message and moves on to the next character.
+  const auto ta = [&buf, &vist, &lengde](int c) {
+    if (lengde < maks_vist) vist[lengde] = static_cast<char>(c);
     ++lengde;
     return buf.snextc();
   };
@@ -86,7 +56,7 @@ utfall les_plassering(std::istream& inn, int& tall, vist_token& vist) {
     tall = static_cast<int>(negativ ? -verdi : verdi);
     return utfall::tall;
   }
-  vis(vist, lengde, vist);
+  vist[vis(vist, lengde, maks_vist, vist)] = '\0';
   return gyldig ? utfall::utenfor : utfall::ikke_tall;
 }
 

@@ -12,7 +12,7 @@ enum class utfall {
   tall,       // a placement, now in tall
   ikke_tall,  // not a whole number
   utenfor,    // a whole number outside the range of int
-  slutt,      // input ended before a token
+  tomt,       // input ended before a token
 };
 
 // A rejected token as a message shows it: at most 32 characters, then
@@ -20,11 +20,9 @@ enum class utfall {
 constexpr std::size_t maks_vist = 32;
 using vist_token = char[maks_vist + 4];
 
-// On utfall::ikke_tall and utfall::utenfor, vist holds the token, and the
-// rest of its line is still unread: see forkast_linje. Printable characters
-// are shown as themselves; control characters, unassigned bytes, the
-// no-break space and the soft hyphen, which would look like something else
-// or like nothing, as '?'. After the end of the input, every call finds
+// On utfall::ikke_tall and utfall::utenfor, vist holds the token as a
+// message shows it (vis, cp1252.h), and the rest of its line is still
+// unread: see forkast_linje. After the end of the input, every call finds
 // the end again.
 utfall les_plassering(std::istream& inn, int& tall, vist_token& vist);
 

@@ -1,11 +1,14 @@
 #include "standardstrommer.h"
 
+#include <cstring>
 #include <iostream>
 #include <string>
 
+#include "cp1252.h"
+#include "dekoder.h"
 #include "strombuffer.h"
 #include "system.h"
-#include "tegnsett.h"
+#include "utkoding.h"
 
 namespace {
 
@@ -15,35 +18,67 @@ utbuffer* utbuf = nullptr;
 utbuffer* feilbuf = nullptr;
 innbuffer* innbuf = nullptr;
 
-koding lokal_koding() { return koding_for_lokale(lokalets_tegnsett()); }
-
-// The system's words for a failure, in Windows-1252, with what cannot be
-// shown as '?'.
-std::string som_vist(const systemfeil& feil) {
-  systemtekst ord = aarsak(feil);
-  dekoder d = ny_dekoder(ord.utf16le ? koding::utf16le : lokal_koding(), false);
-  std::string& tekst = ord.tekst;
-  tekst.resize(dekod(d, tekst.data(), tekst.size(), true, &tekst[0]));
-  for (char& c : tekst) {
-    const unsigned char b = static_cast<unsigned char>(c);
-    if (b < 0x20 || b == 0x7F || c == ukjent_tegn) c = '?';
+#ifdef _WIN32
+// Redirected text on Windows is Windows-1252, as Notepad saves it unless
+// told otherwise; a console speaks UTF-16 and needs no table.
+koding lokalets_koding() { return koding::cp1252; }
+#else
+// An ASCII-only locale ("C", "POSIX") counts as UTF-8, since practically
+// every terminal today expects it.
+koding lokalets_koding() {
+  const char* const tegnsett = lokalets_tegnsett();
+  for (const char* utf8 :
+       {"", "ANSI_X3.4-1968", "ASCII", "US-ASCII", "UTF-8"}) {
+    if (std::strcmp(tegnsett, utf8) == 0) return koding::utf8;
   }
+  return std::strcmp(tegnsett, "CP1252") == 0 ? koding::cp1252 : koding::lokale;
+}
+#endif
+
+tegntabell tabell_for(koding k) {
+  switch (k) {
+    case koding::utf8:
+      return tabell_utf8();
+    case koding::lokale:
+      return tabell_lokale();
+    default:
+      return tabell_cp1252();
+  }
+}
+
+// The system's words for a failure in Windows-1252, as a message shows
+// them.
+std::string som_vist(const systemtekst& ord) {
+  std::string bytes = ord.bytes;
+  koding fra = lokalets_koding();
+  if (!ord.utf16.empty()) {
+    fra = koding::utf16le;
+    bytes.clear();
+    for (const char16_t u : ord.utf16) {
+      bytes += static_cast<char>(u & 0xFF);
+      bytes += static_cast<char>(u >> 8);
+    }
+  }
+  std::string tekst(bytes.size() + dekoder::maks_holdt, '\0');
+  tekst.resize(
+      dekoder(fra, false).dekod(bytes.data(), bytes.size(), true, &tekst[0]));
+  tekst.resize(vis(tekst.data(), tekst.size(), tekst.size(), &tekst[0]));
   return tekst;
 }
 
 void meld(const char* hva, const systemfeil& feil) {
-  std::cerr << "snittplassering: " << hva << ": " << som_vist(feil)
+  std::cerr << "snittplassering: " << hva << ": " << som_vist(aarsak(feil))
             << std::endl;
 }
 
 }  // namespace
 
 void koble_til_standardstrommer() {
-  const koding lokal = lokal_koding();
-  const tegntabell tabell = tabell_for(lokal);
-  utbuf = new utbuffer(1, beskriv(1), tabell);
-  feilbuf = new utbuffer(2, beskriv(2), tabell, utbuf);
-  innbuf = new innbuffer(0, beskriv(0), lokal, *utbuf);
+  const koding fra = lokalets_koding();
+  const tegntabell tabell = tabell_for(fra);
+  utbuf = new utbuffer(1, enhet_for(1), tabell);
+  feilbuf = new utbuffer(2, enhet_for(2), tabell, utbuf);
+  innbuf = new innbuffer(0, enhet_for(0), fra, *utbuf);
   std::cout.rdbuf(utbuf);
   std::cin.rdbuf(innbuf);
   std::cerr.rdbuf(feilbuf);
@@ -55,19 +90,19 @@ int koble_fra_standardstrommer() {
   int status = 0;
   systemfeil lukking;
   if (!utbuf->skriv_alt()) {
-    meld("skrivefeil p\xE5 standard ut", *utbuf->tapt());
+    meld("skrivefeil p\xE5 standard ut", *utbuf->skrivefeil());
     status = 1;
   } else if (!lukk(1, lukking)) {
     // Some file systems report a lost write only when it is closed.
     meld("skrivefeil p\xE5 standard ut", lukking);
     status = 1;
   }
-  if (innbuf->tapt() != nullptr) {
-    meld("lesefeil p\xE5 standard inn", *innbuf->tapt());
+  if (innbuf->lesefeil() != nullptr) {
+    meld("lesefeil p\xE5 standard inn", *innbuf->lesefeil());
     status = 1;
   }
   // A message standard error could not take has nowhere else to go: the
   // status tells.
   feilbuf->skriv_alt();
-  return feilbuf->tapt() != nullptr ? 1 : status;
+  return feilbuf->skrivefeil() != nullptr ? 1 : status;
 }

@@ -17,33 +17,33 @@
 // The buffers are written before they are read; filling them first would
 // only cost time and resident memory.
 // cppcheck-suppress uninitMemberVar
-utbuffer::utbuffer(int fd, enhet e, const tegntabell& tabell, utbuffer* foran)
+utbuffer::utbuffer(int fd, enhet e, const tegntabell& tabell,
+                   utbuffer* forgjenger)
     : fd_(fd),
       tabell_(tabell),
       utf16_(e == enhet::konsoll),
-      straks_(e != enhet::fil_eller_ror || foran != nullptr),
-      foran_(foran) {
+      straks_(e != enhet::fil_eller_ror || forgjenger != nullptr),
+      forgjenger_(forgjenger) {
   setp(buf_, buf_ + storrelse);
 }
 
-bool utbuffer::skriv_ut(std::size_t n) {
+bool utbuffer::kod_og_skriv(std::size_t n) {
   if (utf16_) {
-    return skriv_konsoll(fd_, konvertert_.enheter,
-                         til_utf16(buf_, n, konvertert_.enheter), feil_);
+    kod_utf16(buf_, n, kodet_.u16);
+    return skriv_konsoll(fd_, kodet_.u16, n, feil_);
   }
   if (tabell_.uendret) return skriv(fd_, buf_, n, feil_);
-  return skriv(fd_, konvertert_.bytes,
-               konverter(tabell_, buf_, n, konvertert_.bytes), feil_);
+  return skriv(fd_, kodet_.bytes, kod(tabell_, buf_, n, kodet_.bytes), feil_);
 }
 
 bool utbuffer::skriv_alt() {
-  if (foran_ != nullptr) foran_->skriv_alt();
+  if (forgjenger_ != nullptr) forgjenger_->skriv_alt();
   const std::size_t n = static_cast<std::size_t>(pptr() - pbase());
   setp(buf_, buf_ + storrelse);
   // Once output is lost it stays lost: a later write that succeeds does
   // not make the stream whole again.
   if (!ok_ || n == 0) return ok_;
-  ok_ = skriv_ut(n);
+  ok_ = kod_og_skriv(n);
   return ok_;
 }
 
@@ -52,8 +52,7 @@ int utbuffer::sync() {
   return ok_ ? 0 : -1;
 }
 
-// The library's own xsputn costs 3,231 instructions per participant in
-// make bench, this one 3,051.
+// Faster than the library's own xsputn (bench/README.md).
 std::streamsize utbuffer::xsputn(const char* tekst, std::streamsize n) {
   if (n <= epptr() - pptr()) {  // the common case, kept short
     std::memcpy(pptr(), tekst, static_cast<std::size_t>(n));
@@ -73,32 +72,38 @@ utbuffer::int_type utbuffer::overflow(int_type c) {
 }
 
 // cppcheck-suppress uninitMemberVar
-innbuffer::innbuffer(int fd, enhet e, koding lokal, utbuffer& foran)
+innbuffer::innbuffer(int fd, enhet e, koding fra, utbuffer& tilknyttet)
     : fd_(fd),
       konsoll_(e == enhet::konsoll),
-      dekoder_(konsoll_ ? ny_dekoder(koding::utf16le, false)
-                        : ny_dekoder(lokal, true)),
-      foran_(foran) {
-  setg(buf_, buf_, buf_);
+      dekoder_(konsoll_ ? dekoder(koding::utf16le, false) : dekoder(fra, true)),
+      tilknyttet_(tilknyttet) {
+  setg(tekst_, tekst_, tekst_);
 }
 
-// Reads until some text is decoded, or the input ends; the decoded text
-// starts where the bytes held back from the last read are put.
+// Bytes read into lest_: a console's UTF-16 units as UTF-16LE.
+long innbuffer::les_bytes() {
+  if (!konsoll_) return les(fd_, lest_, sizeof lest_, feil_);
+  const long n = les_konsoll(fd_, u16_, sizeof u16_ / sizeof *u16_, feil_);
+  for (long i = 0; i < n; ++i) {
+    lest_[2 * i] = static_cast<char>(u16_[i] & 0xFF);
+    lest_[2 * i + 1] = static_cast<char>(u16_[i] >> 8);
+  }
+  return n < 0 ? n : 2 * n;
+}
+
+// Reads until some text is decoded, or the input ends.
 long innbuffer::fyll() {
-  char* const lest = buf_ + foran_plass;
   for (;;) {
-    const long n = konsoll_ ? les_konsoll(fd_, lest, storrelse, feil_)
-                            : les(fd_, lest, storrelse, feil_);
+    const long n = les_bytes();
     if (n < 0) {
-      feilet_ = slutt_ = true;
+      feilet_ = ferdig_ = true;
       return -1;
     }
-    slutt_ = n == 0;
-    char* const start = lest - dekoder_.antall_rest;
+    ferdig_ = n == 0;
     const std::size_t m =
-        dekod(dekoder_, lest, static_cast<std::size_t>(n), slutt_, start);
-    if (m > 0 || slutt_) {
-      setg(start, start, start + m);
+        dekoder_.dekod(lest_, static_cast<std::size_t>(n), ferdig_, tekst_);
+    if (m > 0 || ferdig_) {
+      setg(tekst_, tekst_, tekst_ + m);
       return static_cast<long>(m);
     }
   }
@@ -107,9 +112,9 @@ long innbuffer::fyll() {
 innbuffer::int_type innbuffer::underflow() {
   if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
   // Once ended, input stays ended: a terminal is not read past its Ctrl+D.
-  if (slutt_) return traits_type::eof();
+  if (ferdig_) return traits_type::eof();
   // Nobody can see a prompt that was not written: stop rather than wait.
-  if (!foran_.skriv_alt()) return traits_type::eof();
+  if (!tilknyttet_.skriv_alt()) return traits_type::eof();
   if (fyll() <= 0) return traits_type::eof();
   return traits_type::to_int_type(*gptr());
 }

@@ -1,28 +1,29 @@
 // Stream buffers for the standard streams. The program's side of both is
-// Windows-1252: output is converted on the way out, input decoded on the
+// Windows-1252: output is encoded on the way out, input decoded on the
 // way in.
 #ifndef SNITTPLASSERING_STROMBUFFER_H
 #define SNITTPLASSERING_STROMBUFFER_H
 
 #include <streambuf>
 
+#include "dekoder.h"
 #include "system.h"
-#include "tegnsett.h"
+#include "utkoding.h"
 
 class utbuffer : public std::streambuf {
  public:
   // Text for device e, in bytes as tabell says, or in UTF-16 for a Windows
-  // console. foran: a stream on the same screen whose output goes first,
-  // so that the two keep their order.
+  // console. forgjenger: a stream on the same screen whose output goes
+  // first, so that the two keep their order.
   utbuffer(int fd, enhet e, const tegntabell& tabell,
-           utbuffer* foran = nullptr);
+           utbuffer* forgjenger = nullptr);
   utbuffer(const utbuffer&) = delete;
   utbuffer& operator=(const utbuffer&) = delete;
 
   // Writes out everything pending; false once any output has been lost.
   bool skriv_alt();
   // Why output was lost; nullptr while none has been.
-  const systemfeil* tapt() const { return ok_ ? nullptr : &feil_; }
+  const systemfeil* skrivefeil() const { return ok_ ? nullptr : &feil_; }
 
  protected:
   int sync() override;
@@ -31,49 +32,50 @@ class utbuffer : public std::streambuf {
 
  private:
   static constexpr int storrelse = 1 << 16;
-  bool skriv_ut(std::size_t n);
+  bool kod_og_skriv(std::size_t n);
   int fd_;
   tegntabell tabell_;
   bool utf16_;
   bool straks_;
-  utbuffer* foran_;
+  utbuffer* forgjenger_;
   bool ok_ = true;
   systemfeil feil_;
   char buf_[storrelse];
   union {
     char bytes[4 * storrelse + 16];
-    char16_t enheter[storrelse];
-  } konvertert_;
+    char16_t u16[storrelse];
+  } kodet_;
 };
 
 class innbuffer : public std::streambuf {
  public:
   // Input from device e: UTF-16 from a Windows console; otherwise in the
-  // encoding a byte-order mark names, or else in lokal. Everything pending
-  // in foran is written out before each read that may wait.
-  innbuffer(int fd, enhet e, koding lokal, utbuffer& foran);
+  // encoding a byte-order mark names, or else in fra. Everything pending
+  // in tilknyttet is written out before each read that may wait.
+  innbuffer(int fd, enhet e, koding fra, utbuffer& tilknyttet);
   innbuffer(const innbuffer&) = delete;
   innbuffer& operator=(const innbuffer&) = delete;
 
   // Why input ended by an error rather than by its end; nullptr if not.
-  const systemfeil* tapt() const { return feilet_ ? &feil_ : nullptr; }
+  const systemfeil* lesefeil() const { return feilet_ ? &feil_ : nullptr; }
 
  protected:
   int_type underflow() override;
 
  private:
   static constexpr int storrelse = 1 << 16;
-  // Room before the bytes read for those the decoder held back.
-  static constexpr int foran_plass = sizeof(dekoder::rest);
+  long les_bytes();
   long fyll();
   int fd_;
   bool konsoll_;
   dekoder dekoder_;
-  utbuffer& foran_;
-  bool slutt_ = false;
+  utbuffer& tilknyttet_;
+  bool ferdig_ = false;
   bool feilet_ = false;
   systemfeil feil_;
-  char buf_[foran_plass + storrelse];
+  char16_t u16_[storrelse / 2];  // read from a console
+  char lest_[storrelse];         // bytes for the decoder
+  char tekst_[storrelse + dekoder::maks_holdt];
 };
 
 #endif

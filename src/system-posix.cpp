@@ -35,7 +35,7 @@ bool maa_vente(int fd, short hendelse, systemfeil& feil) {
 }  // namespace
 
 // No POSIX terminal converts text: bytes go out in the locale's encoding.
-enhet beskriv(int fd) {
+enhet enhet_for(int fd) {
   return isatty(fd) == 1 ? enhet::terminal : enhet::fil_eller_ror;
 }
 
@@ -62,8 +62,8 @@ bool skriv(int fd, const char* data, std::size_t n, systemfeil& feil) {
   return true;
 }
 
-// There is no Windows console here; beskriv never reports one.
-long les_konsoll(int /*fd*/, char* /*buf*/, std::size_t /*n*/,
+// There is no Windows console here; enhet_for never reports one.
+long les_konsoll(int /*fd*/, char16_t* /*buf*/, std::size_t /*n*/,
                  systemfeil& feil) {
   feil.kode = ENOTTY;
   return -1;
@@ -87,8 +87,8 @@ systemtekst aarsak(const systemfeil& feil) {
   // program itself selects only LC_CTYPE, so ask for both here.
   const locale_t lokale =
       newlocale(LC_MESSAGES_MASK | LC_CTYPE_MASK, "", static_cast<locale_t>(0));
-  if (lokale == static_cast<locale_t>(0)) return {std::strerror(feil.kode)};
-  systemtekst tekst{strerror_l(feil.kode, lokale)};
+  if (lokale == static_cast<locale_t>(0)) return {std::strerror(feil.kode), {}};
+  systemtekst tekst{strerror_l(feil.kode, lokale), {}};
   freelocale(lokale);
   return tekst;
 }

@@ -22,16 +22,13 @@ systemfeil fra_windows(DWORD ellers) {
 
 }  // namespace
 
-enhet beskriv(int fd) {
+enhet enhet_for(int fd) {
   DWORD modus = 0;
   const HANDLE h = handtak(fd);
   return h != INVALID_HANDLE_VALUE && GetConsoleMode(h, &modus) != 0
              ? enhet::konsoll
              : enhet::fil_eller_ror;
 }
-
-// Files and pipes carry the stored Windows-1252 bytes.
-const char* lokalets_tegnsett() { return "CP1252"; }
 
 long les(int fd, char* buf, std::size_t n, systemfeil& feil) {
   // Binary mode, from the first read on: text mode would stop at a 0x1A
@@ -62,22 +59,17 @@ bool skriv(int fd, const char* data, std::size_t n, systemfeil& feil) {
 
 // The console's line mode: its own editing keys work, and a whole line
 // arrives at Enter.
-long les_konsoll(int fd, char* buf, std::size_t n, systemfeil& feil) {
-  char16_t enheter[4096];
-  const DWORD plass =
-      static_cast<DWORD>(std::min(n / 2, sizeof enheter / sizeof *enheter));
+long les_konsoll(int fd, char16_t* buf, std::size_t n, systemfeil& feil) {
+  const DWORD plass = static_cast<DWORD>(std::min<std::size_t>(n, 1U << 20));
   for (;;) {
     DWORD lest = 0;
     SetLastError(0);
-    if (ReadConsoleW(handtak(fd), enheter, plass, &lest, nullptr) == 0) {
+    if (ReadConsoleW(handtak(fd), buf, plass, &lest, nullptr) == 0) {
       feil = fra_windows(ERROR_READ_FAULT);
       return -1;
     }
     // Nothing read: Ctrl+C broke off the line, and its handler ends us.
-    if (lest > 0) {
-      std::memcpy(buf, enheter, 2 * lest);  // Windows is little-endian
-      return static_cast<long>(2 * lest);
-    }
+    if (lest > 0) return static_cast<long>(lest);
   }
 }
 
@@ -107,7 +99,7 @@ bool lukk(int fd, systemfeil& feil) {
 // The C runtime's words, or Windows' own in UTF-16 without the line end
 // that FormatMessageW puts after them.
 systemtekst aarsak(const systemfeil& feil) {
-  if (!feil.windowskode) return {std::strerror(feil.kode)};
+  if (!feil.windowskode) return {std::strerror(feil.kode), {}};
   wchar_t* tekst = nullptr;
   DWORD n = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER |
                                FORMAT_MESSAGE_FROM_SYSTEM |
@@ -115,10 +107,10 @@ systemtekst aarsak(const systemfeil& feil) {
                            nullptr, static_cast<DWORD>(feil.kode),
                            MAKELANGID(LANG_NEUTRAL, SUBLANG_DEFAULT),
                            reinterpret_cast<wchar_t*>(&tekst), 0, nullptr);
-  if (n == 0) return {"Windows-feil " + std::to_string(feil.kode)};
+  if (n == 0) return {"Windows-feil " + std::to_string(feil.kode), {}};
   while (n > 0 && (tekst[n - 1] == L'\r' || tekst[n - 1] == L'\n')) --n;
-  systemtekst ord{std::string(reinterpret_cast<const char*>(tekst), 2 * n),
-                  true};
+  // wchar_t is UTF-16 on Windows.
+  systemtekst ord{{}, std::u16string(tekst, tekst + n)};
   LocalFree(tekst);
   return ord;
 }

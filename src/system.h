@@ -13,11 +13,13 @@ enum class enhet {
   konsoll,        // a Windows console: text goes in and out as UTF-16
 };
 
-enhet beskriv(int fd);
+enhet enhet_for(int fd);
 
+#ifndef _WIN32
 // The character set of the LC_CTYPE locale in force, as the system names
-// it; the bytes of files, pipes and terminals are in it.
+// it.
 const char* lokalets_tegnsett();
+#endif
 
 // Why a call failed, as the system numbers it.
 struct systemfeil {
@@ -33,9 +35,9 @@ long les(int fd, char* buf, std::size_t n, systemfeil& feil);
 // Writes all n bytes; false if any is lost.
 bool skriv(int fd, const char* data, std::size_t n, systemfeil& feil);
 
-// A Windows console: what is typed, as UTF-16LE bytes (n is even), and
-// UTF-16 units to show.
-long les_konsoll(int fd, char* buf, std::size_t n, systemfeil& feil);
+// A Windows console: the UTF-16 units typed (at most n), -1 on an error;
+// and UTF-16 units to show.
+long les_konsoll(int fd, char16_t* buf, std::size_t n, systemfeil& feil);
 bool skriv_konsoll(int fd, const char16_t* data, std::size_t n,
                    systemfeil& feil);
 
@@ -43,10 +45,10 @@ bool skriv_konsoll(int fd, const char16_t* data, std::size_t n,
 bool lukk(int fd, systemfeil& feil);
 
 // The reason for a failure in the system's own words: bytes in the
-// locale's character set, or UTF-16LE where the system words it so.
+// locale's character set, or UTF-16 where the system words it so.
 struct systemtekst {
-  std::string tekst;
-  bool utf16le = false;
+  std::string bytes;
+  std::u16string utf16;
 };
 
 systemtekst aarsak(const systemfeil& feil);

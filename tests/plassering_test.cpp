@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "tegnsett.h"
+#include "dekoder.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ TEST_P(en_plassering, tas_eller_avvises_hel) {
   }
   ASSERT_EQ(les_plassering(inn, tall, vist), utfall::tall);
   EXPECT_EQ(tall, 7);
-  EXPECT_EQ(les_plassering(inn, tall, vist), utfall::slutt);
+  EXPECT_EQ(les_plassering(inn, tall, vist), utfall::tomt);
 }
 
 constexpr utfall ja = utfall::tall;
@@ -83,9 +83,9 @@ class vist_som : public testing::TestWithParam<visning> {};
 TEST_P(vist_som, tegn) {
   const visning& v = GetParam();
   const std::string bytes = v.token + "\n";
-  std::string tekst(bytes.size(), '\0');
-  dekoder d = ny_dekoder(v.fra, false);
-  tekst.resize(dekod(d, bytes.data(), bytes.size(), true, &tekst[0]));
+  std::string tekst(bytes.size() + dekoder::maks_holdt, '\0');
+  tekst.resize(
+      dekoder(v.fra, false).dekod(bytes.data(), bytes.size(), true, &tekst[0]));
   std::istringstream inn(tekst);
   int tall = 0;
   vist_token vist;
@@ -127,14 +127,14 @@ TEST(plassering, flere_paa_en_linje) {
     ASSERT_EQ(les_plassering(inn, tall, vist), utfall::tall);
     EXPECT_EQ(tall, forventet);
   }
-  EXPECT_EQ(les_plassering(inn, tall, vist), utfall::slutt);
+  EXPECT_EQ(les_plassering(inn, tall, vist), utfall::tomt);
 }
 
 TEST(plassering, slutt_uten_token) {
   std::istringstream inn(" \n\t ");
   int tall = 0;
   vist_token vist;
-  EXPECT_EQ(les_plassering(inn, tall, vist), utfall::slutt);
+  EXPECT_EQ(les_plassering(inn, tall, vist), utfall::tomt);
 }
 
 // 0x1A ends the input: a token before it counts, nothing after is used.
@@ -146,7 +146,7 @@ TEST(plassering, ctrl_z_avslutter) {
   vist_token vist;
   ASSERT_EQ(les_plassering(inn, tall, vist), utfall::tall);
   EXPECT_EQ(tall, 12);
-  EXPECT_EQ(les_plassering(inn, tall, vist), utfall::slutt);
+  EXPECT_EQ(les_plassering(inn, tall, vist), utfall::tomt);
 }
 
 }  // namespace

@@ -14,13 +14,13 @@ namespace {
 TEST(utbuffer, tapt_utdata_glemmes_ikke) {
   const int fd = open("/dev/full", O_WRONLY | O_CLOEXEC);
   ASSERT_GE(fd, 0);
-  auto buf = std::make_unique<utbuffer>(fd, enhet::fil_eller_ror,
-                                        tabell_for(koding::utf8));
+  auto buf =
+      std::make_unique<utbuffer>(fd, enhet::fil_eller_ror, tabell_utf8());
   std::ostream ut(buf.get());
   ut << "1 2 3 4";
   EXPECT_FALSE(buf->skriv_alt());
-  ASSERT_NE(buf->tapt(), nullptr);
-  EXPECT_EQ(buf->tapt()->kode, ENOSPC);
+  ASSERT_NE(buf->skrivefeil(), nullptr);
+  EXPECT_EQ(buf->skrivefeil()->kode, ENOSPC);
 
   int ror[2];
   ASSERT_EQ(pipe(ror), 0);

@@ -11,14 +11,12 @@
 
 int main() {
   const systemtekst ord = aarsak({ERROR_INVALID_HANDLE, true});
-  const std::wstring w(reinterpret_cast<const wchar_t*>(ord.tekst.data()),
-                       ord.tekst.size() / 2);
+  const std::wstring w(ord.utf16.begin(), ord.utf16.end());
   std::string utf8(4 * w.size() + 1, '\0');
   utf8.resize(static_cast<std::size_t>(WideCharToMultiByte(
       CP_UTF8, 0, w.data(), static_cast<int>(w.size()), &utf8[0],
       static_cast<int>(utf8.size()), nullptr, nullptr)));
   std::printf("[%s]\n", utf8.c_str());
-  const bool hel =
-      ord.utf16le && !w.empty() && w.back() != L'\r' && w.back() != L'\n';
+  const bool hel = !w.empty() && w.back() != L'\r' && w.back() != L'\n';
   return hel ? 0 : 1;
 }

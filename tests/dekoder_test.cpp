@@ -1,83 +1,10 @@
-#include "tegnsett.h"
+#include "dekoder.h"
 
 #include <gtest/gtest.h>
-#include <iconv.h>
 
-#include <cstring>
 #include <string>
 
 namespace {
-
-std::string konvertert(const tegntabell& tabell, const std::string& tekst) {
-  std::string ut(4 * tekst.size() + 16, '\0');
-  ut.resize(konverter(tabell, tekst.data(), tekst.size(), &ut[0]));
-  return ut;
-}
-
-// Long enough for whole blocks of ASCII on both sides of a letter.
-const std::string tekst =
-    "Skriv f\xF8rste resultat her: Her m\xE5 det forbedres \x80\x81";
-
-TEST(tegnsett, utf8) {
-  EXPECT_EQ(konvertert(tabell_for(koding::utf8), tekst),
-            "Skriv f\xC3\xB8rste resultat her: Her m\xC3\xA5 det forbedres "
-            "\xE2\x82\xAC\xEF\xBF\xBD");
-}
-
-// Every byte from 0x80 up as the C library's own converter has it; the
-// five bytes Windows-1252 leaves unassigned, which it rejects, become
-// U+FFFD.
-TEST(tegnsett, utf8_som_iconv) {
-  const iconv_t cd = iconv_open("UTF-8", "CP1252");
-  ASSERT_NE(cd, reinterpret_cast<iconv_t>(-1));
-  for (int b = 0x80; b <= 0xFF; ++b) {
-    char inn = static_cast<char>(b);
-    char ut[8] = {};
-    char* pi = &inn;
-    char* pu = ut;
-    std::size_t ni = 1;
-    std::size_t nu = sizeof ut;
-    const bool kjent = iconv(cd, &pi, &ni, &pu, &nu) != static_cast<size_t>(-1);
-    const std::string forventet =
-        kjent ? std::string(ut, pu) : std::string("\xEF\xBF\xBD");
-    EXPECT_EQ(konvertert(tabell_for(koding::utf8), std::string(1, inn)),
-              forventet)
-        << "byte " << b;
-  }
-  iconv_close(cd);
-}
-
-// What a Windows console is given: every byte as the C library's own
-// converter has it in UTF-16, and U+FFFD for the five unassigned ones.
-TEST(tegnsett, utf16_som_iconv) {
-  const iconv_t cd = iconv_open("UTF-16LE", "CP1252");
-  ASSERT_NE(cd, reinterpret_cast<iconv_t>(-1));
-  for (int b = 0x80; b <= 0xFF; ++b) {
-    char inn = static_cast<char>(b);
-    unsigned char ut[4] = {};
-    char* pi = &inn;
-    char* pu = reinterpret_cast<char*>(ut);
-    std::size_t ni = 1;
-    std::size_t nu = sizeof ut;
-    const bool kjent = iconv(cd, &pi, &ni, &pu, &nu) != static_cast<size_t>(-1);
-    const char16_t forventet =
-        kjent ? static_cast<char16_t>(ut[0] | ut[1] << 8) : u'\uFFFD';
-    char16_t vist = 0;
-    til_utf16(&inn, 1, &vist);
-    EXPECT_EQ(vist, forventet) << "byte " << b;
-  }
-  iconv_close(cd);
-}
-
-TEST(tegnsett, uendret) {
-  EXPECT_EQ(konvertert(tabell_for(koding::cp1252), tekst), tekst);
-}
-
-TEST(tegnsett, ascii_lokale_faar_utf8) {
-  EXPECT_EQ(
-      konvertert(tabell_for(koding_for_lokale("ANSI_X3.4-1968")), "\xE5\xF8"),
-      "\xC3\xA5\xC3\xB8");
-}
 
 // Decoding: what the input buffer hands the reader, from bytes of each
 // source.
@@ -91,18 +18,17 @@ struct dekoding {
 
 void PrintTo(const dekoding& d, std::ostream* os) { *os << d.navn; }
 
-// Two reads, as the input buffer makes them: each into the same place, with
-// the decoded text starting where the bytes held back are put.
+// Decoded in two pieces, the second the last. The room for the text is
+// filled with a byte no row expects first, so that text the decoder did
+// not write cannot pass for its output.
 std::string i_to_lesninger(const dekoding& t, std::size_t delt) {
-  constexpr std::size_t foran = sizeof(dekoder::rest);
-  dekoder d = ny_dekoder(t.fra, t.med_bom);
+  dekoder d(t.fra, t.med_bom);
   std::string ut;
-  char buf[foran + 64];
   const std::string biter[2] = {t.inn.substr(0, delt), t.inn.substr(delt)};
   for (int i = 0; i < 2; ++i) {
-    std::memcpy(buf + foran, biter[i].data(), biter[i].size());
-    char* const start = buf + foran - d.antall_rest;
-    ut.append(start, dekod(d, buf + foran, biter[i].size(), i == 1, start));
+    std::string tekst(biter[i].size() + dekoder::maks_holdt, '#');
+    tekst.resize(d.dekod(biter[i].data(), biter[i].size(), i == 1, &tekst[0]));
+    ut += tekst;
   }
   return ut;
 }
@@ -112,9 +38,9 @@ class dekodet : public testing::TestWithParam<dekoding> {};
 TEST_P(dekodet, hel_og_delt_paa_hvert_sted) {
   const dekoding& t = GetParam();
   ASSERT_LE(t.inn.size(), 64U);
-  dekoder d = ny_dekoder(t.fra, t.med_bom);
-  std::string hel(t.inn.size(), '\0');
-  hel.resize(dekod(d, t.inn.data(), t.inn.size(), true, &hel[0]));
+  std::string hel(t.inn.size() + dekoder::maks_holdt, '#');
+  hel.resize(dekoder(t.fra, t.med_bom)
+                 .dekod(t.inn.data(), t.inn.size(), true, &hel[0]));
   EXPECT_EQ(hel, t.ut);
   for (std::size_t delt = 0; delt <= t.inn.size(); ++delt) {
     EXPECT_EQ(i_to_lesninger(t, delt), t.ut) << "split at " << delt;

@@ -1,0 +1,93 @@
+#include "utkoding.h"
+
+#include <climits>
+#include <cstring>
+#include <cwchar>
+
+#include "ascii.h"
+#include "cp1252.h"
+
+namespace {
+
+char32_t unicode_i(int i) {
+  return unicode_for(static_cast<unsigned char>(0x80 + i));
+}
+
+void sett(tegntabell& t, int i, const char* bytes, std::size_t n) {
+  std::memset(t.tegn[i], 0, sizeof t.tegn[i]);
+  std::memcpy(t.tegn[i], bytes, n);
+  t.lengde[i] = static_cast<unsigned char>(n);
+}
+
+}  // namespace
+
+tegntabell tabell_cp1252() {
+  tegntabell t{};
+  t.uendret = true;
+  for (int i = 0; i < 128; ++i) {
+    const char b = static_cast<char>(0x80 + i);
+    sett(t, i, &b, 1);
+  }
+  return t;
+}
+
+tegntabell tabell_utf8() {
+  tegntabell t{};
+  for (int i = 0; i < 128; ++i) {
+    const char32_t u = unicode_i(i);
+    char b[3];
+    if (u < 0x800) {
+      b[0] = static_cast<char>(0xC0 | (u >> 6));
+      b[1] = static_cast<char>(0x80 | (u & 0x3F));
+      sett(t, i, b, 2);
+    } else {
+      b[0] = static_cast<char>(0xE0 | (u >> 12));
+      b[1] = static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+      b[2] = static_cast<char>(0x80 | (u & 0x3F));
+      sett(t, i, b, 3);
+    }
+  }
+  return t;
+}
+
+tegntabell tabell_lokale() {
+  tegntabell t{};
+  bool uendret = true;
+  for (int i = 0; i < 128; ++i) {
+    char b[MB_LEN_MAX];
+    std::mbstate_t tilstand{};
+    const std::size_t n =
+        std::wcrtomb(b, static_cast<wchar_t>(unicode_i(i)), &tilstand);
+    if (n > sizeof t.tegn[i]) {  // (size_t)-1 when it cannot be encoded
+      sett(t, i, "?", 1);
+    } else {
+      sett(t, i, b, n);
+    }
+    uendret = uendret && t.lengde[i] == 1 &&
+              static_cast<unsigned char>(t.tegn[i][0]) == 0x80 + i;
+  }
+  t.uendret = uendret;
+  return t;
+}
+
+std::size_t kod(const tegntabell& tabell, const char* tekst, std::size_t n,
+                char* ut) {
+  char* const start = ut;
+  const char* const slutt = tekst + n;
+  for (;;) {
+    const std::size_t ascii = kopier_ascii(tekst, slutt, ut);
+    tekst += ascii;
+    ut += ascii;
+    if (tekst == slutt) return static_cast<std::size_t>(ut - start);
+    const int i = static_cast<unsigned char>(*tekst++) - 0x80;
+    std::memcpy(ut, tabell.tegn[i], 4);
+    ut += tabell.lengde[i];
+  }
+}
+
+void kod_utf16(const char* tekst, std::size_t n, char16_t* ut) {
+  for (std::size_t i = 0; i < n; ++i) {
+    ut[i] = static_cast<char16_t>(
+        unicode_for(static_cast<unsigned char>(tekst[i])));
+  }
+}

@@ -1,0 +1,29 @@
+// The program's Windows-1252 text as a device expects it: bytes through a
+// table, or UTF-16 for a Windows console.
+#ifndef SNITTPLASSERING_UTKODING_H
+#define SNITTPLASSERING_UTKODING_H
+
+#include <cstddef>
+
+// What each byte from 0x80 up becomes; ASCII always passes unchanged.
+struct tegntabell {
+  bool uendret;               // every byte passes as it is
+  unsigned char lengde[128];  // encoded length of byte 0x80 + i
+  char tegn[128][4];          // encoded bytes of byte 0x80 + i
+};
+
+tegntabell tabell_cp1252();  // the bytes as they are
+tegntabell tabell_utf8();
+// The LC_CTYPE locale's own multibyte encoding; characters it cannot
+// encode become '?'.
+tegntabell tabell_lokale();
+
+// Encodes n bytes of text into ut, which must have room for 4 * n + 16
+// bytes. Returns the number of bytes written.
+std::size_t kod(const tegntabell& tabell, const char* tekst, std::size_t n,
+                char* ut);
+
+// Encodes n bytes of text as n UTF-16 units into ut.
+void kod_utf16(const char* tekst, std::size_t n, char16_t* ut);
+
+#endif
