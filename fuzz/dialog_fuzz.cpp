@@ -79,7 +79,8 @@ std::string dekodet(const std::string& data) {
     i += n;
   } while (i < data.size());
   krev(i_biter == tekst);
-  return tekst;
+  // Ctrl+Z ends the input there, as the input buffer has it.
+  return tekst.substr(0, tekst.find('\x1a'));
 }
 
 // Reads every token and checks each against its text; returns the values.
@@ -87,8 +88,7 @@ std::vector<long long> les_alle(const std::string& data) {
   std::istringstream inn(data);
   std::vector<long long> tall;
   vist_token vist;
-  // 0x1A ends the input.
-  const std::size_t grense = std::min(data.find('\x1a'), data.size());
+  const std::size_t grense = data.size();
   for (;;) {
     const std::streamoff fra = inn.tellg();
     int verdi = 0;

@@ -5,7 +5,6 @@
 namespace {
 
 constexpr int eof = std::char_traits<char>::eof();
-constexpr int ctrl_z = 0x1A;
 
 // The blanks of the classic locale: formatted extraction skips the same.
 bool er_blank(int c) {
@@ -15,19 +14,17 @@ bool er_blank(int c) {
   return c >= 0 && c <= ' ' && ((blanke >> c) & 1U) != 0;
 }
 
-bool er_slutt(int c) { return c == eof || c == ctrl_z; }
-
-bool slutter_token(int c) { return er_slutt(c) || er_blank(c); }
+bool slutter_token(int c) { return c == eof || er_blank(c); }
 
 }  // namespace
 
-// The end stays where it is: 0x1A is never taken, and the stream buffers
-// report their end again without reading on.
+// The end stays where it is: the stream buffers report their end again
+// without reading on.
 utfall les_plassering(std::istream& inn, int& tall, vist_token& vist) {
   std::streambuf& buf = *inn.rdbuf();
   int c = buf.sgetc();
   while (er_blank(c)) c = buf.snextc();
-  if (er_slutt(c)) return utfall::tomt;
+  if (c == eof) return utfall::tomt;
 
   // One pass over the token: a sign, digits, and whatever else follows
   // them. The value saturates just past int's range.
@@ -63,6 +60,6 @@ utfall les_plassering(std::istream& inn, int& tall, vist_token& vist) {
 void forkast_linje(std::istream& inn) {
   std::streambuf& buf = *inn.rdbuf();
   int c = buf.sgetc();
-  while (!er_slutt(c) && c != '\n' && c != '\r') c = buf.snextc();
-  if (!er_slutt(c)) buf.sbumpc();
+  while (c != eof && c != '\n' && c != '\r') c = buf.snextc();
+  if (c != eof) buf.sbumpc();
 }

@@ -1,7 +1,6 @@
 // Reading one placement from Windows-1252 text: a whitespace-separated
 // token holding an optional sign and decimal digits within the range of
 // int. Anything else is rejected whole, however long, in constant memory.
-// The byte 0x1A (Ctrl+Z) ends the input wherever it stands.
 #ifndef SNITTPLASSERING_PLASSERING_H
 #define SNITTPLASSERING_PLASSERING_H
 

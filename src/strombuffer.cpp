@@ -100,8 +100,14 @@ long innbuffer::fyll() {
       return -1;
     }
     ferdig_ = n == 0;
-    const std::size_t m =
+    std::size_t m =
         dekoder_.dekod(lest_, static_cast<std::size_t>(n), ferdig_, tekst_);
+    // Ctrl+Z, the old end-of-file mark, ends the input where it stands.
+    const void* ctrl_z = std::memchr(tekst_, 0x1A, m);
+    if (ctrl_z != nullptr) {
+      m = static_cast<std::size_t>(static_cast<const char*>(ctrl_z) - tekst_);
+      ferdig_ = true;
+    }
     if (m > 0 || ferdig_) {
       setg(tekst_, tekst_, tekst_ + m);
       return static_cast<long>(m);

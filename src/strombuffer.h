@@ -50,8 +50,9 @@ class utbuffer : public std::streambuf {
 class innbuffer : public std::streambuf {
  public:
   // Input from device e: UTF-16 from a Windows console; otherwise in the
-  // encoding a byte-order mark names, or else in fra. Everything pending
-  // in tilknyttet is written out before each read that may wait.
+  // encoding a byte-order mark names, or else in fra. The byte 0x1A
+  // (Ctrl+Z) ends the input where it stands. Everything pending in
+  // tilknyttet is written out before each read that may wait.
   innbuffer(int fd, enhet e, koding fra, utbuffer& tilknyttet);
   innbuffer(const innbuffer&) = delete;
   innbuffer& operator=(const innbuffer&) = delete;

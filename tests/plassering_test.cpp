@@ -137,16 +137,4 @@ TEST(plassering, slutt_uten_token) {
   EXPECT_EQ(les_plassering(inn, tall, vist), utfall::tomt);
 }
 
-// 0x1A ends the input: a token before it counts, nothing after is used.
-TEST(plassering, ctrl_z_avslutter) {
-  std::istringstream inn(
-      "12\x1a"
-      "5 6\n");
-  int tall = 0;
-  vist_token vist;
-  ASSERT_EQ(les_plassering(inn, tall, vist), utfall::tall);
-  EXPECT_EQ(tall, 12);
-  EXPECT_EQ(les_plassering(inn, tall, vist), utfall::tomt);
-}
-
 }  // namespace

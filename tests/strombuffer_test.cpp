@@ -5,8 +5,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <istream>
 #include <memory>
 #include <ostream>
+#include <string>
+
+#include "plassering.h"
 
 namespace {
 
@@ -30,6 +34,35 @@ TEST(utbuffer, tapt_utdata_glemmes_ikke) {
   close(fd);
   close(ror[0]);
   close(ror[1]);
+}
+
+// Ctrl+Z ends the input where it stands: a placement just before it
+// counts, and what comes after, even later, is never read.
+TEST(innbuffer, ctrl_z_avslutter) {
+  int ror[2];
+  ASSERT_EQ(pipe(ror), 0);
+  const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  ASSERT_GE(null, 0);
+  utbuffer ut(null, enhet::fil_eller_ror, tabell_utf8());
+  auto buf = std::make_unique<innbuffer>(ror[0], enhet::fil_eller_ror,
+                                         koding::utf8, ut);
+  std::istream inn(buf.get());
+  const std::string foer =
+      "12\x1a"
+      "5 ";
+  ASSERT_EQ(write(ror[1], foer.data(), foer.size()),
+            static_cast<ssize_t>(foer.size()));
+  int tall = 0;
+  vist_token vist;
+  ASSERT_EQ(les_plassering(inn, tall, vist), utfall::tall);
+  EXPECT_EQ(tall, 12);
+  EXPECT_EQ(les_plassering(inn, tall, vist), utfall::tomt);
+  ASSERT_EQ(write(ror[1], "6 7\n", 4), 4);
+  EXPECT_EQ(les_plassering(inn, tall, vist), utfall::tomt);
+  EXPECT_EQ(buf->lesefeil(), nullptr);
+  close(ror[0]);
+  close(ror[1]);
+  close(null);
 }
 
 }  // namespace
