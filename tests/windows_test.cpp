@@ -224,12 +224,12 @@ std::vector<konsolltilfelle> konsolltilfeller() {
       // Ctrl+Z ends the input wherever it stands in the line.
       {"ctrl_z_etter_tall", "850", "skriv 12{ctrl-z}{enter}\n",
        banner() + forste + "12^Z\n" + andre},
-      // Ctrl+C ends the program where it stands. (Wine's default handler
-      // exits with 0; Windows' with STATUS_CONTROL_C_EXIT.)
       // Standard input from a file, output on the console.
       {"standard_inn_fra_fil", "850", "",
        banner() + alle_fire + resultat + "2 Flott innsats \n" + neste + forste,
        0, "1 2 3 4\r\n"},
+      // Ctrl+C ends the program where it stands. (Wine's default handler
+      // exits with 0; Windows' with STATUS_CONTROL_C_EXIT.)
       {"ctrl_c", "850",
        "skriv 5{enter}\nvent " + andre.substr(0, andre.size() - 1) +
            "\nskriv {ctrl-c}\n",
