@@ -33,14 +33,14 @@ TEST(dialog, lokale_som_ikke_finnes) {
 }
 
 // The ASCII-only C locale gets UTF-8, as the terminals of today expect.
-TEST(tegnsett, c_lokale_gir_utf8) {
+TEST(c_lokale, gir_utf8) {
   const kjoring k = kjor_program(fire_inn(), "C");
   EXPECT_EQ(k.ut, fire_ut());
   EXPECT_EQ(k.status, 0);
 }
 
 // ... and reads UTF-8 too: a letter in a rejected token is one character.
-TEST(tegnsett, c_lokale_leser_utf8) {
+TEST(c_lokale, leser_utf8) {
   const kjoring k = kjor_program("1\xC3\xB8 9\n1 2 3 4\n", "C");
   EXPECT_EQ(k.feil, "Ugyldig verdi \"1\xC3\xB8\": skriv et helt tall.\n");
   EXPECT_EQ(k.status, 0);
