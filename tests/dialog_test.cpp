@@ -2,9 +2,7 @@
 #include "dialog.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -86,28 +84,18 @@ struct i_lokale {
 
 void PrintTo(const i_lokale& l, std::ostream* os) { *os << l.navn; }
 
-// Norwegian locales made with localedef in a directory of their own.
+// The Norwegian locales, made in LOKALER by the setup test norske_lokaler
+// once for a whole ctest run.
 class norsk_lokale : public testing::TestWithParam<i_lokale> {
  protected:
-  static void SetUpTestSuite() {
-    char mal[] = "/tmp/snitt-lokale-XXXXXX";
-    if (mkdtemp(mal) == nullptr) return;
-    katalog = mal;
-    for (const char* tegnsett : {"ISO-8859-1", "UTF-8"}) {
-      const std::string kommando = std::string("localedef -i nb_NO -f ") +
-                                   tegnsett + " " + katalog + "/nb_NO." +
-                                   tegnsett + " >/dev/null 2>&1";
-      laget = std::system(kommando.c_str()) == 0;
-      if (!laget) return;
-    }
-  }
-  static void TearDownTestSuite() {
-    if (!katalog.empty()) std::filesystem::remove_all(katalog);
-  }
   void SetUp() override {
-    if (!laget) {
-      GTEST_SKIP() << "localedef (libc-bin) or the nb_NO locale source "
-                      "(locales) is missing";
+    if (!std::filesystem::exists(std::string(LOKALER "/nb_NO.") +
+                                 GetParam().tegnsett + "/LC_CTYPE")) {
+      GTEST_SKIP() << "no nb_NO locales in " LOKALER
+                      "; ctest's setup test "
+                      "norske_lokaler makes them, or says why it cannot "
+                      "(localedef from libc-bin, the nb_NO source from "
+                      "locales)";
     }
     // The system's messages in Norwegian come with libc-l10n.
     if (GetParam().norske_meldinger &&
@@ -116,8 +104,6 @@ class norsk_lokale : public testing::TestWithParam<i_lokale> {
                       "install the package 'libc-l10n'";
     }
   }
-  static inline std::string katalog;
-  static inline bool laget = false;
 };
 
 TEST_P(norsk_lokale, som_ventet) {
@@ -130,7 +116,7 @@ TEST_P(norsk_lokale, som_ventet) {
   }
   const kjoring k =
       kjor(argv, l.inn,
-           {"LOCPATH=" + katalog, std::string("LC_ALL=nb_NO.") + l.tegnsett,
+           {"LOCPATH=" LOKALER, std::string("LC_ALL=nb_NO.") + l.tegnsett,
             "PATH=/usr/bin:/bin"});
   EXPECT_EQ(k.ut, l.ut);
   EXPECT_EQ(k.feil, l.feil);
