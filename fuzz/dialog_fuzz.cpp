@@ -125,6 +125,14 @@ std::vector<long long> les_alle(const std::string& data) {
   return tall;
 }
 
+// The rating the club gives an average, worked out here and not taken from
+// the code under test; in the single-byte text the program writes.
+const char* vurdert(long long snitt) {
+  if (snitt <= 10) return " Flott innsats ";
+  if (snitt <= 30) return " P\xE5 det jevne ";
+  return " Her m\xE5 det forbedres ";
+}
+
 // Runs the dialogue and checks each result line against the values read.
 void kjor_dialog(const std::string& data, const std::vector<long long>& tall) {
   std::istringstream inn(data);
@@ -143,8 +151,7 @@ void kjor_dialog(const std::string& data, const std::vector<long long>& tall) {
     const long long* fire = &tall[4 * funnet];
     const long long snitt = (fire[0] + fire[1] + fire[2] + fire[3]) / 4;
     const std::string forventet =
-        merke + std::to_string(snitt) +
-        std::string(vurdering(static_cast<int>(snitt))) + "\n";
+        merke + std::to_string(snitt) + vurdert(snitt) + "\n";
     krev(tekst.compare(p, forventet.size(), forventet) == 0);
     // Exactly one rating: the next text is a prompt or the end.
     const std::size_t etter = p + forventet.size();

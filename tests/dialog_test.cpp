@@ -2,9 +2,7 @@
 #include "dialog.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -33,14 +31,14 @@ TEST(dialog, lokale_som_ikke_finnes) {
 }
 
 // The ASCII-only C locale gets UTF-8, as the terminals of today expect.
-TEST(tegnsett, c_lokale_gir_utf8) {
+TEST(c_lokale, gir_utf8) {
   const kjoring k = kjor_program(fire_inn(), "C");
   EXPECT_EQ(k.ut, fire_ut());
   EXPECT_EQ(k.status, 0);
 }
 
 // ... and reads UTF-8 too: a letter in a rejected token is one character.
-TEST(tegnsett, c_lokale_leser_utf8) {
+TEST(c_lokale, leser_utf8) {
   const kjoring k = kjor_program("1\xC3\xB8 9\n1 2 3 4\n", "C");
   EXPECT_EQ(k.feil, "Ugyldig verdi \"1\xC3\xB8\": skriv et helt tall.\n");
   EXPECT_EQ(k.status, 0);
@@ -71,105 +69,101 @@ TEST(dialog, lukking_som_feiler) {
   EXPECT_EQ(k.status, 1);
 }
 
-// Norwegian locales made with localedef in a directory of their own.
-class norsk_lokale : public testing::Test {
+// A run in a Norwegian locale: all three streams, byte for byte as that
+// locale's character set has them.
+struct i_lokale {
+  const char* navn;
+  const char* tegnsett;  // of nb_NO
+  std::string inn;
+  const char* omdirigering;  // for sh, such as ">/dev/full"
+  std::string ut;
+  std::string feil;
+  int status;
+  bool norske_meldinger = false;  // the system words the cause
+};
+
+void PrintTo(const i_lokale& l, std::ostream* os) { *os << l.navn; }
+
+// The Norwegian locales, made in LOKALER by the setup test norske_lokaler
+// once for a whole ctest run.
+class norsk_lokale : public testing::TestWithParam<i_lokale> {
  protected:
-  static void SetUpTestSuite() {
-    char mal[] = "/tmp/snitt-lokale-XXXXXX";
-    if (mkdtemp(mal) == nullptr) return;
-    katalog = mal;
-    for (const char* tegnsett : {"ISO-8859-1", "UTF-8"}) {
-      const std::string kommando = std::string("localedef -i nb_NO -f ") +
-                                   tegnsett + " " + katalog + "/nb_NO." +
-                                   tegnsett + " >/dev/null 2>&1";
-      laget = std::system(kommando.c_str()) == 0;
-      if (!laget) return;
-    }
-  }
-  static void TearDownTestSuite() {
-    if (!katalog.empty()) std::filesystem::remove_all(katalog);
-  }
   void SetUp() override {
-    if (!laget) {
-      GTEST_SKIP() << "localedef (libc-bin) or the nb_NO locale source "
-                      "(locales) is missing";
+    if (!std::filesystem::exists(std::string(LOKALER "/nb_NO.") +
+                                 GetParam().tegnsett + "/LC_CTYPE")) {
+      GTEST_SKIP() << "no nb_NO locales in " LOKALER
+                      "; ctest's setup test "
+                      "norske_lokaler makes them, or says why it cannot "
+                      "(localedef from libc-bin, the nb_NO source from "
+                      "locales)";
     }
-  }
-  // The system's messages in Norwegian come with libc-l10n.
-  static void krev_norske_meldinger() {
-    if (!std::filesystem::exists("/usr/share/locale/nb/LC_MESSAGES/libc.mo")) {
+    // The system's messages in Norwegian come with libc-l10n.
+    if (GetParam().norske_meldinger &&
+        !std::filesystem::exists("/usr/share/locale/nb/LC_MESSAGES/libc.mo")) {
       GTEST_SKIP() << "the C library's Norwegian messages are missing; "
                       "install the package 'libc-l10n'";
     }
   }
-  static std::vector<std::string> miljo(const char* tegnsett) {
-    return {"LOCPATH=" + katalog, std::string("LC_ALL=nb_NO.") + tegnsett,
-            "PATH=/usr/bin:/bin"};
-  }
-  static kjoring kjor_med(const char* omdirigering, const char* tegnsett) {
-    return kjor({"/bin/sh", "-c", std::string("exec \"$0\" ") + omdirigering,
-                 program()},
-                fire_inn(), miljo(tegnsett));
-  }
-  static inline std::string katalog;
-  static inline bool laget = false;
 };
 
-TEST_F(norsk_lokale, dialog_i_latin1) {
-  const kjoring k = kjor({program()}, fire_inn(), miljo("ISO-8859-1"));
-  EXPECT_EQ(k.ut, enkeltbyte(fire_ut()));
-  EXPECT_EQ(k.status, 0);
-}
-
-TEST_F(norsk_lokale, bokstav_vist_i_latin1) {
-  const kjoring k =
-      kjor({program()}, "1\xF8 9\n1 2 3 4\n", miljo("ISO-8859-1"));
-  EXPECT_EQ(k.feil, "Ugyldig verdi \"1\xF8\": skriv et helt tall.\n");
-  EXPECT_EQ(k.status, 0);
-}
-
-// A NUL byte is one character in a single-byte locale, as anywhere.
-TEST_F(norsk_lokale, nul_i_latin1) {
-  const kjoring k = kjor({program()},
-                         std::string("1\0"
-                                     "2 9\n1 2 3 4\n",
-                                     11),
-                         miljo("ISO-8859-1"));
-  EXPECT_EQ(k.feil, "Ugyldig verdi \"1?2\": skriv et helt tall.\n");
-  EXPECT_EQ(k.status, 0);
-}
-
-TEST_F(norsk_lokale, feilmelding_i_latin1) {
-  krev_norske_meldinger();
-  const kjoring k = kjor_med(">/dev/full", "ISO-8859-1");
-  EXPECT_EQ(k.feil,
-            "snittplassering: skrivefeil p\xE5 standard ut: Ikke mer plass "
-            "p\xE5 enheten\n");
-  EXPECT_EQ(k.status, 1);
-}
-
-// Each failure line with its cause as the system words it in Norwegian.
-TEST_F(norsk_lokale, feilmeldinger_i_utf8) {
-  krev_norske_meldinger();
-  const struct {
-    const char* omdirigering;
-    const char* feil;
-  } tilfeller[] = {
-      {">/dev/full",
-       "snittplassering: skrivefeil p\xC3\xA5 standard ut: Ikke mer plass "
-       "p\xC3\xA5 enheten\n"},
-      {">&-",
-       "snittplassering: skrivefeil p\xC3\xA5 standard ut: Ugyldig "
-       "fildeskriptor\n"},
-      {"<&- >/dev/null",
-       "snittplassering: lesefeil p\xC3\xA5 standard inn: Ugyldig "
-       "fildeskriptor\n"},
-  };
-  for (const auto& t : tilfeller) {
-    const kjoring k = kjor_med(t.omdirigering, "UTF-8");
-    EXPECT_EQ(k.feil, t.feil) << t.omdirigering;
-    EXPECT_EQ(k.status, 1) << t.omdirigering;
+TEST_P(norsk_lokale, som_ventet) {
+  const i_lokale& l = GetParam();
+  std::vector<std::string> argv = {program()};
+  if (*l.omdirigering != '\0') {
+    argv.insert(
+        argv.begin(),
+        {"/bin/sh", "-c", std::string("exec \"$@\" ") + l.omdirigering, "sh"});
   }
+  const kjoring k =
+      kjor(argv, l.inn,
+           {"LOCPATH=" LOKALER, std::string("LC_ALL=nb_NO.") + l.tegnsett,
+            "PATH=/usr/bin:/bin"});
+  EXPECT_EQ(k.ut, l.ut);
+  EXPECT_EQ(k.feil, l.feil);
+  EXPECT_EQ(k.status, l.status);
 }
+
+// A rejected token, the rest of its line dropped, then 1 2 3 4.
+std::string avvist_latin1() {
+  return enkeltbyte(banner() + forste + alle_fire + resultat +
+                    "2 Flott innsats \n" + neste + forste + "\n");
+}
+
+std::vector<i_lokale> i_norske_lokaler() {
+  return {
+      {"dialog_i_latin1", "ISO-8859-1", fire_inn(), "", enkeltbyte(fire_ut()),
+       "", 0},
+      {"bokstav_vist_i_latin1", "ISO-8859-1", "1\xF8 9\n1 2 3 4\n", "",
+       avvist_latin1(), "Ugyldig verdi \"1\xF8\": skriv et helt tall.\n", 0},
+      // A NUL byte is one character in a single-byte locale, as anywhere.
+      {"nul_i_latin1", "ISO-8859-1",
+       "1" + std::string(1, '\0') + "2 9\n1 2 3 4\n", "", avvist_latin1(),
+       "Ugyldig verdi \"1?2\": skriv et helt tall.\n", 0},
+      // Each failure line with its cause as the system words it in
+      // Norwegian.
+      {"feilmelding_i_latin1", "ISO-8859-1", fire_inn(), ">/dev/full", "",
+       "snittplassering: skrivefeil p\xE5 standard ut: Ikke mer plass "
+       "p\xE5 enheten\n",
+       1, true},
+      {"full_disk_i_utf8", "UTF-8", fire_inn(), ">/dev/full", "",
+       "snittplassering: skrivefeil p\xC3\xA5 standard ut: Ikke mer plass "
+       "p\xC3\xA5 enheten\n",
+       1, true},
+      {"lukket_standard_ut_i_utf8", "UTF-8", fire_inn(), ">&-", "",
+       "snittplassering: skrivefeil p\xC3\xA5 standard ut: Ugyldig "
+       "fildeskriptor\n",
+       1, true},
+      {"lukket_standard_inn_i_utf8", "UTF-8", fire_inn(), "<&- >/dev/null", "",
+       "snittplassering: lesefeil p\xC3\xA5 standard inn: Ugyldig "
+       "fildeskriptor\n",
+       1, true},
+  };
+}
+
+INSTANTIATE_TEST_SUITE_P(tabell, norsk_lokale,
+                         testing::ValuesIn(i_norske_lokaler()),
+                         [](const testing::TestParamInfo<i_lokale>& i) {
+                           return i.param.navn;
+                         });
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "dekoder.h"
 
@@ -119,22 +120,35 @@ INSTANTIATE_TEST_SUITE_P(
                 std::string(32, 'x')}),
     [](const auto& i) { return i.param.navn; });
 
-TEST(plassering, flere_paa_en_linje) {
-  std::istringstream inn("1 2\t3  4\r\n");
+// Input read to its end: the placements it gives, then the end.
+struct inndata {
+  const char* navn;
+  std::string inn;
+  std::vector<int> tall;
+};
+
+void PrintTo(const inndata& i, std::ostream* os) { *os << i.navn; }
+
+class plassering : public testing::TestWithParam<inndata> {};
+
+TEST_P(plassering, tall_og_saa_slutt) {
+  const inndata& i = GetParam();
+  std::istringstream inn(i.inn);
   int tall = 0;
   vist_token vist;
-  for (int forventet : {1, 2, 3, 4}) {
+  for (int forventet : i.tall) {
     ASSERT_EQ(les_plassering(inn, tall, vist), utfall::tall);
     EXPECT_EQ(tall, forventet);
   }
   EXPECT_EQ(les_plassering(inn, tall, vist), utfall::tomt);
 }
 
-TEST(plassering, slutt_uten_token) {
-  std::istringstream inn(" \n\t ");
-  int tall = 0;
-  vist_token vist;
-  EXPECT_EQ(les_plassering(inn, tall, vist), utfall::tomt);
-}
+const inndata hele[] = {
+    {"flere_paa_en_linje", "1 2\t3  4\r\n", {1, 2, 3, 4}},
+    {"slutt_uten_token", " \n\t ", {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(tabell, plassering, testing::ValuesIn(hele),
+                         [](const auto& i) { return i.param.navn; });
 
 }  // namespace
