@@ -59,12 +59,12 @@ bool kan_vises(char c) {
 // choose, the text is the same, and never longer than the decoder's bound.
 std::string dekodet(const std::string& data) {
   std::string tekst(data.size() + dekoder::maks_holdt, '\0');
-  tekst.resize(dekoder(koding::utf8, true)
+  tekst.resize(dekoder(koding::utf8, gjenkjenning::bom_utf16)
                    .dekod(data.data(), data.size(), true, &tekst[0]));
   krev(tekst.size() <= data.size());
 
   constexpr std::size_t maks_bit = 17;
-  dekoder d(koding::utf8, true);
+  dekoder d(koding::utf8, gjenkjenning::bom_utf16);
   std::string i_biter;
   std::uint32_t x = static_cast<std::uint32_t>(data.size());
   std::size_t i = 0;

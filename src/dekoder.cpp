@@ -13,8 +13,14 @@ using byte = unsigned char;
 
 // Returned for a sequence that goes on past the bytes at hand.
 constexpr int avbrutt = -1;
+// Returned for a character that is dropped.
+constexpr int intet = -2;
 
 constexpr int ukjent = static_cast<byte>(ukjent_tegn);
+
+int som_tegn(char32_t u) {
+  return u == 0xFEFF ? intet : static_cast<byte>(cp1252_for(u));
+}
 
 // One character of strict UTF-8 at p; an invalid byte is a character of
 // its own. siste: no bytes follow slutt.
@@ -50,7 +56,7 @@ int neste_utf8(const byte* p, const byte* slutt, bool siste,
     u = (u << 6) | (f & 0x3F);
   }
   lengde = n + 1;
-  return static_cast<byte>(cp1252_for(u));
+  return som_tegn(u);
 }
 
 // One UTF-16 unit, or a surrogate pair, at p; an unpaired surrogate, or an
@@ -70,7 +76,7 @@ int neste_utf16(const byte* p, const byte* slutt, bool siste, bool le,
     if (v >= 0xDC00 && v <= 0xDFFF) lengde = 4;  // beyond the BMP
     return ukjent;
   }
-  return static_cast<byte>(cp1252_for(u));
+  return som_tegn(u);
 }
 
 // One character of the locale's multibyte encoding at p.
@@ -89,7 +95,7 @@ int neste_lokale(const byte* p, const byte* slutt, bool siste,
   }
   if (n > her) return ukjent;
   lengde = n;
-  return static_cast<byte>(cp1252_for(static_cast<char32_t>(w)));
+  return som_tegn(static_cast<char32_t>(w));
 }
 
 int neste_tegn(koding fra, const byte* p, const byte* slutt, bool siste,
@@ -130,44 +136,83 @@ int finn_bom(const byte* p, std::size_t n, bool siste, koding& fra) {
   return 0;
 }
 
-// Decodes [p, slutt) into ut up to a sequence cut short, whose start it
-// returns; slutt when all was decoded.
-const byte* dekod_fra(koding fra, const byte* p, const byte* slutt, bool siste,
-                      char*& ut) {
-  if (fra == koding::cp1252) {
-    std::memcpy(ut, p, static_cast<std::size_t>(slutt - p));
-    ut += slutt - p;
-    return slutt;
-  }
-  // In UTF-16 even ASCII takes two bytes.
-  const bool ascii_som_det_er =
-      fra != koding::utf16le && fra != koding::utf16be;
-  while (p < slutt) {
-    if (ascii_som_det_er) {
-      const std::size_t ascii =
-          kopier_ascii(reinterpret_cast<const char*>(p),
-                       reinterpret_cast<const char*>(slutt), ut);
-      ut += ascii;
-      p += ascii;
-      if (p == slutt) break;
-    }
-    std::size_t lengde = 1;
-    const int b = neste_tegn(fra, p, slutt, siste, lengde);
-    if (b == avbrutt) return p;
-    *ut++ = static_cast<char>(b);
-    p += lengde;
-  }
-  return slutt;
-}
+bool er_utf16(koding k) { return k == koding::utf16le || k == koding::utf16be; }
 
 }  // namespace
 
-dekoder::dekoder(koding fra, bool se_etter_bom)
-    : koding_(fra), se_etter_bom_(se_etter_bom) {}
+dekoder::dekoder(koding fra, gjenkjenning g)
+    : koding_(fra),
+      gjenkjenning_(g),
+      ved_start_(g != gjenkjenning::ingen),
+      gjetter_utf8_(g == gjenkjenning::bom_utf16_utf8 &&
+                    (fra == koding::cp1252 || fra == koding::lokale)) {}
 
 void dekoder::hold(const byte* p, std::size_t n) {
   std::memmove(holdt_, p, n);
   antall_holdt_ = n;
+}
+
+// What opens the input: the length of a byte-order mark, 0 if the text
+// starts at once, avbrutt if the bytes at hand cannot tell yet. Settles
+// the encoding where they tell it.
+int dekoder::les_start(const byte* p, std::size_t n, bool siste) {
+  const int bom = finn_bom(p, n, siste, koding_);
+  if (bom == avbrutt || gjenkjenning_ == gjenkjenning::bom) return bom;
+  if (bom == 0) {
+    if (n < 2) return siste ? 0 : avbrutt;
+    // Text holds no NUL: one among the first two bytes is half of a
+    // UTF-16 unit.
+    if ((p[0] == 0) != (p[1] == 0)) {
+      koding_ = p[1] == 0 ? koding::utf16le : koding::utf16be;
+    }
+  }
+  if (er_utf16(koding_) || koding_ == koding::utf8) gjetter_utf8_ = false;
+  return bom;
+}
+
+// One character at p, in the encoding settled so far. While UTF-8 may
+// still be the input's, the first byte that is not ASCII settles it.
+int dekoder::neste(const byte* p, const byte* slutt, bool siste,
+                   std::size_t& lengde) {
+  if (gjetter_utf8_ && *p >= 0x80) {
+    const int b = neste_utf8(p, slutt, siste, lengde);
+    if (b == avbrutt) return b;
+    gjetter_utf8_ = false;
+    if (lengde > 1) {  // a valid sequence: invalid ones take one byte
+      koding_ = koding::utf8;
+      return b;
+    }
+  }
+  return neste_tegn(koding_, p, slutt, siste, lengde);
+}
+
+// Decodes the characters that start in [p, stopp), each of which may end
+// as far as slutt, into ut. Returns where it stopped: at stopp or past
+// it, or at the start of a character cut short by slutt.
+const byte* dekoder::dekod_fra(const byte* p, const byte* stopp,
+                               const byte* slutt, bool siste, char*& ut) {
+  while (p < stopp) {
+    if (koding_ == koding::cp1252 && !gjetter_utf8_) {
+      std::memcpy(ut, p, static_cast<std::size_t>(stopp - p));
+      ut += stopp - p;
+      return stopp;
+    }
+    // ASCII as it is, 16 bytes at a time; in UTF-16 even ASCII takes two.
+    if (!er_utf16(koding_)) {
+      const std::size_t ascii =
+          kopier_ascii(reinterpret_cast<const char*>(p),
+                       reinterpret_cast<const char*>(stopp), ut);
+      ut += ascii;
+      p += ascii;
+      if (p == stopp) break;
+    }
+    std::size_t lengde = 1;
+    const int b = neste(p, slutt, siste, lengde);
+    if (b == avbrutt) return p;
+    if (b != intet) *ut++ = static_cast<char>(b);
+    p += lengde;
+  }
+  return p;
 }
 
 std::size_t dekoder::dekod(const char* inn, std::size_t n, bool siste,
@@ -176,7 +221,7 @@ std::size_t dekoder::dekod(const char* inn, std::size_t n, bool siste,
   const auto* p = reinterpret_cast<const byte*>(inn);
   const auto* const slutt = p + n;
 
-  if (antall_holdt_ > 0 || se_etter_bom_) {
+  if (antall_holdt_ > 0 || ved_start_) {
     // The bytes held back, followed by enough new ones to finish every
     // character, or mark, that starts among them.
     byte hode[2 * maks_holdt];
@@ -187,24 +232,19 @@ std::size_t dekoder::dekod(const char* inn, std::size_t n, bool siste,
     const byte* const hode_slutt = hode + r + nye;
     const bool alt_i_hodet = siste && nye == n;
     const byte* q = hode;
-    if (se_etter_bom_) {
-      const int bom = finn_bom(hode, r + nye, alt_i_hodet, koding_);
+    if (ved_start_) {
+      const int bom = les_start(hode, r + nye, alt_i_hodet);
       if (bom == avbrutt) {
         hold(hode, r + nye);
         return 0;
       }
-      se_etter_bom_ = false;
+      ved_start_ = false;
       q += bom;
     }
-    while (q < hode + r) {
-      std::size_t lengde = 1;
-      const int b = neste_tegn(koding_, q, hode_slutt, alt_i_hodet, lengde);
-      if (b == avbrutt) {
-        hold(q, static_cast<std::size_t>(hode_slutt - q));
-        return static_cast<std::size_t>(ut - start);
-      }
-      *ut++ = static_cast<char>(b);
-      q += lengde;
+    q = dekod_fra(q, hode + r, hode_slutt, alt_i_hodet, ut);
+    if (q < hode + r) {  // cut short by the end of the bytes at hand
+      hold(q, static_cast<std::size_t>(hode_slutt - q));
+      return static_cast<std::size_t>(ut - start);
     }
     // What of the new bytes the mark, or the last held-back character,
     // took.
@@ -212,7 +252,7 @@ std::size_t dekoder::dekod(const char* inn, std::size_t n, bool siste,
     antall_holdt_ = 0;
   }
 
-  const byte* const stopp = dekod_fra(koding_, p, slutt, siste, ut);
+  const byte* const stopp = dekod_fra(p, slutt, slutt, siste, ut);
   hold(stopp, static_cast<std::size_t>(slutt - stopp));
   return static_cast<std::size_t>(ut - start);
 }

@@ -14,17 +14,30 @@ enum class koding {
   lokale,  // the LC_CTYPE locale's own multibyte encoding
 };
 
+// What the decoder looks for in the input, beyond what fra says.
+enum class gjenkjenning {
+  ingen,
+  // A byte-order mark at the start (EF BB BF, FF FE, FE FF): it is dropped
+  // and its encoding used instead of fra.
+  bom,
+  // Else UTF-16 when exactly one of the first two bytes is NUL: little-
+  // endian when it is the second, big-endian when it is the first.
+  bom_utf16,
+  // Else, for a single-byte fra, UTF-8 from the first byte that is not
+  // ASCII on, if that byte starts a valid UTF-8 sequence.
+  bom_utf16_utf8,
+};
+
 // A character the input encoding has and Windows-1252 lacks becomes
 // ukjent_tegn (cp1252.h), and so does each byte, or UTF-16 unit, that
-// starts no valid sequence.
+// starts no valid sequence. U+FEFF (a byte-order mark, or a zero-width
+// no-break space) is dropped wherever it stands.
 class dekoder {
  public:
   // The most bytes held back between two pieces.
   static constexpr std::size_t maks_holdt = 8;
 
-  // Decodes from fra. With se_etter_bom, a byte-order mark at the start
-  // (EF BB BF, FF FE, FE FF) is dropped and its encoding used instead.
-  dekoder(koding fra, bool se_etter_bom);
+  dekoder(koding fra, gjenkjenning g);
 
   // Decodes the n bytes at inn into ut, which has room for n + maks_holdt
   // bytes, and returns the bytes written. A sequence that the piece ends
@@ -33,10 +46,19 @@ class dekoder {
   std::size_t dekod(const char* inn, std::size_t n, bool siste, char* ut);
 
  private:
+  int les_start(const unsigned char* p, std::size_t n, bool siste);
+  int neste(const unsigned char* p, const unsigned char* slutt, bool siste,
+            std::size_t& lengde);
+  const unsigned char* dekod_fra(const unsigned char* p,
+                                 const unsigned char* stopp,
+                                 const unsigned char* slutt, bool siste,
+                                 char*& ut);
   void hold(const unsigned char* p, std::size_t n);
 
   koding koding_;
-  bool se_etter_bom_;
+  gjenkjenning gjenkjenning_;
+  bool ved_start_;
+  bool gjetter_utf8_;
   unsigned char holdt_[maks_holdt] = {};
   std::size_t antall_holdt_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "standardstrommer.h"
 
 #include <cstring>
+#include <initializer_list>
 #include <iostream>
 #include <string>
 
@@ -19,21 +20,50 @@ utbuffer* feilbuf = nullptr;
 innbuffer* innbuf = nullptr;
 
 #ifdef _WIN32
-// Redirected text on Windows is Windows-1252, as Notepad saves it unless
-// told otherwise; a console speaks UTF-16 and needs no table.
+// Redirected text on Windows is Windows-1252, as Notepad saved it for
+// decades; a console speaks UTF-16 and needs no table.
 koding lokalets_koding() { return koding::cp1252; }
+bool lokalet_har_en_byte_per_tegn() { return true; }
 #else
+bool er_blant(const char* navn, std::initializer_list<const char*> navnene) {
+  for (const char* n : navnene) {
+    if (std::strcmp(navn, n) == 0) return true;
+  }
+  return false;
+}
+
 // An ASCII-only locale ("C", "POSIX") counts as UTF-8, since practically
 // every terminal today expects it.
 koding lokalets_koding() {
   const char* const tegnsett = lokalets_tegnsett();
-  for (const char* utf8 :
-       {"", "ANSI_X3.4-1968", "ASCII", "US-ASCII", "UTF-8"}) {
-    if (std::strcmp(tegnsett, utf8) == 0) return koding::utf8;
+  if (er_blant(tegnsett,
+               {"", "ANSI_X3.4-1968", "ASCII", "US-ASCII", "UTF-8"})) {
+    return koding::utf8;
   }
   return std::strcmp(tegnsett, "CP1252") == 0 ? koding::cp1252 : koding::lokale;
 }
+// The Western European single-byte sets, whose files may as well be UTF-8
+// from an editor that no longer saves anything else.
+bool lokalet_har_en_byte_per_tegn() {
+  return er_blant(lokalets_tegnsett(), {"ISO-8859-1", "ISO-8859-15", "CP1252"});
+}
 #endif
+
+// How standard input is decoded: a console's UTF-16 as it is; a terminal's
+// text as its locale has it, unless a byte-order mark says otherwise; a
+// file's or a pipe's as whatever editor saved it, as far as its bytes tell.
+dekoder inndekoder(enhet e, koding fra) {
+  switch (e) {
+    case enhet::konsoll:
+      return {koding::utf16le, gjenkjenning::ingen};
+    case enhet::terminal:
+      return {fra, gjenkjenning::bom};
+    case enhet::fil_eller_ror:
+      break;
+  }
+  return {fra, lokalet_har_en_byte_per_tegn() ? gjenkjenning::bom_utf16_utf8
+                                              : gjenkjenning::bom_utf16};
+}
 
 tegntabell tabell_for(koding k) {
   switch (k) {
@@ -60,8 +90,8 @@ std::string som_vist(const systemtekst& ord) {
     }
   }
   std::string tekst(bytes.size() + dekoder::maks_holdt, '\0');
-  tekst.resize(
-      dekoder(fra, false).dekod(bytes.data(), bytes.size(), true, &tekst[0]));
+  tekst.resize(dekoder(fra, gjenkjenning::ingen)
+                   .dekod(bytes.data(), bytes.size(), true, &tekst[0]));
   tekst.resize(vis(tekst.data(), tekst.size(), tekst.size(), &tekst[0]));
   return tekst;
 }
@@ -78,7 +108,8 @@ void koble_til_standardstrommer() {
   const tegntabell tabell = tabell_for(fra);
   utbuf = new utbuffer(1, enhet_for(1), tabell);
   feilbuf = new utbuffer(2, enhet_for(2), tabell, utbuf);
-  innbuf = new innbuffer(0, enhet_for(0), fra, *utbuf);
+  const enhet inn = enhet_for(0);
+  innbuf = new innbuffer(0, inn, inndekoder(inn, fra), *utbuf);
   std::cout.rdbuf(utbuf);
   std::cin.rdbuf(innbuf);
   std::cerr.rdbuf(feilbuf);

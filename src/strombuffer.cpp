@@ -72,10 +72,10 @@ utbuffer::int_type utbuffer::overflow(int_type c) {
 }
 
 // cppcheck-suppress uninitMemberVar
-innbuffer::innbuffer(int fd, enhet e, koding fra, utbuffer& tilknyttet)
+innbuffer::innbuffer(int fd, enhet e, const dekoder& d, utbuffer& tilknyttet)
     : fd_(fd),
       konsoll_(e == enhet::konsoll),
-      dekoder_(konsoll_ ? dekoder(koding::utf16le, false) : dekoder(fra, true)),
+      dekoder_(d),
       tilknyttet_(tilknyttet) {
   setg(tekst_, tekst_, tekst_);
 }

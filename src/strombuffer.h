@@ -49,11 +49,11 @@ class utbuffer : public std::streambuf {
 
 class innbuffer : public std::streambuf {
  public:
-  // Input from device e: UTF-16 from a Windows console; otherwise in the
-  // encoding a byte-order mark names, or else in fra. The byte 0x1A
-  // (Ctrl+Z) ends the input where it stands. Everything pending in
-  // tilknyttet is written out before each read that may wait.
-  innbuffer(int fd, enhet e, koding fra, utbuffer& tilknyttet);
+  // Input from device e, UTF-16 units from a Windows console and bytes
+  // from anything else, decoded by d. The byte 0x1A (Ctrl+Z) ends the
+  // input where it stands. Everything pending in tilknyttet is written out
+  // before each read that may wait.
+  innbuffer(int fd, enhet e, const dekoder& d, utbuffer& tilknyttet);
   innbuffer(const innbuffer&) = delete;
   innbuffer& operator=(const innbuffer&) = delete;
 

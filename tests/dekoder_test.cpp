@@ -11,7 +11,7 @@ namespace {
 struct dekoding {
   const char* navn;
   koding fra;
-  bool med_bom;
+  gjenkjenning g;
   std::string inn;
   std::string ut;  // Windows-1252
 };
@@ -22,7 +22,7 @@ void PrintTo(const dekoding& d, std::ostream* os) { *os << d.navn; }
 // filled with a byte no row expects first, so that text the decoder did
 // not write cannot pass for its output.
 std::string i_to_lesninger(const dekoding& t, std::size_t delt) {
-  dekoder d(t.fra, t.med_bom);
+  dekoder d(t.fra, t.g);
   std::string ut;
   const std::string biter[2] = {t.inn.substr(0, delt), t.inn.substr(delt)};
   for (int i = 0; i < 2; ++i) {
@@ -39,8 +39,8 @@ TEST_P(dekodet, hel_og_delt_paa_hvert_sted) {
   const dekoding& t = GetParam();
   ASSERT_LE(t.inn.size(), 64U);
   std::string hel(t.inn.size() + dekoder::maks_holdt, '#');
-  hel.resize(dekoder(t.fra, t.med_bom)
-                 .dekod(t.inn.data(), t.inn.size(), true, &hel[0]));
+  hel.resize(
+      dekoder(t.fra, t.g).dekod(t.inn.data(), t.inn.size(), true, &hel[0]));
   EXPECT_EQ(hel, t.ut);
   for (std::size_t delt = 0; delt <= t.inn.size(); ++delt) {
     EXPECT_EQ(i_to_lesninger(t, delt), t.ut) << "split at " << delt;
@@ -52,100 +52,153 @@ std::string s(const char* bytes, std::size_t n) { return {bytes, n}; }
 constexpr koding utf8 = koding::utf8;
 constexpr koding cp1252 = koding::cp1252;
 constexpr koding utf16le = koding::utf16le;
+constexpr gjenkjenning ingen = gjenkjenning::ingen;
+constexpr gjenkjenning bom = gjenkjenning::bom;
+constexpr gjenkjenning fil = gjenkjenning::bom_utf16;
+constexpr gjenkjenning fil_en_byte = gjenkjenning::bom_utf16_utf8;
 
 INSTANTIATE_TEST_SUITE_P(
     tabell, dekodet,
     testing::Values(
-        dekoding{"ascii", utf8, true, "1 2\r\n3\t4\n", "1 2\r\n3\t4\n"},
-        dekoding{"utf8_bokstaver", utf8, true,
+        dekoding{"ascii", utf8, bom, "1 2\r\n3\t4\n", "1 2\r\n3\t4\n"},
+        dekoding{"utf8_bokstaver", utf8, bom,
                  "1\xC3\xB8\xE2\x82\xAC"
                  "2",
                  "1\xF8\x80"
                  "2"},
-        dekoding{"utf8_utenfor_cp1252", utf8, true,
+        dekoding{"utf8_utenfor_cp1252", utf8, bom,
                  "\xE2\x86\x92\xF0\x9F\x90\x9F"
                  "1",
                  "\x81\x81"
                  "1"},
-        dekoding{"utf8_ugyldig", utf8, true, "\xFF\xC0\xAF\xED\xA0\x80",
+        dekoding{"utf8_ugyldig", utf8, bom, "\xFF\xC0\xAF\xED\xA0\x80",
                  "\x81\x81\x81\x81\x81\x81"},
-        dekoding{"utf8_overlang", utf8, true,
+        dekoding{"utf8_overlang", utf8, bom,
                  "a\xE0\x80\xAF"
                  "b",
                  "a\x81\x81\x81"
                  "b"},
-        dekoding{"utf8_avbrutt", utf8, true, "1\xE2\x82", "1\x81\x81"},
-        dekoding{"no_break_space", utf8, true,
+        dekoding{"utf8_avbrutt", utf8, bom, "1\xE2\x82", "1\x81\x81"},
+        dekoding{"no_break_space", utf8, bom,
                  "1\xC2\xA0"
                  "2",
                  "1\xA0"
                  "2"},
-        dekoding{"cp1252_som_det_er", cp1252, true, "\xF8\x81\x80\x1A",
+        dekoding{"cp1252_som_det_er", cp1252, bom, "\xF8\x81\x80\x1A",
                  "\xF8\x81\x80\x1A"},
-        dekoding{"bom_utf8", cp1252, true,
+        dekoding{"bom_utf8", cp1252, bom,
                  "\xEF\xBB\xBF"
                  "1\xC3\xB8",
                  "1\xF8"},
-        dekoding{"bom_avbrutt_cp1252", cp1252, true,
+        dekoding{"bom_avbrutt_cp1252", cp1252, bom,
                  "\xEF\xBB"
                  "5",
                  "\xEF\xBB"
                  "5"},
-        dekoding{"bom_avbrutt_utf8", utf8, true,
+        dekoding{"bom_avbrutt_utf8", utf8, bom,
                  "\xEF\xBB"
                  "5",
                  "\x81\x81"
                  "5"},
-        dekoding{"bom_alene_avbrutt", cp1252, true, "\xFE", "\xFE"},
-        dekoding{"bom_bare_helt_foerst", utf8, true,
+        dekoding{"bom_alene_avbrutt", cp1252, bom, "\xFE", "\xFE"},
+        // U+FEFF past the start is nothing, in every encoding that has it.
+        dekoding{"bom_senere_er_intet", utf8, bom,
                  "x\n\xEF\xBB\xBF"
                  "5",
-                 "x\n\x81"
+                 "x\n"
                  "5"},
-        dekoding{"andre_bom_er_et_tegn", utf8, true,
+        dekoding{"andre_bom_er_intet", utf8, bom,
                  "\xEF\xBB\xBF\xEF\xBB\xBF"
                  "5",
-                 "\x81"
+                 ""
                  "5"},
-        dekoding{"utf16le", cp1252, true,
+        dekoding{"utf16le", cp1252, bom,
                  s("\xFF\xFE"
                    "1\0 \0\xF8\0\r\0\n\0",
                    12),
                  "1 \xF8\r\n"},
-        dekoding{"utf16be", utf8, true,
+        dekoding{"utf16be", utf8, bom,
                  s("\xFE\xFF\0"
                    "1\0\xF8\0 ",
                    8),
                  "1\xF8 "},
-        dekoding{"utf16_surrogatpar", utf8, true,
+        dekoding{"utf16_surrogatpar", utf8, bom,
                  s("\xFF\xFE\x3D\xD8\x1F\xDC"
                    "1\0",
                    8),
                  "\x81"
                  "1"},
-        dekoding{"utf16_uparet", utf8, true,
+        dekoding{"utf16_uparet", utf8, bom,
                  s("\xFF\xFE\x3D\xD8"
                    "1\0\x1F\xDC",
                    8),
                  "\x81"
                  "1\x81"},
-        dekoding{"utf16_odde_byte", utf8, true,
+        dekoding{"utf16_odde_byte", utf8, bom,
                  s("\xFF\xFE"
                    "1\0"
                    "2",
                    5),
                  "1\x81"},
         // U+041A holds the byte 0x1A; U+001A is Ctrl+Z.
-        dekoding{"utf16_ctrl_z", utf8, true,
+        dekoding{"utf16_ctrl_z", utf8, bom,
                  s("\xFF\xFE\x1A\x04"
                    "1\0\x1A\0",
                    8),
                  "\x81"
                  "1\x1A"},
         // A Windows console: no mark; look-alike digits and signs are none.
-        dekoding{"konsoll", utf16le, false,
+        dekoding{"konsoll", utf16le, ingen,
                  s("1\0\xF8\0\x15\xFF\x12\x22\xAC\x20\xFF\xFE", 12),
-                 "1\xF8\x81\x81\x80\x81"}),
+                 "1\xF8\x81\x81\x80"},
+        dekoding{"bom_inne_i_utf8", utf8, fil,
+                 "1\xEF\xBB\xBF"
+                 "2",
+                 "12"},
+        dekoding{"bom_inne_i_utf16le", cp1252, fil,
+                 s("\xFF\xFE"
+                   "1\0\xFF\xFE"
+                   "2\0",
+                   8),
+                 "12"},
+        dekoding{"bom_inne_i_utf16be", cp1252, fil,
+                 s("\xFE\xFF\0"
+                   "1\xFE\xFF\0"
+                   "2",
+                   8),
+                 "12"},
+        // The other byte order's mark is no character of Windows-1252.
+        dekoding{"omvendt_bom_i_utf16", cp1252, fil,
+                 s("\xFF\xFE\xFE\xFF"
+                   "1\0",
+                   6),
+                 "\x81"
+                 "1"},
+        // Without a mark: one NUL among the first two bytes is UTF-16.
+        dekoding{"utf16le_uten_bom", cp1252, fil, s("3\0 \0\xE5\0", 6),
+                 "3 \xE5"},
+        dekoding{"utf16be_uten_bom", utf8, fil,
+                 s("\0"
+                   "3\0 \0\xE5",
+                   6),
+                 "3 \xE5"},
+        dekoding{"to_nul_er_ikke_utf16", cp1252, fil,
+                 s("\0\0"
+                   "1",
+                   3),
+                 s("\0\0"
+                   "1",
+                   3)},
+        dekoding{"nul_bare_ved_bom", cp1252, bom, s("3\0", 2), s("3\0", 2)},
+        // A single-byte default gives way to UTF-8 when the first byte
+        // that is not ASCII starts a valid sequence.
+        dekoding{"utf8_uten_bom", cp1252, fil_en_byte,
+                 "P\xC3\xA5meldte \xC3\xB8", "P\xE5meldte \xF8"},
+        dekoding{"cp1252_forblir", cp1252, fil_en_byte, "P\xE5meldte \xC3\xB8",
+                 "P\xE5meldte \xC3\xB8"},
+        dekoding{"cp1252_avbrutt_utf8", cp1252, fil_en_byte, "1\xC3", "1\xC3"},
+        dekoding{"utf8_bare_med_en_byte", cp1252, fil, "P\xC3\xA5",
+                 "P\xC3\xA5"}),
     [](const auto& i) { return i.param.navn; });
 
 }  // namespace

@@ -136,9 +136,14 @@ std::vector<i_lokale> i_norske_lokaler() {
       {"bokstav_vist_i_latin1", "ISO-8859-1", "1\xF8 9\n1 2 3 4\n", "",
        avvist_latin1(), "Ugyldig verdi \"1\xF8\": skriv et helt tall.\n", 0},
       // A NUL byte is one character in a single-byte locale, as anywhere.
+      // (Not among the first two bytes, where it would tell UTF-16.)
       {"nul_i_latin1", "ISO-8859-1",
-       "1" + std::string(1, '\0') + "2 9\n1 2 3 4\n", "", avvist_latin1(),
-       "Ugyldig verdi \"1?2\": skriv et helt tall.\n", 0},
+       "12" + std::string(1, '\0') + "3 9\n1 2 3 4\n", "", avvist_latin1(),
+       "Ugyldig verdi \"12?3\": skriv et helt tall.\n", 0},
+      // A file from an editor that saves UTF-8 without a mark.
+      {"utf8_fil_i_latin1", "ISO-8859-1", "P\xC3\xA5meldte\n1 2 3 4\n", "",
+       avvist_latin1(), "Ugyldig verdi \"P\xE5meldte\": skriv et helt tall.\n",
+       0},
       // Each failure line with its cause as the system words it in
       // Norwegian.
       {"feilmelding_i_latin1", "ISO-8859-1", fire_inn(), ">/dev/full", "",

@@ -85,8 +85,8 @@ TEST_P(vist_som, tegn) {
   const visning& v = GetParam();
   const std::string bytes = v.token + "\n";
   std::string tekst(bytes.size() + dekoder::maks_holdt, '\0');
-  tekst.resize(
-      dekoder(v.fra, false).dekod(bytes.data(), bytes.size(), true, &tekst[0]));
+  tekst.resize(dekoder(v.fra, gjenkjenning::ingen)
+                   .dekod(bytes.data(), bytes.size(), true, &tekst[0]));
   std::istringstream inn(tekst);
   int tall = 0;
   vist_token vist;

@@ -44,8 +44,9 @@ TEST(innbuffer, ctrl_z_avslutter) {
   const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
   ASSERT_GE(null, 0);
   utbuffer ut(null, enhet::fil_eller_ror, tabell_utf8());
-  auto buf = std::make_unique<innbuffer>(ror[0], enhet::fil_eller_ror,
-                                         koding::utf8, ut);
+  auto buf = std::make_unique<innbuffer>(
+      ror[0], enhet::fil_eller_ror,
+      dekoder(koding::utf8, gjenkjenning::bom_utf16), ut);
   std::istream inn(buf.get());
   const std::string foer =
       "12\x1a"

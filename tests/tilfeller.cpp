@@ -66,25 +66,42 @@ std::vector<tilfelle> felles_tilfeller() {
   const std::string to_ut = banner() + alle_fire + to_flott + alle_fire +
                             resultat + "6 Flott innsats \n" + neste + forste +
                             "\n";
+  // Two files, each with its mark, joined.
+  const std::string to_filer_ut = banner() + alle_fire + resultat +
+                                  "6 Flott innsats \n" + neste + alle_fire +
+                                  resultat + "21 P\xC3\xA5 det jevne \n" +
+                                  neste + forste + "\n";
   std::vector<tilfelle> unicode = {
       {"utf16le", utf16(to, true), to_ut, ""},
       {"utf16be", utf16(to, false), to_ut, ""},
       {"utf8_med_bom", "\xEF\xBB\xBF" + to, to_ut, ""},
+      // Without a mark, one NUL among the first two bytes tells UTF-16.
+      {"utf16le_uten_bom", utf16(to, true).substr(2), to_ut, ""},
+      {"utf16be_uten_bom", utf16(to, false).substr(2), to_ut, ""},
+      {"to_utf8_filer_med_bom",
+       "\xEF\xBB\xBF"
+       "3 5 7 9\n\xEF\xBB\xBF"
+       "12 15 20 40\n",
+       to_filer_ut, ""},
+      {"to_utf16le_filer_med_bom",
+       utf16("3 5 7 9\r\n", true) + utf16("12 15 20 40\r\n", true), to_filer_ut,
+       ""},
+      // Notepad's UTF-8 has no mark; Windows and Latin-1 locales read it
+      // as UTF-8 all the same.
+      {"utf8_uten_bom", "P\xC3\xA5meldte\n1 2 3 4\n",
+       banner() + forste + alle_fire + to_flott + forste + "\n",
+       ugyldig("P\xC3\xA5meldte")},
       // U+041A is 1A 04: the byte 0x1A inside it ends nothing.
       i_utf16(avvist("utf16_med_1a_byte", "\xD0\x9A", ugyldig("?"))),
       i_utf16(avvist("utf16_bokstav_vises", "1\xC3\xB8", ugyldig("1\xC3\xB8"))),
   };
-  // A mark anywhere but at the very start is a character like any other.
-  tilfelle sen_bom{"bom_etter_forkastet_linje",
-                   "x\n\xEF\xBB\xBF"
-                   "5 6 7 8\n",
-                   banner() + forste + forste + forste + "\n",
-                   ugyldig("x") + ugyldig("?5")};
-  sen_bom.windows_feil =
-      "Ugyldig verdi \"x\": skriv et helt tall.\n"
-      "Ugyldig verdi \"\xC3\xAF\xC2\xBB\xC2\xBF"
-      "5\": skriv et helt tall.\n";
-  unicode.push_back(sen_bom);
+  // A mark anywhere but at the very start is nothing.
+  unicode.push_back({"bom_etter_forkastet_linje",
+                     "x\n\xEF\xBB\xBF"
+                     "5 6 7 8\n",
+                     banner() + forste + alle_fire + resultat +
+                         "6 Flott innsats \n" + neste + forste + "\n",
+                     ugyldig("x")});
   for (tilfelle& t : unicode) t.raa_inn = true;
   // Output that standard error could not take is a failure too; with
   // nothing to say, a closed standard error is none.
