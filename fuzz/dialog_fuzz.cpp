@@ -21,7 +21,7 @@ void krev(bool sant) {
 
 bool er_blank(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' ||
-         c == '\r';
+         c == '\r' || c == ';';
 }
 
 // The canonical form of a well-formed token: no plus sign, no leading
@@ -87,7 +87,7 @@ std::string dekodet(const std::string& data) {
 std::vector<long long> les_alle(const std::string& data) {
   std::istringstream inn(data);
   std::vector<long long> tall;
-  vist_token vist;
+  vist_tekst vist;
   const std::size_t grense = data.size();
   for (;;) {
     const std::streamoff fra = inn.tellg();
@@ -96,7 +96,8 @@ std::vector<long long> les_alle(const std::string& data) {
     if (r == utfall::tomt) break;
     // Only a rejected token is shown, and ends in a NUL.
     const std::string ventet_vist = r == utfall::tall ? "" : vist;
-    if (r != utfall::tall) forkast_linje(inn);
+    vist_tekst rest;
+    const bool hoppet = r != utfall::tall && forkast_linje(inn, rest);
     inn.clear(inn.rdstate() & ~std::ios::eofbit);  // so tellg answers
     std::streamoff til = inn.tellg();
     if (til < 0) til = static_cast<std::streamoff>(data.size());
@@ -115,10 +116,22 @@ std::vector<long long> les_alle(const std::string& data) {
       krev(kanonisk(token).empty());
       krev(ventet_vist.size() <= 35);
       for (char c : ventet_vist) krev(kan_vises(c));
-      // The rest of the line is gone, the line end with it.
+      // The rest of the line is gone, the line end with it, and said to be
+      // when it held anything but blanks.
       const std::size_t linjeslutt = data.find_first_of("\n\r", slutt);
       krev(static_cast<std::size_t>(til) ==
            (linjeslutt < grense ? linjeslutt + 1 : grense));
+      const std::string resten =
+          data.substr(slutt, std::min(linjeslutt, grense) - slutt);
+      bool bare_blanke = true;
+      for (char c : resten) bare_blanke = bare_blanke && er_blank(c);
+      krev(hoppet == !bare_blanke);
+      if (hoppet) {
+        const std::string vist_rest = rest;
+        krev(!vist_rest.empty() && vist_rest.size() <= 35);
+        krev(!er_blank(vist_rest.front()) && !er_blank(vist_rest.back()));
+        for (char c : vist_rest) krev(kan_vises(c));
+      }
     }
     inn.seekg(til);
   }

@@ -8,30 +8,32 @@
 
 namespace {
 
+// Reports a token that is not a placement, and what else its line held,
+// which is dropped. Out of line, so that the common path stays short.
+[[gnu::cold, gnu::noinline]] void avvis(std::istream& inn, std::ostream& feil,
+                                        utfall hvorfor, vist_tekst& vist) {
+  feil << "Ugyldig verdi \"" << vist
+       << (hvorfor == utfall::utenfor
+               ? "\": tallet m\xE5 v\xE6re mellom -2147483648 og 2147483647."
+               : "\": skriv et helt tall.")
+       << std::endl;
+  // The message is out before the rest of the line is waited for.
+  if (forkast_linje(inn, vist)) {
+    feil << "Hoppet over resten av linjen: \"" << vist << '"' << std::endl;
+  }
+}
+
 // Writes the prompt and reads a placement, asking again after a token
 // that is not one. False at the end of input. The prompt's length is known
 // when it is compiled.
 bool spor_om(std::istream& inn, std::ostream& ut, std::ostream& feil,
-             std::string_view ledetekst, int& tall, vist_token& vist) {
+             std::string_view ledetekst, int& tall, vist_tekst& vist) {
   for (;;) {
     ut << ledetekst;
-    switch (les_plassering(inn, tall, vist)) {
-      case utfall::tall:
-        return true;
-      case utfall::tomt:
-        return false;
-      case utfall::ikke_tall:
-        feil << "Ugyldig verdi \"" << vist << "\": skriv et helt tall."
-             << std::endl;
-        break;
-      case utfall::utenfor:
-        feil << "Ugyldig verdi \"" << vist
-             << "\": tallet m\xE5 v\xE6re mellom -2147483648 og 2147483647."
-             << std::endl;
-        break;
-    }
-    // The message is out before the rest of the line is waited for.
-    forkast_linje(inn);
+    const utfall u = les_plassering(inn, tall, vist);
+    if (u == utfall::tall) return true;
+    if (u == utfall::tomt) return false;
+    avvis(inn, feil, u, vist);
   }
 }
 
@@ -53,7 +55,7 @@ bool beregn_deltager(std::istream& inn, std::ostream& ut, std::ostream& feil) {
   int tall2 = 0;
   int tall3 = 0;
   int tall4 = 0;
-  vist_token vist;  // one for the four reads
+  vist_tekst vist;  // one for the four reads
   if (!spor_om(inn, ut, feil, "Skriv f\xF8rste resultat her: ", tall1, vist) ||
       !spor_om(inn, ut, feil, "Skriv andre resultat her: ", tall2, vist) ||
       !spor_om(inn, ut, feil, "Skriv tredje resultat her: ", tall3, vist) ||

@@ -6,13 +6,21 @@ namespace {
 
 constexpr int eof = std::char_traits<char>::eof();
 
-// The blanks of the classic locale: formatted extraction skips the same.
-bool er_blank(int c) {
-  constexpr unsigned long long blanke = 1ULL << ' ' | 1ULL << '\t' |
-                                        1ULL << '\n' | 1ULL << '\v' |
-                                        1ULL << '\f' | 1ULL << '\r';
-  return c >= 0 && c <= ' ' && ((blanke >> c) & 1U) != 0;
-}
+// The blanks of the classic locale, which formatted extraction skips,
+// and ';', which separates the cells of a spreadsheet's row; indexed by
+// c + 1, so that eof has a place. One load per character where bit tests
+// over a range that takes in the digits cost more (bench/README.md).
+struct blanktabell {
+  bool blank[257] = {};
+  constexpr blanktabell() {
+    for (const char c : {' ', '\t', '\n', '\v', '\f', '\r', ';'}) {
+      blank[c + 1] = true;
+    }
+  }
+};
+constexpr blanktabell blanke;
+
+bool er_blank(int c) { return blanke.blank[c + 1]; }
 
 bool slutter_token(int c) { return c == eof || er_blank(c); }
 
@@ -20,7 +28,7 @@ bool slutter_token(int c) { return c == eof || er_blank(c); }
 
 // The end stays where it is: the stream buffers report their end again
 // without reading on.
-utfall les_plassering(std::istream& inn, int& tall, vist_token& vist) {
+utfall les_plassering(std::istream& inn, int& tall, vist_tekst& vist) {
   std::streambuf& buf = *inn.rdbuf();
   int c = buf.sgetc();
   while (er_blank(c)) c = buf.snextc();
@@ -57,9 +65,19 @@ utfall les_plassering(std::istream& inn, int& tall, vist_token& vist) {
   return gyldig ? utfall::utenfor : utfall::ikke_tall;
 }
 
-void forkast_linje(std::istream& inn) {
+bool forkast_linje(std::istream& inn, vist_tekst& rest) {
   std::streambuf& buf = *inn.rdbuf();
+  std::size_t lest = 0;    // from the first character that is not a blank
+  std::size_t lengde = 0;  // to the last such character
   int c = buf.sgetc();
-  while (c != eof && c != '\n' && c != '\r') c = buf.snextc();
+  for (; c != eof && c != '\n' && c != '\r'; c = buf.snextc()) {
+    if (lest == 0 && er_blank(c)) continue;
+    if (lest < maks_vist) rest[lest] = static_cast<char>(c);
+    ++lest;
+    if (!er_blank(c)) lengde = lest;
+  }
   if (c != eof) buf.sbumpc();
+  if (lengde == 0) return false;
+  rest[vis(rest, lengde, maks_vist, rest)] = '\0';
+  return true;
 }

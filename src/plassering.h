@@ -1,6 +1,7 @@
-// Reading one placement from Windows-1252 text: a whitespace-separated
-// token holding an optional sign and decimal digits within the range of
-// int. Anything else is rejected whole, however long, in constant memory.
+// Reading one placement from Windows-1252 text: a token, ended by white
+// space or ';' (so that a row of a spreadsheet saved as CSV reads too), holding
+// an optional sign and decimal digits within the range of int. Anything else is
+// rejected whole, however long, in constant memory.
 #ifndef SNITTPLASSERING_PLASSERING_H
 #define SNITTPLASSERING_PLASSERING_H
 
@@ -14,18 +15,20 @@ enum class utfall {
   tomt,       // input ended before a token
 };
 
-// A rejected token as a message shows it: at most 32 characters, then
+// Text from the input as a message shows it: at most 32 characters, then
 // "...", then a NUL.
 constexpr std::size_t maks_vist = 32;
-using vist_token = char[maks_vist + 4];
+using vist_tekst = char[maks_vist + 4];
 
 // On utfall::ikke_tall and utfall::utenfor, vist holds the token as a
 // message shows it (vis, cp1252.h), and the rest of its line is still
 // unread: see forkast_linje. After the end of the input, every call finds
 // the end again.
-utfall les_plassering(std::istream& inn, int& tall, vist_token& vist);
+utfall les_plassering(std::istream& inn, int& tall, vist_tekst& vist);
 
-// Drops the rest of the line, up to and including its LF or CR.
-void forkast_linje(std::istream& inn);
+// Drops the rest of the line, up to and including its LF or CR. Returns
+// whether it held anything but blanks; if so, rest holds it as a message
+// shows it, from its first to its last character that is not a blank.
+bool forkast_linje(std::istream& inn, vist_tekst& rest);
 
 #endif

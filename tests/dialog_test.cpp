@@ -40,7 +40,9 @@ TEST(c_lokale, gir_utf8) {
 // ... and reads UTF-8 too: a letter in a rejected token is one character.
 TEST(c_lokale, leser_utf8) {
   const kjoring k = kjor_program("1\xC3\xB8 9\n1 2 3 4\n", "C");
-  EXPECT_EQ(k.feil, "Ugyldig verdi \"1\xC3\xB8\": skriv et helt tall.\n");
+  EXPECT_EQ(k.feil,
+            "Ugyldig verdi \"1\xC3\xB8\": skriv et helt tall.\n"
+            "Hoppet over resten av linjen: \"9\"\n");
   EXPECT_EQ(k.status, 0);
 }
 
@@ -134,12 +136,17 @@ std::vector<i_lokale> i_norske_lokaler() {
       {"dialog_i_latin1", "ISO-8859-1", fire_inn(), "", enkeltbyte(fire_ut()),
        "", 0},
       {"bokstav_vist_i_latin1", "ISO-8859-1", "1\xF8 9\n1 2 3 4\n", "",
-       avvist_latin1(), "Ugyldig verdi \"1\xF8\": skriv et helt tall.\n", 0},
+       avvist_latin1(),
+       "Ugyldig verdi \"1\xF8\": skriv et helt tall.\n"
+       "Hoppet over resten av linjen: \"9\"\n",
+       0},
       // A NUL byte is one character in a single-byte locale, as anywhere.
       // (Not among the first two bytes, where it would tell UTF-16.)
       {"nul_i_latin1", "ISO-8859-1",
        "12" + std::string(1, '\0') + "3 9\n1 2 3 4\n", "", avvist_latin1(),
-       "Ugyldig verdi \"12?3\": skriv et helt tall.\n", 0},
+       "Ugyldig verdi \"12?3\": skriv et helt tall.\n"
+       "Hoppet over resten av linjen: \"9\"\n",
+       0},
       // A file from an editor that saves UTF-8 without a mark.
       {"utf8_fil_i_latin1", "ISO-8859-1", "P\xC3\xA5meldte\n1 2 3 4\n", "",
        avvist_latin1(), "Ugyldig verdi \"P\xE5meldte\": skriv et helt tall.\n",

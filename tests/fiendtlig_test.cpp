@@ -27,7 +27,8 @@ TEST_P(langt, avvises_og_programmet_fortsetter) {
   EXPECT_EQ(k.ut, banner() + forste + alle_fire + resultat +
                       "2 Flott innsats \n" + neste + forste + "\n");
   EXPECT_EQ(k.feil, "Ugyldig verdi \"" + token.substr(0, 32) +
-                        "...\": " + GetParam().grunn + "\n");
+                        "...\": " + GetParam().grunn +
+                        "\nHoppet over resten av linjen: \"9\"\n");
   EXPECT_EQ(k.status, 0);
 }
 
@@ -46,7 +47,9 @@ TEST(fiendtlig, nul_inne_i_token) {
       kjor_program(std::string("\n1\0 2 3 4\n", 10) + "5 6 7 8\n");
   EXPECT_EQ(k.ut, banner() + forste + alle_fire + resultat +
                       "6 Flott innsats \n" + neste + forste + "\n");
-  EXPECT_EQ(k.feil, "Ugyldig verdi \"1?\": skriv et helt tall.\n");
+  EXPECT_EQ(k.feil,
+            "Ugyldig verdi \"1?\": skriv et helt tall.\n"
+            "Hoppet over resten av linjen: \"2 3 4\"\n");
   EXPECT_EQ(k.status, 0);
 }
 

@@ -75,7 +75,8 @@ TEST(interaktiv, melding_foer_resten_av_linjen) {
   const std::string melding = "Ugyldig verdi \"x\": skriv et helt tall.\n";
   EXPECT_EQ(les_til(b.ut, melding), melding);
   skriv_alt(b.inn, "9\n5\n");
-  EXPECT_EQ(les_til(b.ut, andre), forste + andre);
+  EXPECT_EQ(les_til(b.ut, andre),
+            "Hoppet over resten av linjen: \"9\"\n" + forste + andre);
   close(b.inn);
   EXPECT_EQ(les_til(b.ut, "\n"), "\n");
   EXPECT_EQ(vent(b.pid), 0);

@@ -28,12 +28,13 @@ TEST_P(en_plassering, tas_eller_avvises_hel) {
   const token& t = GetParam();
   std::istringstream inn(t.inn + "\n7\n");
   int tall = -99;
-  vist_token vist;
+  vist_tekst vist;
   ASSERT_EQ(les_plassering(inn, tall, vist), t.forventet);
   if (t.forventet == utfall::tall) {
     EXPECT_EQ(tall, t.tall);
   } else {
-    forkast_linje(inn);
+    vist_tekst rest;
+    forkast_linje(inn, rest);
   }
   ASSERT_EQ(les_plassering(inn, tall, vist), utfall::tall);
   EXPECT_EQ(tall, 7);
@@ -89,7 +90,7 @@ TEST_P(vist_som, tegn) {
                    .dekod(bytes.data(), bytes.size(), true, &tekst[0]));
   std::istringstream inn(tekst);
   int tall = 0;
-  vist_token vist;
+  vist_tekst vist;
   ASSERT_EQ(les_plassering(inn, tall, vist), utfall::ikke_tall);
   EXPECT_EQ(vist, v.vist);
 }
@@ -135,7 +136,7 @@ TEST_P(plassering, tall_og_saa_slutt) {
   const inndata& i = GetParam();
   std::istringstream inn(i.inn);
   int tall = 0;
-  vist_token vist;
+  vist_tekst vist;
   for (int forventet : i.tall) {
     ASSERT_EQ(les_plassering(inn, tall, vist), utfall::tall);
     EXPECT_EQ(tall, forventet);
@@ -146,7 +147,51 @@ TEST_P(plassering, tall_og_saa_slutt) {
 const inndata hele[] = {
     {"flere_paa_en_linje", "1 2\t3  4\r\n", {1, 2, 3, 4}},
     {"slutt_uten_token", " \n\t ", {}},
+    // A row of a spreadsheet saved as CSV; a comma is no separator.
+    {"semikolon", "3;5; 7 ;;9;\n", {3, 5, 7, 9}},
 };
+
+// The rest of a line after a rejected token: whether it held anything but
+// blanks, and how the message shows it.
+struct rest {
+  const char* navn;
+  std::string inn;  // the line after the token
+  bool hoppet;
+  std::string vist;
+};
+
+void PrintTo(const rest& r, std::ostream* os) { *os << r.navn; }
+
+class linjerest : public testing::TestWithParam<rest> {};
+
+TEST_P(linjerest, forkastes_og_vises) {
+  const rest& r = GetParam();
+  std::istringstream inn(r.inn + "7\n");
+  vist_tekst vist;
+  ASSERT_EQ(forkast_linje(inn, vist), r.hoppet);
+  if (r.hoppet) {
+    EXPECT_EQ(std::string(vist), r.vist);
+  }
+  int tall = 0;
+  ASSERT_EQ(les_plassering(inn, tall, vist), utfall::tall);
+  EXPECT_EQ(tall, 7);
+}
+
+const rest rester[] = {
+    {"ingenting", "\n", false, ""},
+    {"bare_blanke", " \t; \r\n", false, ""},
+    {"tall", " 3 4\n", true, "3 4"},
+    {"trimmes", " ;\t3\t4 ; \r", true, "3?4"},
+    {"ett_tegn", "x\n", true, "x"},
+    {"paa_32", " " + std::string(32, 'y') + " \n", true, std::string(32, 'y')},
+    {"over_32", std::string(33, 'y') + "\n", true,
+     std::string(32, 'y') + "..."},
+    {"blanke_etter_32", std::string(32, 'y') + std::string(9, ' ') + "\n", true,
+     std::string(32, 'y')},
+};
+
+INSTANTIATE_TEST_SUITE_P(tabell, linjerest, testing::ValuesIn(rester),
+                         [](const auto& i) { return i.param.navn; });
 
 INSTANTIATE_TEST_SUITE_P(tabell, plassering, testing::ValuesIn(hele),
                          [](const auto& i) { return i.param.navn; });

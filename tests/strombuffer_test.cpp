@@ -54,7 +54,7 @@ TEST(innbuffer, ctrl_z_avslutter) {
   ASSERT_EQ(write(ror[1], foer.data(), foer.size()),
             static_cast<ssize_t>(foer.size()));
   int tall = 0;
-  vist_token vist;
+  vist_tekst vist;
   ASSERT_EQ(les_plassering(inn, tall, vist), utfall::tall);
   EXPECT_EQ(tall, 12);
   EXPECT_EQ(les_plassering(inn, tall, vist), utfall::tomt);

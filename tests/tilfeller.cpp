@@ -16,6 +16,10 @@ std::string utenfor(const std::string& vist) {
          "2147483647.\n";
 }
 
+std::string hoppet(const std::string& vist) {
+  return "Hoppet over resten av linjen: \"" + vist + "\"\n";
+}
+
 // Participant 1, 2, 3, 4 gives 2 and the first rating.
 const std::string to_flott = resultat + "2 Flott innsats \n" + neste;
 
@@ -40,7 +44,8 @@ std::string utf16(const std::string& utf8, bool le) {
 tilfelle avvist(const char* navn, const std::string& token,
                 const std::string& melding) {
   return {navn, token + " 9\n1 2 3 4\n",
-          banner() + forste + alle_fire + to_flott + forste + "\n", melding};
+          banner() + forste + alle_fire + to_flott + forste + "\n",
+          melding + hoppet("9")};
 }
 
 // The same case with its input as a UTF-16LE file.
@@ -59,7 +64,7 @@ std::vector<tilfelle> felles_tilfeller() {
                "\xEF\xBB\xBF"
                "1\xC3\xB8 9\n1 2 3 4\n",
                banner() + forste + alle_fire + to_flott + forste + "\n",
-               ugyldig("1\xC3\xB8")};
+               ugyldig("1\xC3\xB8") + hoppet("9")};
   bom.raa_inn = true;
   // Two participants, as UTF-16 in either byte order and as UTF-8.
   const std::string to = "1 2 3 4\r\n5 6 7 8\r\n";
@@ -139,7 +144,7 @@ std::vector<tilfelle> felles_tilfeller() {
       {"bare_cr", "1\r2\r3\r4\rx 9\r5\r6\r7\r8\r",
        banner() + alle_fire + to_flott + forste + alle_fire + resultat +
            "6 Flott innsats \n" + neste + forste + "\n",
-       ugyldig("x")},
+       ugyldig("x") + hoppet("9")},
       {"ctrl_z_til_slutt", "1 2 3 4\x1a",
        banner() + alle_fire + to_flott + forste + "\n", ""},
       {"ctrl_z_midt_i",
@@ -150,11 +155,31 @@ std::vector<tilfelle> felles_tilfeller() {
       {"ctrl_z_etter_avvist",
        "x 9\x1a"
        "1 2 3 4\n5 6 7 8\n",
-       banner() + forste + forste + "\n", ugyldig("x")},
+       banner() + forste + forste + "\n", ugyldig("x") + hoppet("9")},
       {"tidligere_verdier_beholdes", "1 2 x 9\n3 4\n",
        banner() + forste + andre + tredje + tredje + fjerde + to_flott +
            forste + "\n",
+       ugyldig("x") + hoppet("9")},
+      // What the rejected token's line still held is named, and the
+      // participants after it are whole lines again.
+      {"resten_av_linjen_nevnes", "1 2 x 4\n5 6 7 8\n9 10 11 12\n",
+       banner() + forste + andre + tredje + tredje + fjerde + resultat +
+           "3 Flott innsats \n" + neste + alle_fire + resultat +
+           "8 Flott innsats \n" + neste + forste + andre + tredje + "\n",
+       ugyldig("x") + hoppet("4")},
+      {"resten_trimmes_og_kortes",
+       "x \t 1\t2" + std::string(40, 'y') + " ;\n1 2 3 4\n",
+       banner() + forste + alle_fire + to_flott + forste + "\n",
+       ugyldig("x") + hoppet("1?2" + std::string(29, 'y') + "...")},
+      {"ingen_rest", "1 x \n2 3 4\n",
+       banner() + forste + andre + andre + tredje + fjerde + to_flott + forste +
+           "\n",
        ugyldig("x")},
+      // A row of a spreadsheet saved as CSV.
+      {"semikolon", "3;5;7;9\n",
+       banner() + alle_fire + resultat + "6 Flott innsats \n" + neste + forste +
+           "\n",
+       ""},
       // Under 2>&1 a message follows the prompt it answers.
       {"melding_etter_ledetekst",
        "1 x\n2 3 4\n",
