@@ -8,6 +8,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -149,6 +150,34 @@ TEST_F(full_utgang, faa_skrivinger_til_ror) {
   // About 90 for these 5.8 MB; a write a line would be some 120,000.
   EXPECT_GE(t.skrivinger(), 1);
   EXPECT_LE(t.skrivinger(), 1000);
+}
+
+// Standard error writes each message whole, at its line end, so that
+// another writer on the same standard error cannot split one.
+TEST(meldinger, en_skriving_hver) {
+  const struct {
+    const char* omdirigering;
+    std::string inn;
+    std::string feil;
+  } tilfeller[] = {
+      {"", "x y\nz\n",
+       "Ugyldig verdi \"x\": skriv et helt tall.\n"
+       "Ugyldig verdi \"z\": skriv et helt tall.\n"},
+      {">/dev/full", "1 2 3 4\n",
+       "snittplassering: skrivefeil p\xC3\xA5 standard ut: No space left on "
+       "device\n"},
+  };
+  for (const auto& t : tilfeller) {
+    SCOPED_TRACE(t.omdirigering);
+    const telling teller;
+    const kjoring k = kjor({"/bin/sh", "-c",
+                            std::string("exec \"$0\" ") + t.omdirigering,
+                            program()},
+                           t.inn, teller.miljo());
+    EXPECT_EQ(k.feil, t.feil);
+    EXPECT_EQ(teller.feilskrivinger(),
+              std::count(t.feil.begin(), t.feil.end(), '\n'));
+  }
 }
 
 }  // namespace
