@@ -80,9 +80,9 @@ INSTANTIATE_TEST_SUITE_P(
                          "1 2 3 4" + andre + tredje + fjerde + resultat +
                              "2 Flott innsats \n" + neste + forste + "\n"},
         // The rest of a rejected token's line is looked for after the end.
-        slutt_i_terminal{"avvist_uten_enter", "x\x04\x04",
-                         "xUgyldig verdi \"x\": skriv et helt tall.\n" +
-                             forste + "\n"}),
+        slutt_i_terminal{
+            "avvist_uten_enter", "x\x04\x04",
+            "xUgyldig verdi \"x\": skriv et helt tall.\n" + forste + "\n"}),
     [](const auto& i) { return i.param.navn; });
 
 // Another program answers each prompt only once it has arrived.

@@ -65,7 +65,9 @@ INSTANTIATE_TEST_SUITE_P(
     tabell, biter,
     testing::Values(
         i_biter{"bom_delt",
-                {"\xEF\xBB", "\xBF" "1 2 3 4\n"},
+                {"\xEF\xBB",
+                 "\xBF"
+                 "1 2 3 4\n"},
                 banner() + alle_fire + to_flott + forste + "\n"},
         i_biter{"bokstav_delt",
                 {"1\xC3", "\xB8 9\n1 2 3 4\n"},
@@ -76,12 +78,19 @@ INSTANTIATE_TEST_SUITE_P(
         i_biter{"ufullstendig_bokstav",
                 {"\xC3", "A 9\n1 2 3 4\n"},
                 banner() + forste +
-                    "Ugyldig verdi \"?A\": skriv et helt tall.\n" +
-                    alle_fire + to_flott + forste + "\n"},
+                    "Ugyldig verdi \"?A\": skriv et helt tall.\n" + alle_fire +
+                    to_flott + forste + "\n"},
         // UTF-16: the mark, then a unit, cut in two.
         i_biter{"utf16_delt",
-                {"\xFF", std::string("\xFE" "1\0 \0" "2\0 \0" "3", 10),
-                 std::string("\0 \0" "4\0\n\0", 7)},
+                {"\xFF",
+                 std::string("\xFE"
+                             "1\0 \0"
+                             "2\0 \0"
+                             "3",
+                             10),
+                 std::string("\0 \0"
+                             "4\0\n\0",
+                             7)},
                 banner() + alle_fire + to_flott + forste + "\n"}),
     [](const auto& i) { return i.param.navn; });
 
@@ -170,10 +179,10 @@ TEST(meldinger, en_skriving_hver) {
   for (const auto& t : tilfeller) {
     SCOPED_TRACE(t.omdirigering);
     const telling teller;
-    const kjoring k = kjor({"/bin/sh", "-c",
-                            std::string("exec \"$0\" ") + t.omdirigering,
-                            program()},
-                           t.inn, teller.miljo());
+    const kjoring k =
+        kjor({"/bin/sh", "-c", std::string("exec \"$0\" ") + t.omdirigering,
+              program()},
+             t.inn, teller.miljo());
     EXPECT_EQ(k.feil, t.feil);
     EXPECT_EQ(teller.feilskrivinger(),
               std::count(t.feil.begin(), t.feil.end(), '\n'));
