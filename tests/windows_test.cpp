@@ -92,6 +92,33 @@ TEST_F(windows, systemord_uten_linjeslutt) {
   EXPECT_EQ(k.ut.rfind("[", 0), 0U) << k.ut;
 }
 
+// Output into a pipe whose reader has gone: the cause is Windows' own,
+// which speaks of the pipe, in its letters; not errno's mapping of it to
+// "Invalid argument", nor UTF-16 taken as bytes ("P?i?p?e?").
+TEST_F(windows, skriving_til_lukket_ror) {
+  const plattform p = wine();
+  std::vector<std::string> argv = {
+      "/bin/sh", "-c",
+      // A FIFO opened both ways, then its only reader closed.
+      "d=$(mktemp -d) && mkfifo \"$d/r\" && exec 4<>\"$d/r\" 5>\"$d/r\" "
+      "4<&- && rm -r \"$d\" && exec \"$@\" >&5 5>&-",
+      "sh"};
+  argv.insert(argv.end(), p.kommando.begin(), p.kommando.end());
+  const kjoring k = kjor(argv, p.som_skrevet(fire_inn()), p.miljo);
+  EXPECT_EQ(k.status, 1);
+  const std::string start = "snittplassering: skrivefeil p\xE5 standard ut: ";
+  ASSERT_EQ(k.feil.rfind(start, 0), 0U) << k.feil;
+  ASSERT_GE(k.feil.size(), start.size() + 2) << k.feil;
+  ASSERT_EQ(k.feil.substr(k.feil.size() - 2), "\r\n") << k.feil;
+  const std::string aarsak =
+      k.feil.substr(start.size(), k.feil.size() - start.size() - 2);
+  EXPECT_NE(aarsak, "Invalid argument");
+  EXPECT_EQ(aarsak.find('?'), std::string::npos) << aarsak;
+  EXPECT_TRUE(std::regex_search(
+      aarsak, std::regex("pipe", std::regex_constants::icase)))
+      << aarsak;
+}
+
 // What a terminal shows, without its control sequences.
 std::string uten_styrekoder(const std::string& s) {
   static const std::regex koder(
