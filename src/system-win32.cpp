@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 #include "system.h"
@@ -18,6 +19,16 @@ HANDLE handtak(int fd) { return reinterpret_cast<HANDLE>(_get_osfhandle(fd)); }
 systemfeil fra_windows(DWORD ellers) {
   const DWORD kode = GetLastError();
   return {static_cast<int>(kode != 0 ? kode : ellers), true};
+}
+
+// Why a C runtime call failed: Windows' own code, which the runtime keeps
+// in _doserrno, says more than the errno it maps it to ("Invalid argument"
+// for a closed pipe). Without a system call behind the failure there is
+// none, and errno is all there is.
+systemfeil fra_runtime() {
+  const unsigned long kode = _doserrno;
+  if (kode != 0) return {static_cast<int>(kode), true};
+  return {errno, false};
 }
 
 }  // namespace
@@ -37,8 +48,9 @@ long les(int fd, char* buf, std::size_t n, systemfeil& feil) {
     return handtak(fd) != INVALID_HANDLE_VALUE && _setmode(fd, _O_BINARY) != -1;
   }();
   (void)binaer;
+  _doserrno = 0;
   const int antall = _read(fd, buf, static_cast<unsigned>(n));
-  if (antall < 0) feil = {errno, false};
+  if (antall < 0) feil = fra_runtime();
   return antall;
 }
 
@@ -46,9 +58,14 @@ long les(int fd, char* buf, std::size_t n, systemfeil& feil) {
 bool skriv(int fd, const char* data, std::size_t n, systemfeil& feil) {
   while (n > 0) {
     const unsigned bit = n < (1U << 30) ? static_cast<unsigned>(n) : 1U << 30;
+    _doserrno = 0;
     const int skrevet = _write(fd, data, bit);
-    if (skrevet <= 0) {
-      feil = {skrevet < 0 ? errno : EIO, false};
+    if (skrevet < 0) {
+      feil = fra_runtime();
+      return false;
+    }
+    if (skrevet == 0) {
+      feil = {EIO, false};
       return false;
     }
     data += skrevet;

@@ -83,7 +83,8 @@ inline std::string deltager_vist(int tall1, int tall2, int tall3, int tall4) {
 
 #ifdef TELLING
 // What a preloaded stub counted while the program ran: reads of standard
-// input that found nothing there yet, and writes to standard output.
+// input that found nothing there yet, and writes to standard output and to
+// standard error.
 struct telling {
   midlertidig_fil fil;
   std::vector<std::string> miljo() const {
@@ -94,11 +95,12 @@ struct telling {
   }
   long tomme_lesninger() const { return tall(0); }
   long skrivinger() const { return tall(1); }
+  long feilskrivinger() const { return tall(2); }
 
  private:
   long tall(int i) const {
-    long t[2] = {-1, -1};
-    std::istringstream(les_fil(fil.sti)) >> t[0] >> t[1];
+    long t[3] = {-1, -1, -1};
+    std::istringstream(les_fil(fil.sti)) >> t[0] >> t[1] >> t[2];
     return t[i];
   }
 };

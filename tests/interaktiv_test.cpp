@@ -2,6 +2,7 @@
 // two pipes, sees it: every prompt arrives before an answer is given.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <string>
@@ -44,6 +45,45 @@ TEST(interaktiv, terminal) {
   EXPECT_EQ(vent(b.pid), 0);
   close(master);
 }
+
+// Once a read has found the end, input stays ended. Ctrl+D in the middle
+// of a line hands over what was typed, and a second one ends the input; a
+// program that read on would wait for a third.
+struct slutt_i_terminal {
+  const char* navn;
+  std::string tastet;
+  std::string vist;  // after the first prompt, with LF line ends
+};
+
+void PrintTo(const slutt_i_terminal& t, std::ostream* os) { *os << t.navn; }
+
+class slutt_forblir : public testing::TestWithParam<slutt_i_terminal> {};
+
+TEST_P(slutt_forblir, ingen_lesing_etter_slutten) {
+  const barn b = start_i_terminal({program()}, miljo("C.UTF-8"));
+  const int master = b.ut;
+  EXPECT_EQ(les_til(master, forste), crlf(banner() + forste));
+  skriv_alt(master, GetParam().tastet);
+  const std::string ventet = crlf(GetParam().vist);
+  const std::string vist = les_til(master, ventet);
+  EXPECT_EQ(vist, ventet);
+  if (vist != ventet) kill(b.pid, SIGKILL);  // still waiting for input
+  EXPECT_EQ(vent(b.pid), 0);
+  close(master);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    tabell, slutt_forblir,
+    testing::Values(
+        // The last number ends where the input does.
+        slutt_i_terminal{"tall_uten_enter", "1 2 3 4\x04\x04",
+                         "1 2 3 4" + andre + tredje + fjerde + resultat +
+                             "2 Flott innsats \n" + neste + forste + "\n"},
+        // The rest of a rejected token's line is looked for after the end.
+        slutt_i_terminal{
+            "avvist_uten_enter", "x\x04\x04",
+            "xUgyldig verdi \"x\": skriv et helt tall.\n" + forste + "\n"}),
+    [](const auto& i) { return i.param.navn; });
 
 // Another program answers each prompt only once it has arrived.
 TEST(interaktiv, gjennom_ror) {

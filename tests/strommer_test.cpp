@@ -1,10 +1,14 @@
-// A batch whose output pipe fills while the program is stopped and
-// continued, or was left non-blocking: nothing is lost or written twice.
+// Streams as pipes carry them: input that arrives in pieces, and a batch
+// whose output pipe fills while the program is stopped and continued, or
+// was left non-blocking: nothing is lost or written twice.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -13,6 +17,82 @@
 namespace {
 
 using namespace dialog;
+
+// Input written in pieces, each read by the program on its own: a
+// character or a byte-order mark cut in two is whole once its rest comes.
+struct i_biter {
+  const char* navn;
+  std::vector<std::string> biter;
+  std::string vist;  // standard output and error together
+};
+
+void PrintTo(const i_biter& t, std::ostream* os) { *os << t.navn; }
+
+// Waits until the program has taken everything written to fd, so that
+// what is written next comes in a read of its own. A program that has
+// gone takes nothing more.
+void vent_til_lest(int fd) {
+  for (int i = 0; i < 10000; ++i) {
+    pollfd p{fd, POLLOUT, 0};
+    int igjen = 0;
+    if (poll(&p, 1, 0) < 0 || (p.revents & POLLERR) != 0) return;
+    if (ioctl(fd, FIONREAD, &igjen) != 0 || igjen == 0) return;
+    usleep(1000);
+  }
+}
+
+class biter : public testing::TestWithParam<i_biter> {};
+
+TEST_P(biter, leses_som_en_helhet) {
+  const barn b =
+      start({"/bin/sh", "-c", "exec \"$0\" 2>&1", program()}, miljo("C.UTF-8"));
+  std::string vist = les_til(b.ut, forste);
+  for (const std::string& bit : GetParam().biter) {
+    // A program that ended too early can no longer take it.
+    (void)!write(b.inn, bit.data(), bit.size());
+    vent_til_lest(b.inn);
+  }
+  close(b.inn);
+  vist += les_til(b.ut, "\xFF");  // to the end of the output
+  EXPECT_EQ(vist, GetParam().vist);
+  EXPECT_EQ(vent(b.pid), 0);
+  close(b.ut);
+}
+
+const std::string to_flott = resultat + "2 Flott innsats \n" + neste;
+
+INSTANTIATE_TEST_SUITE_P(
+    tabell, biter,
+    testing::Values(
+        i_biter{"bom_delt",
+                {"\xEF\xBB",
+                 "\xBF"
+                 "1 2 3 4\n"},
+                banner() + alle_fire + to_flott + forste + "\n"},
+        i_biter{"bokstav_delt",
+                {"1\xC3", "\xB8 9\n1 2 3 4\n"},
+                banner() + forste +
+                    "Ugyldig verdi \"1\xC3\xB8\": skriv et helt tall.\n" +
+                    alle_fire + to_flott + forste + "\n"},
+        // A byte that starts a character the next piece does not finish.
+        i_biter{"ufullstendig_bokstav",
+                {"\xC3", "A 9\n1 2 3 4\n"},
+                banner() + forste +
+                    "Ugyldig verdi \"?A\": skriv et helt tall.\n" + alle_fire +
+                    to_flott + forste + "\n"},
+        // UTF-16: the mark, then a unit, cut in two.
+        i_biter{"utf16_delt",
+                {"\xFF",
+                 std::string("\xFE"
+                             "1\0 \0"
+                             "2\0 \0"
+                             "3",
+                             10),
+                 std::string("\0 \0"
+                             "4\0\n\0",
+                             7)},
+                banner() + alle_fire + to_flott + forste + "\n"}),
+    [](const auto& i) { return i.param.navn; });
 
 class full_utgang : public testing::Test {
  protected:
@@ -79,6 +159,34 @@ TEST_F(full_utgang, faa_skrivinger_til_ror) {
   // About 90 for these 5.8 MB; a write a line would be some 120,000.
   EXPECT_GE(t.skrivinger(), 1);
   EXPECT_LE(t.skrivinger(), 1000);
+}
+
+// Standard error writes each message whole, at its line end, so that
+// another writer on the same standard error cannot split one.
+TEST(meldinger, en_skriving_hver) {
+  const struct {
+    const char* omdirigering;
+    std::string inn;
+    std::string feil;
+  } tilfeller[] = {
+      {"", "x y\nz\n",
+       "Ugyldig verdi \"x\": skriv et helt tall.\n"
+       "Ugyldig verdi \"z\": skriv et helt tall.\n"},
+      {">/dev/full", "1 2 3 4\n",
+       "snittplassering: skrivefeil p\xC3\xA5 standard ut: No space left on "
+       "device\n"},
+  };
+  for (const auto& t : tilfeller) {
+    SCOPED_TRACE(t.omdirigering);
+    const telling teller;
+    const kjoring k =
+        kjor({"/bin/sh", "-c", std::string("exec \"$0\" ") + t.omdirigering,
+              program()},
+             t.inn, teller.miljo());
+    EXPECT_EQ(k.feil, t.feil);
+    EXPECT_EQ(teller.feilskrivinger(),
+              std::count(t.feil.begin(), t.feil.end(), '\n'));
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Preloaded into the program: counts the reads of standard input that find
-// nothing there yet (EAGAIN) and the writes to standard output, and writes
-// the two counts to the file SNITT_TELLING names when the program exits.
+// nothing there yet (EAGAIN) and the writes to standard output and to
+// standard error, and writes the three counts to the file SNITT_TELLING
+// names when the program exits.
 #include <dlfcn.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@ namespace {
 
 long tomme_lesninger = 0;
 long skrivinger = 0;
+long feilskrivinger = 0;
 
 template <class F>
 F ekte(const char* navn) {
@@ -23,7 +25,8 @@ struct rapport {
     const char* fil = std::getenv("SNITT_TELLING");
     if (fil == nullptr) return;
     if (std::FILE* f = std::fopen(fil, "w")) {
-      std::fprintf(f, "%ld %ld\n", tomme_lesninger, skrivinger);
+      std::fprintf(f, "%ld %ld %ld\n", tomme_lesninger, skrivinger,
+                   feilskrivinger);
       std::fclose(f);
     }
   }
@@ -47,5 +50,6 @@ extern "C" ssize_t write(int fd, const void* buf, size_t n) {
   static const auto skriv =
       ekte<ssize_t (*)(int, const void*, size_t)>("write");
   if (fd == 1) ++skrivinger;
+  if (fd == 2) ++feilskrivinger;
   return skriv(fd, buf, n);
 }

@@ -119,9 +119,30 @@ std::vector<tilfelle> felles_tilfeller() {
                       1,
                       {},
                       "<&-"};
-  // Wine's C runtime finds no handle to read from.
+  // The cause is Windows' own, as Wine words it: its C runtime finds no
+  // handle to read from.
   lukket_inn.windows_feil =
-      "snittplassering: lesefeil p\xC3\xA5 standard inn: Invalid argument\n";
+      "snittplassering: lesefeil p\xC3\xA5 standard inn: Invalid function.\n";
+  tilfelle full_disk{
+      "full_disk",
+      fire_inn(),
+      "",
+      skrivefeil + "No space left on device\n",
+      1,
+      {},
+      ">/dev/full",
+  };
+  full_disk.windows_feil =
+      "snittplassering: skrivefeil p\xC3\xA5 standard ut: Disk full.\n";
+  tilfelle lukket_ut{"lukket_standard_ut",
+                     fire_inn(),
+                     "",
+                     skrivefeil + "Bad file descriptor\n",
+                     1,
+                     {},
+                     ">&-"};
+  lukket_ut.windows_feil =
+      "snittplassering: skrivefeil p\xC3\xA5 standard ut: Invalid handle.\n";
   std::vector<tilfelle> alle = {
       {"fire_deltagere", fire_inn(), fire_ut(), ""},
       {"argumenter_endrer_ingenting",
@@ -196,20 +217,8 @@ std::vector<tilfelle> felles_tilfeller() {
        banner() + alle_fire + resultat +
            "2147483647 Her m\xC3\xA5 det forbedres \n" + neste + forste + "\n",
        ""},
-      {"full_disk",
-       fire_inn(),
-       "",
-       skrivefeil + "No space left on device\n",
-       1,
-       {},
-       ">/dev/full"},
-      {"lukket_standard_ut",
-       fire_inn(),
-       "",
-       skrivefeil + "Bad file descriptor\n",
-       1,
-       {},
-       ">&-"},
+      full_disk,
+      lukket_ut,
       lukket_inn,
       {"feil_til_full_disk",
        uten_feil.inn,

@@ -35,6 +35,15 @@ plattform wine() {
           true};
 }
 
+// Wine with Windows set to the locale's ANSI code page.
+plattform wine_i(const std::string& lokale) {
+  plattform p = wine();
+  for (std::string& m : p.miljo) {
+    if (m.rfind("LC_ALL=", 0) == 0) m = "LC_ALL=" + lokale;
+  }
+  return p;
+}
+
 // Skips, saying why, where the .exe or Wine is missing; CI sets
 // SNITT_KREV_WINDOWS=1 to make that a failure.
 class windows : public testing::Test {
@@ -70,10 +79,7 @@ INSTANTIATE_TEST_SUITE_P(tabell, dialog_windows,
 // Windows set to another ANSI code page (Polish: 1250): redirected text is
 // still Windows-1252, the program's own and what it reads.
 TEST_F(windows, annen_ansi_tegntabell) {
-  plattform p = wine();
-  for (std::string& m : p.miljo) {
-    if (m.rfind("LC_ALL=", 0) == 0) m = "LC_ALL=pl_PL.UTF-8";
-  }
+  const plattform p = wine_i("pl_PL.UTF-8");
   for (const tilfelle& t : felles_tilfeller()) {
     const std::string navn = t.navn;
     if (navn == "fire_deltagere" || navn == "bokstav_vises") {
@@ -90,6 +96,33 @@ TEST_F(windows, systemord_uten_linjeslutt) {
   const kjoring k = kjor({WINE, SNITT_SYSTEMORD}, "", p.miljo);
   EXPECT_EQ(k.status, 0) << k.ut;
   EXPECT_EQ(k.ut.rfind("[", 0), 0U) << k.ut;
+}
+
+// Output into a pipe whose reader has gone: the cause is Windows' own,
+// which speaks of the pipe, in its letters; not errno's mapping of it to
+// "Invalid argument", nor UTF-16 taken as bytes ("P?i?p?e?").
+TEST_F(windows, skriving_til_lukket_ror) {
+  const plattform p = wine();
+  std::vector<std::string> argv = {
+      "/bin/sh", "-c",
+      // A FIFO opened both ways, then its only reader closed.
+      "d=$(mktemp -d) && mkfifo \"$d/r\" && exec 4<>\"$d/r\" 5>\"$d/r\" "
+      "4<&- && rm -r \"$d\" && exec \"$@\" >&5 5>&-",
+      "sh"};
+  argv.insert(argv.end(), p.kommando.begin(), p.kommando.end());
+  const kjoring k = kjor(argv, p.som_skrevet(fire_inn()), p.miljo);
+  EXPECT_EQ(k.status, 1);
+  const std::string start = "snittplassering: skrivefeil p\xE5 standard ut: ";
+  ASSERT_EQ(k.feil.rfind(start, 0), 0U) << k.feil;
+  ASSERT_GE(k.feil.size(), start.size() + 2) << k.feil;
+  ASSERT_EQ(k.feil.substr(k.feil.size() - 2), "\r\n") << k.feil;
+  const std::string aarsak =
+      k.feil.substr(start.size(), k.feil.size() - start.size() - 2);
+  EXPECT_NE(aarsak, "Invalid argument");
+  EXPECT_EQ(aarsak.find('?'), std::string::npos) << aarsak;
+  EXPECT_TRUE(std::regex_search(
+      aarsak, std::regex("pipe", std::regex_constants::icase)))
+      << aarsak;
 }
 
 // What a terminal shows, without its control sequences.
@@ -135,6 +168,7 @@ struct konsolltilfelle {
   std::string skjerm;      // what the screen shows, UTF-8
   int status = 0;
   std::string inn_fil = {};  // if set, standard input is a file holding it
+  const char* lokale = "C.UTF-8";  // Wine's locale, and so its code pages
 };
 
 void PrintTo(const konsolltilfelle& t, std::ostream* os) { *os << t.navn; }
@@ -176,7 +210,7 @@ TEST_P(konsoll, skjermen_viser) {
                                    windows_sti(SNITT_WINDOWS_EXE)};
   if (!t.inn_fil.empty()) argv.push_back(windows_sti(inn.sti));
 
-  const plattform p = wine();
+  const plattform p = wine_i(t.lokale);
   const barn b = start_i_terminal(argv, p.miljo);
   les_til(b.ut, "\xFF", 120);  // Wine's drawing, to the end
   EXPECT_EQ(vent(b.pid), 0);
@@ -206,6 +240,11 @@ std::vector<konsolltilfelle> konsolltilfeller() {
       {"tegntabell_850", "850", to_skript, to_skjerm},
       {"tegntabell_1252", "1252", to_skript, to_skjerm},
       {"tegntabell_65001", "65001", to_skript, to_skjerm},
+      // The console is written in UTF-16 whatever its code page: with an
+      // ANSI code page of 1250 (Polish) and the console's 850, bytes would
+      // show "p\xC4\xBA festivaler" and "f\xC5\x99rste".
+      {"annen_ansi_tegntabell", "850", to_skript, to_skjerm, 0, "",
+       "pl_PL.UTF-8"},
       {"ugyldig_spoers_igjen", "850", "skriv x{enter}\n" + ferdig,
        banner() + forste + "x\n" + melding + "x" + hel + forste + slutt},
       // Full-width digits and the Unicode minus are no placements.
