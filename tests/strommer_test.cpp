@@ -72,14 +72,16 @@ INSTANTIATE_TEST_SUITE_P(
         i_biter{"bokstav_delt",
                 {"1\xC3", "\xB8 9\n1 2 3 4\n"},
                 banner() + forste +
-                    "Ugyldig verdi \"1\xC3\xB8\": skriv et helt tall.\n" +
+                    "Ugyldig verdi \"1\xC3\xB8\": skriv et helt tall.\n"
+                    "Hoppet over resten av linjen: \"9\"\n" +
                     alle_fire + to_flott + forste + "\n"},
         // A byte that starts a character the next piece does not finish.
         i_biter{"ufullstendig_bokstav",
                 {"\xC3", "A 9\n1 2 3 4\n"},
                 banner() + forste +
-                    "Ugyldig verdi \"?A\": skriv et helt tall.\n" + alle_fire +
-                    to_flott + forste + "\n"},
+                    "Ugyldig verdi \"?A\": skriv et helt tall.\n"
+                    "Hoppet over resten av linjen: \"9\"\n" +
+                    alle_fire + to_flott + forste + "\n"},
         // UTF-16: the mark, then a unit, cut in two.
         i_biter{"utf16_delt",
                 {"\xFF",
@@ -171,6 +173,7 @@ TEST(meldinger, en_skriving_hver) {
   } tilfeller[] = {
       {"", "x y\nz\n",
        "Ugyldig verdi \"x\": skriv et helt tall.\n"
+       "Hoppet over resten av linjen: \"y\"\n"
        "Ugyldig verdi \"z\": skriv et helt tall.\n"},
       {">/dev/full", "1 2 3 4\n",
        "snittplassering: skrivefeil p\xC3\xA5 standard ut: No space left on "
