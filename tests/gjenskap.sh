@@ -13,7 +13,7 @@ if [ $# -ne 2 ]; then
 fi
 bygg=$(realpath "$1")
 winbygg=$(realpath "$2")
-versjon=$(sed -n 's/^project.snittplassering VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+versjon=$(cat "$bygg/versjon")
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 klon="$dir/en annen sti/snittplassering"

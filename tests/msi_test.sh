@@ -15,7 +15,8 @@ hopp_over() {
 }
 command -v wine >/dev/null || hopp_over "wine is missing (apt-get install wine wine64)"
 command -v wixl >/dev/null || hopp_over "wixl is missing (apt-get install wixl)"
-versjon=$(sed -n 's/^project.snittplassering VERSION \([0-9.]*\).*/\1/p' "$kilde/CMakeLists.txt")
+[ -f "$winbygg/versjon" ] || hopp_over "$winbygg is not built (make windows)"
+versjon=$(cat "$winbygg/versjon")
 msi="$winbygg/snittplassering-$versjon-win64.msi"
 [ -f "$msi" ] || hopp_over "$msi is missing (make windows)"
 
