@@ -37,7 +37,7 @@ UTENMINGW = needs g++-mingw-w64-x86-64 (apt-get install g++-mingw-w64-x86-64)
 VERSJON = $(file <$(BUILD)/versjon)
 UTGIVELSE = $(BUILD)/utgivelse
 
-.PHONY: all konfigurert build run test bench stress test-sanitize fuzz lint windows package dist ikoner clean
+.PHONY: all konfigurert build run test bench stress test-sanitize fuzz lint windows package dist uninstall ikoner clean
 
 all: build
 
@@ -92,6 +92,14 @@ dist: konfigurert
 	mkdir -p $(UTGIVELSE)
 	git archive --format=tar --prefix=snittplassering-$(VERSJON)/ HEAD | gzip -9n >$(UTGIVELSE)/snittplassering-$(VERSJON).tar.gz
 	cd $(UTGIVELSE) && sha256sum $$(ls | grep -vx SHA256SUMS) >SHA256SUMS
+
+# Removes what `cmake --install $(BUILD)` last put in place, as listed in
+# $(BUILD)/installert.txt (cpack leaves that list alone); folders stay.
+uninstall:
+	@[ -f $(BUILD)/installert.txt ] || \
+	  { echo "make uninstall: $(BUILD)/installert.txt is missing: nothing was installed from $(BUILD)" >&2; exit 1; }
+	xargs -d '\n' rm -f -- <$(BUILD)/installert.txt
+	rm $(BUILD)/installert.txt
 
 # Remakes the committed icons from doc/ikon.svg (needs ImageMagick and icoutils).
 ikoner:

@@ -127,7 +127,18 @@ results may be piped through it.")
   set(CPACK_STRIP_FILES ON)
   # cpack, and the strip it runs, date what they make from the changelog.
   set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_BINARY_DIR}/CPackKildedato.cmake)
+  # And they say that it is they who install, for the install rule below.
   file(WRITE ${CPACK_PROJECT_CONFIG_FILE}
-       "set(ENV{SOURCE_DATE_EPOCH} ${SNITT_KILDEDATO})\n")
+       "set(ENV{SOURCE_DATE_EPOCH} ${SNITT_KILDEDATO})\n"
+       "set(ENV{SNITT_CPACK} 1)\n")
   include(CPack)
 endif()
+
+# What cmake --install put in place, for make uninstall: a copy of the
+# manifest in a file of its own, since cpack rewrites install_manifest.txt
+# with the package's paths. Deferred to the end of the top folder, so that
+# it follows every other install rule.
+cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL install CODE
+  "set(SNITT_INSTALLERT \"${PROJECT_BINARY_DIR}/installert.txt\")")
+cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL install SCRIPT
+  ${PROJECT_SOURCE_DIR}/cmake/installert.cmake)
