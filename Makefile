@@ -1,41 +1,59 @@
 # Front door over CMake. `make run` builds and starts the program,
-# `make test` builds and runs every test.
+# `make test` builds and runs every test. The build trees' configurations
+# are the presets in CMakePresets.json.
 BUILD ?= build
 CMAKE ?= cmake
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
-WERROR ?= OFF
 FUZZTID ?= 60
 LINTFILER = $(filter-out %-win32.cpp,$(wildcard src/*.cpp))
-KONFIGURER = $(CMAKE) -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DSNITT_WERROR=$(WERROR)
+
+# Options make hands on to CMake, as CACHE_NAME=VALUE, each only when given
+# (WERROR=ON): a tree keeps what it was configured with until told otherwise.
+VALG = $(if $(WERROR),SNITT_WERROR=$(WERROR))
+
+# konfigurer TREE PRESET: configures TREE from PRESET the first time, and
+# again only when an option given to make is not what TREE's cache holds.
+define konfigurer
+@endret=; for v in $(VALG); do \
+  grep -qx "$${v%%=*}:[A-Z]*=$${v#*=}" $(1)/CMakeCache.txt 2>/dev/null || endret="$$endret $$v"; \
+done; \
+if [ ! -f $(1)/CMakeCache.txt ]; then echo "make: configuring $(1)/ (the first time only)"; \
+elif [ -n "$$endret" ]; then echo "make: configuring $(1)/ again:$$endret"; \
+else exit 0; fi; \
+$(CMAKE) --preset $(2) -B $(1) $(addprefix -D,$(VALG)) >/dev/null
+endef
 
 # The build tools say what they do; make need not add where.
 MAKEFLAGS += --no-print-directory
 
 WINBUILD ?= build-windows
-# With a cross compiler at hand, make test also tests the Windows program.
+# With a cross compiler at hand, make test also tests the Windows program
+# and make package packs it (MINGW= does without).
 MINGW := $(shell command -v x86_64-w64-mingw32-g++ 2>/dev/null)
+UTENMINGW = needs g++-mingw-w64-x86-64 (apt-get install g++-mingw-w64-x86-64)
 
-# The version as project() sets it, and where the release files are put.
-VERSJON := $(shell sed -n 's/^project.snittplassering VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+# The version, as project() sets it and CMake writes it into the build
+# tree, and where the release files are put.
+VERSJON = $(file <$(BUILD)/versjon)
 UTGIVELSE = $(BUILD)/utgivelse
 
-.PHONY: all build run test bench stress test-sanitize fuzz lint windows package dist ikoner clean
+.PHONY: all konfigurert build run test bench stress test-sanitize fuzz lint windows package dist uninstall ikoner clean
 
 all: build
 
-# The program alone: a build tree once configured is not configured again.
-$(BUILD)/CMakeCache.txt:
-	@echo "make: configuring $(BUILD)/ (the first time only)"
-	@$(KONFIGURER) >/dev/null
+konfigurert:
+	$(call konfigurer,$(BUILD),release)
 
-build: $(BUILD)/CMakeCache.txt
+# The program alone.
+build: konfigurert
 	@$(CMAKE) --build $(BUILD) -j $(JOBS) --target snittplassering
 
 run: build
 	@./$(BUILD)/snittplassering
 
-test:
-	$(KONFIGURER)
+# A tree configured before GoogleTest was installed looks for it once more.
+test: konfigurert
+	@grep -qx 'SNITT_HAR_GTEST:INTERNAL=TRUE' $(BUILD)/CMakeCache.txt || $(CMAKE) $(BUILD) >/dev/null
 	@grep -qx 'SNITT_HAR_GTEST:INTERNAL=TRUE' $(BUILD)/CMakeCache.txt || \
 	  { echo "make test: GoogleTest is missing; install it: apt-get install libgtest-dev" >&2; exit 1; }
 	$(if $(MINGW),$(MAKE) windows)
@@ -50,27 +68,38 @@ bench: build
 # The Windows program, cross-compiled: $(WINBUILD)/snittplassering.exe, and
 # the driver that types into its console in the tests.
 windows:
-	@command -v x86_64-w64-mingw32-g++ >/dev/null || { echo "make windows: needs g++-mingw-w64-x86-64 (apt-get install g++-mingw-w64-x86-64)" >&2; exit 1; }
-	$(CMAKE) -S . -B $(WINBUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-	  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DSNITT_WERROR=$(WERROR)
-	$(CMAKE) --build $(WINBUILD) -j $(JOBS)
+	@$(if $(MINGW),:,echo "make windows: $(UTENMINGW)" >&2; exit 1)
+	$(call konfigurer,$(WINBUILD),windows)
+	@$(CMAKE) --build $(WINBUILD) -j $(JOBS)
 
 # The release files in $(UTGIVELSE)/ with their SHA256SUMS: a .deb of the
-# Linux program, a .zip of the Windows one and, where wixl is at hand, its
-# MSI installer. Packaged under umask 022, whatever the builder's.
-package: build windows
+# Linux program and, with MinGW at hand, a .zip of the Windows one and,
+# where wixl, faketime and msibuild are, its MSI installer. Packaged under
+# umask 022, whatever the builder's.
+package: build $(if $(MINGW),windows)
 	umask 022 && cd $(BUILD) && cpack -G DEB
-	umask 022 && $(CMAKE) --build $(WINBUILD) --target zip
 	mkdir -p $(UTGIVELSE)
-	cp $(BUILD)/snittplassering_$(VERSJON)_amd64.deb $(WINBUILD)/snittplassering-$(VERSJON)-win64.zip $(UTGIVELSE)/
-	if [ -f $(WINBUILD)/snittplassering-$(VERSJON)-win64.msi ]; then cp $(WINBUILD)/snittplassering-$(VERSJON)-win64.msi $(UTGIVELSE)/; fi
+	rm -f $(UTGIVELSE)/*.deb $(UTGIVELSE)/*.zip $(UTGIVELSE)/*.msi
+	cp $(BUILD)/snittplassering_$(VERSJON)_amd64.deb $(UTGIVELSE)/
+	@$(if $(MINGW),:,echo "make package: the .deb alone, no .zip or MSI: $(UTENMINGW)" >&2)
+	$(if $(MINGW),umask 022 && $(CMAKE) --build $(WINBUILD) --target zip)
+	$(if $(MINGW),cp $(WINBUILD)/snittplassering-$(VERSJON)-win64.zip $(UTGIVELSE)/)
+	$(if $(MINGW),if [ -f $(WINBUILD)/snittplassering-$(VERSJON)-win64.msi ]; then cp $(WINBUILD)/snittplassering-$(VERSJON)-win64.msi $(UTGIVELSE)/; fi)
 	cd $(UTGIVELSE) && sha256sum $$(ls | grep -vx SHA256SUMS) >SHA256SUMS
 
 # The source tarball of the committed tree, beside the packages.
-dist:
+dist: konfigurert
 	mkdir -p $(UTGIVELSE)
 	git archive --format=tar --prefix=snittplassering-$(VERSJON)/ HEAD | gzip -9n >$(UTGIVELSE)/snittplassering-$(VERSJON).tar.gz
 	cd $(UTGIVELSE) && sha256sum $$(ls | grep -vx SHA256SUMS) >SHA256SUMS
+
+# Removes what `cmake --install $(BUILD)` last put in place, as listed in
+# $(BUILD)/installert.txt (cpack leaves that list alone); folders stay.
+uninstall:
+	@[ -f $(BUILD)/installert.txt ] || \
+	  { echo "make uninstall: $(BUILD)/installert.txt is missing: nothing was installed from $(BUILD)" >&2; exit 1; }
+	xargs -d '\n' rm -f -- <$(BUILD)/installert.txt
+	rm $(BUILD)/installert.txt
 
 # Remakes the committed icons from doc/ikon.svg (needs ImageMagick and icoutils).
 ikoner:
@@ -82,14 +111,14 @@ stress: build
 
 # The whole test suite under AddressSanitizer and UBSan.
 test-sanitize:
-	$(CMAKE) -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DSNITT_SANITIZE=ON -DSNITT_WERROR=$(WERROR)
+	$(call konfigurer,build-sanitize,sanitize)
 	$(CMAKE) --build build-sanitize -j $(JOBS)
 	ctest --test-dir build-sanitize --output-on-failure -j $(JOBS)
 
 # libFuzzer for FUZZTID seconds from the committed corpus; new inputs go to
 # build-fuzz/korpus, a crash to build-fuzz/crash-*.
 fuzz:
-	CXX=clang++ $(CMAKE) -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSNITT_FUZZ=ON -DBUILD_TESTING=OFF
+	$(call konfigurer,build-fuzz,fuzz)
 	$(CMAKE) --build build-fuzz -j $(JOBS) --target dialog_fuzz
 	mkdir -p build-fuzz/korpus
 	build-fuzz/fuzz/dialog_fuzz -max_total_time=$(FUZZTID) -print_final_stats=1 \

@@ -39,32 +39,47 @@ if(WIN32)
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     VERBATIM)
 
-  # The installer, beside the .exe, where wixl is at hand. Each version has
-  # a product code of its own, made from the version, so that installing a
-  # later one replaces an earlier one in place.
+  # The installer, beside the .exe, where wixl, faketime and msibuild are
+  # at hand. Each version has a product code of its own, made from the
+  # version, so that installing a later one replaces an earlier one in place.
   find_program(WIXL wixl)
-  if(WIXL)
+  find_program(FAKETIME faketime)
+  find_program(MSIBUILD msibuild)
+  set(msi ${CMAKE_CURRENT_BINARY_DIR}/${pakkenavn}.msi)
+  if(WIXL AND FAKETIME AND MSIBUILD)
     string(UUID produktkode NAMESPACE 6F1C2E0B-4E55-4C3A-9D0E-5B7A1E2C3D41
            NAME "snittplassering ${PROJECT_VERSION}" TYPE SHA1 UPPER)
-    set(msi ${CMAKE_CURRENT_BINARY_DIR}/${pakkenavn}.msi)
     set(msi_filer $<TARGET_FILE:snittplassering>
         ${PROJECT_SOURCE_DIR}/doc/LESMEG.txt
         ${CMAKE_CURRENT_BINARY_DIR}/LICENSE.txt
         ${PROJECT_SOURCE_DIR}/doc/ikon.ico)
-    # wixl finds its files from the folder it runs in.
+    # wixl finds its files from the folder it runs in; a fresh one, so that
+    # it holds these alone.
     add_custom_command(OUTPUT ${msi}
+      COMMAND ${CMAKE_COMMAND} -E rm -rf msi
       COMMAND ${CMAKE_COMMAND} -E make_directory msi
       COMMAND ${CMAKE_COMMAND} -E copy ${msi_filer} msi
       COMMAND ${CMAKE_COMMAND} -E chdir msi
-              ${WIXL} -a x64 -D Versjon=${PROJECT_VERSION}
-              -D ProduktKode=${produktkode} -o ${msi}
-              ${PROJECT_SOURCE_DIR}/cmake/snittplassering.wxs
+              ${CMAKE_COMMAND} -D WIXL=${WIXL} -D FAKETIME=${FAKETIME}
+              -D MSIBUILD=${MSIBUILD}
+              -D WXS=${PROJECT_SOURCE_DIR}/cmake/snittplassering.wxs
+              -D MSI=${msi} -D VERSJON=${PROJECT_VERSION}
+              -D PRODUKTKODE=${produktkode} -D KILDEDATO=${SNITT_KILDEDATO}
+              -P ${PROJECT_SOURCE_DIR}/cmake/lag_msi.cmake
       DEPENDS snittplassering ${PROJECT_SOURCE_DIR}/cmake/snittplassering.wxs
+              ${PROJECT_SOURCE_DIR}/cmake/lag_msi.cmake
               ${PROJECT_SOURCE_DIR}/doc/LESMEG.txt
               ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/doc/ikon.ico
       WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
       VERBATIM)
     add_custom_target(msi ALL DEPENDS ${msi})
+  else()
+    # Says so at each build, and leaves no MSI of an earlier one about.
+    add_custom_target(msi ALL
+      COMMAND ${CMAKE_COMMAND} -E rm -f ${msi}
+      COMMAND ${CMAKE_COMMAND} -E echo
+              "no MSI: needs wixl, faketime and msibuild (apt-get install wixl faketime msitools)"
+      VERBATIM)
   endif()
 else()
   # The manual page and the changelog carry the version, and ship
@@ -127,7 +142,18 @@ results may be piped through it.")
   set(CPACK_STRIP_FILES ON)
   # cpack, and the strip it runs, date what they make from the changelog.
   set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_BINARY_DIR}/CPackKildedato.cmake)
+  # And they say that it is they who install, for the install rule below.
   file(WRITE ${CPACK_PROJECT_CONFIG_FILE}
-       "set(ENV{SOURCE_DATE_EPOCH} ${SNITT_KILDEDATO})\n")
+       "set(ENV{SOURCE_DATE_EPOCH} ${SNITT_KILDEDATO})\n"
+       "set(ENV{SNITT_CPACK} 1)\n")
   include(CPack)
 endif()
+
+# What cmake --install put in place, for make uninstall: a copy of the
+# manifest in a file of its own, since cpack rewrites install_manifest.txt
+# with the package's paths. Deferred to the end of the top folder, so that
+# it follows every other install rule.
+cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL install CODE
+  "set(SNITT_INSTALLERT \"${PROJECT_BINARY_DIR}/installert.txt\")")
+cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL install SCRIPT
+  ${PROJECT_SOURCE_DIR}/cmake/installert.cmake)

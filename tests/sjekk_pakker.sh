@@ -15,7 +15,7 @@ winbygg=$2
 for verktoy in lintian desktop-file-validate mandoc wrestool unzip; do
   command -v "$verktoy" >/dev/null || { echo "sjekk_pakker: $verktoy is missing" >&2; exit 1; }
 done
-versjon=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$bygg/CMakeCache.txt")
+versjon=$(cat "$bygg/versjon")
 
 deb="$bygg/snittplassering_${versjon}_amd64.deb"
 lintian --fail-on error,warning "$deb"
