@@ -1,5 +1,5 @@
-// Runs of ASCII found 16 bytes at a time where SSE2 is at hand: the text
-// layer's fast paths (their gains: bench/README.md).
+// Runs of ASCII copied 16 bytes at a time where SSE2 is at hand: the text
+// layer's fast path both ways (its gain: bench/README.md).
 #ifndef SNITTPLASSERING_ASCII_H
 #define SNITTPLASSERING_ASCII_H
 
@@ -9,22 +9,6 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
-
-// The number of ASCII bytes that open [p, slutt).
-inline std::size_t ascii_lengde(const char* p, const char* slutt) {
-  const char* const start = p;
-#ifdef __SSE2__
-  for (; slutt - p >= 16; p += 16) {
-    const int hoye =
-        _mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
-    if (hoye != 0) {
-      return static_cast<std::size_t>(p - start) + __builtin_ctz(hoye);
-    }
-  }
-#endif
-  while (p < slutt && static_cast<unsigned char>(*p) < 0x80) ++p;
-  return static_cast<std::size_t>(p - start);
-}
 
 // Copies the ASCII bytes that open [tekst, slutt) to ut and returns their
 // count. Whole blocks are copied before they are checked, so up to 15
