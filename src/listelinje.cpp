@@ -1,0 +1,115 @@
+#include "listelinje.h"
+
+#include "heltall.h"
+
+namespace {
+
+// Blanks around a field; the separator itself never is one.
+bool er_blank(char c, char skille) {
+  return (c == ' ' || c == '\t' || c == '\v' || c == '\f') && c != skille;
+}
+
+bool skiller(char c, char skille) {
+  return skille == 0 ? er_blank(c, 0) : c == skille;
+}
+
+// The position after the blanks from i on.
+std::size_t etter_blanke(std::string_view linje, std::size_t i, char skille) {
+  while (i < linje.size() && er_blank(linje[i], skille)) ++i;
+  return i;
+}
+
+// The position after the quoted text that opens at i, with "" for one ";
+// npos if it is not closed. The text goes to ut, when given.
+std::size_t etter_sitat(std::string_view linje, std::size_t i,
+                        std::string* ut) {
+  for (++i; i < linje.size(); ++i) {
+    if (linje[i] == '"') {
+      if (i + 1 == linje.size() || linje[i + 1] != '"') return i + 1;
+      ++i;
+    }
+    if (ut != nullptr) ut->push_back(linje[i]);
+  }
+  return std::string_view::npos;
+}
+
+// Whether skille stands outside quotes: only a quoted first field can hide
+// it, since the first one found ends the search.
+bool holder(std::string_view linje, char skille) {
+  std::size_t i = etter_blanke(linje, 0, skille);
+  if (i < linje.size() && linje[i] == '"') {
+    i = etter_sitat(linje, i, nullptr);
+    if (i == std::string_view::npos) return false;
+  }
+  return linje.find(skille, i) != std::string_view::npos;
+}
+
+}  // namespace
+
+char velg_skille(std::string_view linje) {
+  for (const char skille : {';', '\t', ','}) {
+    if (holder(linje, skille)) return skille;
+  }
+  return 0;
+}
+
+bool listelinje::del_opp(std::string_view linje, char skille) {
+  tekst_.clear();
+  felt_.clear();
+  const std::size_t n = linje.size();
+  std::size_t i = 0;
+  for (;;) {
+    i = etter_blanke(linje, i, skille);
+    // Runs of blanks leave no empty field, at the end neither.
+    if (skille == 0 && i == n) return true;
+    const std::size_t start = tekst_.size();
+    if (i < n && linje[i] == '"') {
+      i = etter_sitat(linje, i, &tekst_);
+      if (i == std::string_view::npos) return false;
+    }
+    // Blanks inside the quotes are the field's own; those after it are not.
+    const std::size_t sitert = tekst_.size();
+    std::size_t j = i;
+    while (j < n && !skiller(linje[j], skille)) ++j;
+    tekst_.append(linje, i, j - i);
+    while (tekst_.size() > sitert && er_blank(tekst_.back(), skille)) {
+      tekst_.pop_back();
+    }
+    felt_.push_back({start, tekst_.size() - start});
+    if (j == n) return true;
+    i = j + 1;
+  }
+}
+
+linjeart listelinje::tolk(std::string_view linje, bool forste,
+                          listerad& rad) {
+  const char skille = velg_skille(linje);
+  const std::size_t i = etter_blanke(linje, 0, skille);
+  if (i == linje.size() || linje[i] == '#') return linjeart::hoppes_over;
+  if (!del_opp(linje, skille)) return linjeart::uavsluttet;
+  // An Excel row ending in ;; leaves empty fields behind it.
+  while (!felt_.empty() && felt_.back().lengde == 0) felt_.pop_back();
+  if (felt_.empty()) return linjeart::hoppes_over;
+  if (felt_.size() < 4) return linjeart::for_faa_felt;
+
+  const std::size_t antall_navn = felt_.size() - 4;
+  utfall utfall_[4];
+  int tall = 0;
+  for (std::size_t k = 0; k < 4; ++k) {
+    utfall_[k] = les_heltall(felt(antall_navn + k), rad.plass[k]);
+    if (utfall_[k] != utfall::ikke_tall) ++tall;
+  }
+  if (forste && tall == 0) return linjeart::overskrift;
+  for (const utfall u : utfall_) {
+    if (u == utfall::ikke_tall) return linjeart::ikke_tall;
+    if (u == utfall::utenfor) return linjeart::utenfor;
+  }
+  rad.navn.clear();
+  for (std::size_t k = 0; k < antall_navn; ++k) {
+    const std::string_view del = felt(k);
+    if (del.empty()) continue;
+    if (!rad.navn.empty()) rad.navn += ' ';
+    rad.navn += del;
+  }
+  return linjeart::deltager;
+}
