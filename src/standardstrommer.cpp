@@ -14,11 +14,12 @@ namespace {
 utbuffer* utbuf = nullptr;
 utbuffer* feilbuf = nullptr;
 innbuffer* innbuf = nullptr;
+const char* programnavn = "snittplassering";
 
 koding lokal_koding() { return koding_for_lokale(lokalets_tegnsett()); }
 
-// The system's words for a failure, in Windows-1252, with what cannot be
-// shown as '?'.
+}  // namespace
+
 std::string som_vist(const systemfeil& feil) {
   systemtekst ord = aarsak(feil);
   dekoder d = ny_dekoder(ord.utf16le ? koding::utf16le : lokal_koding(), false);
@@ -31,14 +32,17 @@ std::string som_vist(const systemfeil& feil) {
   return tekst;
 }
 
+namespace {
+
 void meld(const char* hva, const systemfeil& feil) {
-  std::cerr << "snittplassering: " << hva << ": " << som_vist(feil)
+  std::cerr << programnavn << ": " << hva << ": " << som_vist(feil)
             << std::endl;
 }
 
 }  // namespace
 
-void koble_til_standardstrommer() {
+void koble_til_standardstrommer(const char* program) {
+  programnavn = program;
   const koding lokal = lokal_koding();
   const tegntabell tabell = tabell_for(lokal);
   utbuf = new utbuffer(1, beskriv(1), tabell);
@@ -50,6 +54,8 @@ void koble_til_standardstrommer() {
   // A message is written whole at its line end, not piece by piece.
   std::cerr.unsetf(std::ios::unitbuf);
 }
+
+utbuffer& standard_ut() { return *utbuf; }
 
 int koble_fra_standardstrommer() {
   int status = 0;

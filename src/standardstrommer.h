@@ -3,8 +3,21 @@
 #ifndef SNITTPLASSERING_STANDARDSTROMMER_H
 #define SNITTPLASSERING_STANDARDSTROMMER_H
 
-// Call once, after the locale has been selected.
-void koble_til_standardstrommer();
+#include <string>
+
+class utbuffer;
+struct systemfeil;
+
+// Call once, after the locale has been selected. program names the
+// program in the lines that report a failure.
+void koble_til_standardstrommer(const char* program = "snittplassering");
+
+// Standard output's buffer, for text written in bulk.
+utbuffer& standard_ut();
+
+// The system's words for a failure, in Windows-1252, with what cannot be
+// shown as '?'.
+std::string som_vist(const systemfeil& feil);
 
 // Writes out and closes standard output, and reports any input or output
 // lost on the way, with its cause, in one line on std::cerr. Returns the
