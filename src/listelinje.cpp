@@ -54,28 +54,36 @@ char velg_skille(std::string_view linje) {
 }
 
 bool listelinje::del_opp(std::string_view linje, char skille) {
-  tekst_.clear();
   felt_.clear();
+  tekst_.clear();
+  // Never moved while views into it are taken: the quoted fields' text is
+  // no longer than the line.
+  tekst_.reserve(linje.size());
   const std::size_t n = linje.size();
   std::size_t i = 0;
   for (;;) {
     i = etter_blanke(linje, i, skille);
     // Runs of blanks leave no empty field, at the end neither.
     if (skille == 0 && i == n) return true;
+    const bool sitat = i < n && linje[i] == '"';
     const std::size_t start = tekst_.size();
-    if (i < n && linje[i] == '"') {
+    if (sitat) {
       i = etter_sitat(linje, i, &tekst_);
       if (i == std::string_view::npos) return false;
     }
-    // Blanks inside the quotes are the field's own; those after it are not.
-    const std::size_t sitert = tekst_.size();
+    // Blanks inside the quotes are the field's own; those after are not.
+    const std::size_t sitert = tekst_.size() - start;
     std::size_t j = i;
     while (j < n && !skiller(linje[j], skille)) ++j;
-    tekst_.append(linje, i, j - i);
-    while (tekst_.size() > sitert && er_blank(tekst_.back(), skille)) {
-      tekst_.pop_back();
+    std::string_view del = linje.substr(i, j - i);
+    if (sitat) {
+      tekst_.append(del);
+      del = std::string_view(tekst_).substr(start);
     }
-    felt_.push_back({start, tekst_.size() - start});
+    while (del.size() > sitert && er_blank(del.back(), skille)) {
+      del.remove_suffix(1);
+    }
+    felt_.push_back(del);
     if (j == n) return true;
     i = j + 1;
   }
@@ -88,7 +96,7 @@ linjeart listelinje::tolk(std::string_view linje, bool forste,
   if (i == linje.size() || linje[i] == '#') return linjeart::hoppes_over;
   if (!del_opp(linje, skille)) return linjeart::uavsluttet;
   // An Excel row ending in ;; leaves empty fields behind it.
-  while (!felt_.empty() && felt_.back().lengde == 0) felt_.pop_back();
+  while (!felt_.empty() && felt_.back().empty()) felt_.pop_back();
   if (felt_.empty()) return linjeart::hoppes_over;
   if (felt_.size() < 4) return linjeart::for_faa_felt;
 
@@ -96,7 +104,7 @@ linjeart listelinje::tolk(std::string_view linje, bool forste,
   utfall utfall_[4];
   int tall = 0;
   for (std::size_t k = 0; k < 4; ++k) {
-    utfall_[k] = les_heltall(felt(antall_navn + k), rad.plass[k]);
+    utfall_[k] = les_heltall(felt_[antall_navn + k], rad.plass[k]);
     if (utfall_[k] != utfall::ikke_tall) ++tall;
   }
   if (forste && tall == 0) return linjeart::overskrift;
@@ -106,7 +114,7 @@ linjeart listelinje::tolk(std::string_view linje, bool forste,
   }
   rad.navn.clear();
   for (std::size_t k = 0; k < antall_navn; ++k) {
-    const std::string_view del = felt(k);
+    const std::string_view del = felt_[k];
     if (del.empty()) continue;
     if (!rad.navn.empty()) rad.navn += ' ';
     rad.navn += del;

@@ -31,18 +31,12 @@ class listelinje {
   linjeart tolk(std::string_view linje, bool forste, listerad& rad);
 
  private:
-  struct spenn {
-    std::size_t start;
-    std::size_t lengde;
-  };
   bool del_opp(std::string_view linje, char skille);
-  std::string_view felt(std::size_t i) const {
-    return std::string_view(tekst_).substr(felt_[i].start, felt_[i].lengde);
-  }
-  // Every field's text, one after another; kept from line to line so that
-  // a list is split without allocating.
+  // Fields in the line itself; a quoted one, with "" made ", in tekst_.
+  std::vector<std::string_view> felt_;
+  // Room for the quoted fields' text; kept from line to line so that a
+  // list is split without allocating.
   std::string tekst_;
-  std::vector<spenn> felt_;
 };
 
 // The separator a line chooses, from the characters outside quoted fields:

@@ -1,43 +1,63 @@
 #include "tabellrad.h"
 
 #include <charconv>
+#include <cstring>
 
 #include "deltager.h"
 #include "tegnsett.h"
 
 namespace {
 
-void skriv_tall(int tall, std::string& ut) {
-  char siffer[12];
-  const auto r = std::to_chars(siffer, siffer + sizeof siffer, tall);
-  ut.append(siffer, r.ptr);
+constexpr std::size_t maks_siffer = 11;  // -2147483648
+
+char* skriv_tall(int tall, char* p) {
+  return std::to_chars(p, p + maks_siffer, tall).ptr;
+}
+
+char* skriv_tekst(std::string_view tekst, char* p) {
+  std::memcpy(p, tekst.data(), tekst.size());
+  return p + tekst.size();
 }
 
 // A character Windows-1252 lacks is written '?': the output tables would
 // make the byte that stands for it U+FFFD.
-void skriv_navn(std::string_view navn, std::string& ut) {
-  const bool sitert = navn.find_first_of(";\"") != std::string_view::npos;
-  if (sitert) ut += '"';
+char* skriv_navn(std::string_view navn, char* p) {
+  bool sitert = false;
+  bool ukjent = false;
   for (const char c : navn) {
-    if (c == '"') ut += '"';
-    ut += c == ukjent_tegn ? '?' : c;
+    sitert = sitert || c == ';' || c == '"';
+    ukjent = ukjent || c == ukjent_tegn;
   }
-  if (sitert) ut += '"';
+  if (!sitert && !ukjent) return skriv_tekst(navn, p);  // the common case
+
+  if (sitert) *p++ = '"';
+  for (const char c : navn) {
+    if (c == '"') *p++ = '"';
+    *p++ = c == ukjent_tegn ? '?' : c;
+  }
+  if (sitert) *p++ = '"';
+  return p;
 }
 
 }  // namespace
 
+// Written in place, in room for the longest row the name allows: a few
+// library calls a row rather than one for each field.
 void skriv_rad(const listerad& rad, int snitt, std::string& ut) {
-  skriv_navn(rad.navn, ut);
-  for (const int tall : rad.plass) {
-    ut += ';';
-    skriv_tall(tall, ut);
-  }
-  ut += ';';
-  skriv_tall(snitt, ut);
-  ut += ';';
-  // Without the blanks that set it off in the dialogue.
+  const std::size_t start = ut.size();
   const std::string_view tekst = vurdering(snitt);
-  ut.append(tekst.substr(1, tekst.size() - 2));
-  ut += '\n';
+  ut.resize(start + 2 * rad.navn.size() + 2 + 5 * (maks_siffer + 1) +
+            tekst.size() + 1);
+  char* p = skriv_navn(rad.navn, &ut[start]);
+  for (const int tall : rad.plass) {
+    *p++ = ';';
+    p = skriv_tall(tall, p);
+  }
+  *p++ = ';';
+  p = skriv_tall(snitt, p);
+  *p++ = ';';
+  // Without the blanks that set it off in the dialogue.
+  p = skriv_tekst(tekst.substr(1, tekst.size() - 2), p);
+  *p++ = '\n';
+  ut.resize(static_cast<std::size_t>(p - ut.data()));
 }
