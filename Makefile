@@ -29,7 +29,7 @@ $(BUILD)/CMakeCache.txt:
 	@$(KONFIGURER) >/dev/null
 
 build: $(BUILD)/CMakeCache.txt
-	@$(CMAKE) --build $(BUILD) -j $(JOBS) --target snittplassering
+	@$(CMAKE) --build $(BUILD) -j $(JOBS) --target snittplassering snittliste
 
 run: build
 	@./$(BUILD)/snittplassering
@@ -44,8 +44,9 @@ test:
 
 # Batch speed against mawk; ANTALL participants (default 1000000).
 bench: build
-	$(CMAKE) --build $(BUILD) -j $(JOBS) --target lag_inndata
+	$(CMAKE) --build $(BUILD) -j $(JOBS) --target lag_inndata lag_liste
 	bench/bench.sh $(BUILD)/snittplassering $(BUILD)/bench/lag_inndata
+	bench/liste.sh $(BUILD)/snittliste $(BUILD)/bench/lag_liste
 
 # The Windows program, cross-compiled: $(WINBUILD)/snittplassering.exe, and
 # the driver that types into its console in the tests.
