@@ -1,5 +1,6 @@
 // snittliste on Linux: the shared cases, and what only Linux can show.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <string>
 
@@ -33,6 +34,19 @@ INSTANTIATE_TEST_SUITE_P(tabell, liste_linux,
                          [](const testing::TestParamInfo<tilfelle>& i) {
                            return i.param.navn;
                          });
+
+// Without --sorter each row is out while the next line is awaited.
+TEST(liste, rad_for_rad) {
+  const barn b = start({SNITTLISTE}, miljo());
+  const std::string linje = "Ola;1;2;3;4\n";
+  ASSERT_EQ(write(b.inn, linje.data(), linje.size()),
+            static_cast<ssize_t>(linje.size()));
+  EXPECT_EQ(les_til(b.ut, "innsats\n"), hode + "Ola;1;2;3;4;2;Flott innsats\n");
+  close(b.inn);
+  EXPECT_EQ(les_til(b.ut, "\xFF"), "");
+  close(b.ut);
+  EXPECT_EQ(vent(b.pid), 0);
+}
 
 TEST(liste, lokale_som_ikke_finnes) {
   const kjoring k = kjor({SNITTLISTE}, "Ola;1;2;3;4\n", miljo("xx_YY.UTF-8"));
