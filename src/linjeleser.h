@@ -13,6 +13,8 @@ class linjeleser {
   // A longer line is rejected, and never held whole.
   static constexpr std::size_t maks_lengde = 1 << 20;
 
+  // The buffer is written before it is read.
+  // cppcheck-suppress uninitMemberVar
   explicit linjeleser(std::streambuf& kilde) : kilde_(kilde) {}
   linjeleser(const linjeleser&) = delete;
   linjeleser& operator=(const linjeleser&) = delete;

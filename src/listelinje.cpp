@@ -1,5 +1,8 @@
 #include "listelinje.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "heltall.h"
 
 namespace {
@@ -47,10 +50,11 @@ bool holder(std::string_view linje, char skille) {
 }  // namespace
 
 char velg_skille(std::string_view linje) {
-  for (const char skille : {';', '\t', ','}) {
-    if (holder(linje, skille)) return skille;
-  }
-  return 0;
+  static constexpr char etter_tur[] = {';', '\t', ','};
+  const char* const funnet =
+      std::find_if(std::begin(etter_tur), std::end(etter_tur),
+                   [linje](char skille) { return holder(linje, skille); });
+  return funnet == std::end(etter_tur) ? '\0' : *funnet;
 }
 
 bool listelinje::del_opp(std::string_view linje, char skille) {

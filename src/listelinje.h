@@ -40,7 +40,7 @@ class listelinje {
 };
 
 // The separator a line chooses, from the characters outside quoted fields:
-// ';', else a tab, else ','; 0 for runs of blanks.
+// ';', else a tab, else ','; '\0' for runs of blanks.
 char velg_skille(std::string_view linje);
 
 #endif
