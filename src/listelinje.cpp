@@ -1,8 +1,5 @@
 #include "listelinje.h"
 
-#include <algorithm>
-#include <iterator>
-
 #include "heltall.h"
 
 namespace {
@@ -36,25 +33,33 @@ std::size_t etter_sitat(std::string_view linje, std::size_t i,
   return std::string_view::npos;
 }
 
-// Whether skille stands outside quotes: only a quoted first field can hide
-// it, since the first one found ends the search.
-bool holder(std::string_view linje, char skille) {
-  std::size_t i = etter_blanke(linje, 0, skille);
-  if (i < linje.size() && linje[i] == '"') {
-    i = etter_sitat(linje, i, nullptr);
-    if (i == std::string_view::npos) return false;
-  }
-  return linje.find(skille, i) != std::string_view::npos;
-}
-
 }  // namespace
 
+// A quote opens a field at the start of the line or after a ';', a tab or
+// a ',', blanks between: whichever of them the line is split at, such a
+// field is quoted. So in 1023,"Olsen; Kari",3,5,7,9 the ';' is inside.
 char velg_skille(std::string_view linje) {
-  static constexpr char etter_tur[] = {';', '\t', ','};
-  const char* const funnet =
-      std::find_if(std::begin(etter_tur), std::end(etter_tur),
-                   [linje](char skille) { return holder(linje, skille); });
-  return funnet == std::end(etter_tur) ? '\0' : *funnet;
+  bool tab = false;
+  bool komma = false;
+  bool feltstart = true;
+  for (std::size_t i = 0; i < linje.size(); ++i) {
+    const char c = linje[i];
+    if (feltstart && c == '"') {
+      i = etter_sitat(linje, i, nullptr);
+      if (i == std::string_view::npos) break;  // the rest is inside
+      --i;
+      feltstart = false;
+    } else if (c == ';') {
+      return ';';
+    } else if (c == '\t' || c == ',') {
+      tab = tab || c == '\t';
+      komma = komma || c == ',';
+      feltstart = true;
+    } else if (!er_blank(c, '\0')) {
+      feltstart = false;
+    }
+  }
+  return tab ? '\t' : komma ? ',' : '\0';
 }
 
 bool listelinje::del_opp(std::string_view linje, char skille) {

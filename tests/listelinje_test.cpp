@@ -51,8 +51,15 @@ INSTANTIATE_TEST_SUITE_P(
         linje{"Ola, Kari;1;2;3;4", ja, "Ola, Kari", {1, 2, 3, 4}},
         // A tab before a comma, and a tab-separated name with blanks.
         linje{"Ola, Kari\t1\t2\t3\t4", ja, "Ola, Kari", {1, 2, 3, 4}},
-        // Separators inside a quoted first field do not count.
+        // Separators inside a quoted field do not count.
         linje{"\"A;B\",1,2,3,4", ja, "A;B", {1, 2, 3, 4}},
+        linje{"1023,\"Olsen; K\xE5re\",3,5,7,9", ja, "1023 Olsen; K\xE5re",
+              {3, 5, 7, 9}},
+        linje{"1023 , \"Olsen\tK\xE5re\" ,3,5,7,9", ja,
+              "1023 Olsen\tK\xE5re", {3, 5, 7, 9}},
+        // A quote that opens no field is a character, and hides nothing.
+        linje{"Ola \"12;1;2;3;4", ja, "Ola \"12", {1, 2, 3, 4}},
+        linje{"Ola\"s, 1, 2, 3, 4", ja, "Ola\"s", {1, 2, 3, 4}},
         linje{"\"A;B\tC, D\" 1 2 3 4", ja, "A;B\tC, D", {1, 2, 3, 4}},
         // Runs of blanks, around the line too; a tab among them decides.
         linje{"  Ola  Nordmann  1 2   3 4  ", ja, "Ola Nordmann",
