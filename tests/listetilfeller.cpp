@@ -102,11 +102,13 @@ std::vector<tilfelle> felles_tilfeller(bool windows) {
        {},
        "\"Olsen, K\xC3\xA5re\",3,5,7,9\n"
        "\"Fisk; Ola\",10,10,10,11\n"
-       "\"Ola \"\"Fisken\"\" Nordmann\",20,20,20,20\n",
+       "\"Ola \"\"Fisken\"\" Nordmann\",20,20,20,20\n"
+       "1024,\"Hansen; Per\",1,1,1,1\n",
        hode + "Olsen, K\xC3\xA5re;3;5;7;9;6;Flott innsats\n"
               "\"Fisk; Ola\";10;10;10;11;10;Flott innsats\n"
               "\"Ola \"\"Fisken\"\" Nordmann\";20;20;20;20;20;"
-              "P\xC3\xA5 det jevne\n",
+              "P\xC3\xA5 det jevne\n"
+              "\"1024 Hansen; Per\";1;1;1;1;1;Flott innsats\n",
        ""},
       {"tabulator",
        {},
