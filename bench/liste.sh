@@ -44,7 +44,11 @@ for valg in "" --sorter; do
   echo "time snittliste${valg:+ $valg}/mawk, $par pairs: $(median_min_max <"$dir/forhold")"
 done
 
-for valg in "" --sorter; do
-  kib=$(/usr/bin/time -f %M "$program" $valg "$dir/liste.csv" 2>&1 >/dev/null)
-  echo "peak memory, snittliste${valg:+ $valg}, $antall members: $kib KiB ($((kib * 1024 / antall)) bytes a member)"
+# Without --sorter memory stays flat: the same for a small list as a large.
+"$lag" 10000 >"$dir/liten.csv"
+for fil in liten.csv liste.csv; do
+  kib=$(/usr/bin/time -f %M "$program" "$dir/$fil" 2>&1 >/dev/null)
+  echo "peak memory, snittliste, $(($(wc -l <"$dir/$fil") - 1)) members: $kib KiB"
 done
+kib=$(/usr/bin/time -f %M "$program" --sorter "$dir/liste.csv" 2>&1 >/dev/null)
+echo "peak memory, snittliste --sorter, $antall members: $kib KiB ($((kib * 1024 / antall)) bytes a member)"
