@@ -44,9 +44,9 @@ all: build
 konfigurert:
 	$(call konfigurer,$(BUILD),release)
 
-# The program alone.
+# The programs alone.
 build: konfigurert
-	@$(CMAKE) --build $(BUILD) -j $(JOBS) --target snittplassering
+	@$(CMAKE) --build $(BUILD) -j $(JOBS) --target snittplassering snittliste
 
 run: build
 	@./$(BUILD)/snittplassering
@@ -62,8 +62,9 @@ test: konfigurert
 
 # Batch speed against mawk; ANTALL participants (default 1000000).
 bench: build
-	$(CMAKE) --build $(BUILD) -j $(JOBS) --target lag_inndata
+	$(CMAKE) --build $(BUILD) -j $(JOBS) --target lag_inndata lag_liste
 	bench/bench.sh $(BUILD)/snittplassering $(BUILD)/bench/lag_inndata
+	bench/liste.sh $(BUILD)/snittliste $(BUILD)/bench/lag_liste
 
 # The Windows program, cross-compiled: $(WINBUILD)/snittplassering.exe, and
 # the driver that types into its console in the tests.

@@ -24,7 +24,7 @@ if(WIN32)
   file(READ LICENSE lisens)
   string(REPLACE "\n" "\r\n" lisens "${lisens}")
   file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/LICENSE.txt "${lisens}")
-  install(TARGETS snittplassering RUNTIME DESTINATION .)
+  install(TARGETS snittplassering snittliste RUNTIME DESTINATION .)
   install(FILES doc/LESMEG.txt ${CMAKE_CURRENT_BINARY_DIR}/LICENSE.txt
           DESTINATION .)
   set(pakkenavn snittplassering-${PROJECT_VERSION}-win64)
@@ -35,7 +35,7 @@ if(WIN32)
   add_custom_target(zip
     COMMAND ${PROJECT_SOURCE_DIR}/cmake/lag_zip.sh ${CMAKE_COMMAND}
             ${CMAKE_CURRENT_BINARY_DIR} ${pakkenavn} ${SNITT_KILDEDATO}
-    DEPENDS snittplassering
+    DEPENDS snittplassering snittliste
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     VERBATIM)
 
@@ -49,7 +49,7 @@ if(WIN32)
   if(WIXL AND FAKETIME AND MSIBUILD)
     string(UUID produktkode NAMESPACE 6F1C2E0B-4E55-4C3A-9D0E-5B7A1E2C3D41
            NAME "snittplassering ${PROJECT_VERSION}" TYPE SHA1 UPPER)
-    set(msi_filer $<TARGET_FILE:snittplassering>
+    set(msi_filer $<TARGET_FILE:snittplassering> $<TARGET_FILE:snittliste>
         ${PROJECT_SOURCE_DIR}/doc/LESMEG.txt
         ${CMAKE_CURRENT_BINARY_DIR}/LICENSE.txt
         ${PROJECT_SOURCE_DIR}/doc/ikon.ico)
@@ -66,7 +66,8 @@ if(WIN32)
               -D MSI=${msi} -D VERSJON=${PROJECT_VERSION}
               -D PRODUKTKODE=${produktkode} -D KILDEDATO=${SNITT_KILDEDATO}
               -P ${PROJECT_SOURCE_DIR}/cmake/lag_msi.cmake
-      DEPENDS snittplassering ${PROJECT_SOURCE_DIR}/cmake/snittplassering.wxs
+      DEPENDS snittplassering snittliste
+              ${PROJECT_SOURCE_DIR}/cmake/snittplassering.wxs
               ${PROJECT_SOURCE_DIR}/cmake/lag_msi.cmake
               ${PROJECT_SOURCE_DIR}/doc/LESMEG.txt
               ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/doc/ikon.ico
@@ -86,8 +87,9 @@ else()
   # compressed as Debian wants them.
   set(dok ${CMAKE_CURRENT_BINARY_DIR}/dok)
   configure_file(doc/snittplassering.1.in ${dok}/snittplassering.1 @ONLY)
+  configure_file(doc/snittliste.1.in ${dok}/snittliste.1 @ONLY)
   configure_file(doc/changelog.in ${dok}/changelog @ONLY)
-  foreach(fil snittplassering.1 changelog)
+  foreach(fil snittplassering.1 snittliste.1 changelog)
     execute_process(
       COMMAND gzip -9n -c ${fil}
       WORKING_DIRECTORY ${dok}
@@ -97,8 +99,9 @@ else()
 
   set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/snittplassering)
   set(ikoner ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
-  install(TARGETS snittplassering RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  install(FILES ${dok}/snittplassering.1.gz
+  install(TARGETS snittplassering snittliste
+          RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(FILES ${dok}/snittplassering.1.gz ${dok}/snittliste.1.gz
           DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
   install(FILES doc/copyright ${dok}/changelog.gz DESTINATION ${doc_dir})
   install(FILES doc/snittplassering.desktop
@@ -125,7 +128,11 @@ truncated to a whole number, with a short rating in Norwegian. The club
 uses the figures when it composes its teams for festivals.
 .
 Placements may be typed one a line or four on one line, or a file of
-results may be piped through it.")
+results may be piped through it.
+.
+A second program, snittliste, turns a member list saved from a
+spreadsheet (a name and four placements a line) into a table of the
+averages and ratings that the spreadsheet opens again.")
   find_program(DPKG_SHLIBDEPS dpkg-shlibdeps)
   if(DPKG_SHLIBDEPS)
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

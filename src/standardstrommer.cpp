@@ -18,6 +18,7 @@ namespace {
 utbuffer* utbuf = nullptr;
 utbuffer* feilbuf = nullptr;
 innbuffer* innbuf = nullptr;
+const char* programnavn = "snittplassering";
 
 #ifdef _WIN32
 // Redirected text on Windows is Windows-1252, as Notepad saved it for
@@ -49,10 +50,38 @@ bool lokalet_har_en_byte_per_tegn() {
 }
 #endif
 
-// How standard input is decoded: a console's UTF-16 as it is; a terminal's
-// text as its locale has it, unless a byte-order mark says otherwise; a
-// file's or a pipe's as whatever editor saved it, as far as its bytes tell.
-dekoder inndekoder(enhet e, koding fra) {
+tegntabell tabell_for(koding k) {
+  switch (k) {
+    case koding::utf8:
+      return tabell_utf8();
+    case koding::lokale:
+      return tabell_lokale();
+    default:
+      return tabell_cp1252();
+  }
+}
+
+// Bytes in encoding fra into Windows-1252, as a message shows them.
+std::string vist(const std::string& bytes, koding fra) {
+  std::string tekst(bytes.size() + dekoder::maks_holdt, '\0');
+  tekst.resize(dekoder(fra, gjenkjenning::ingen)
+                   .dekod(bytes.data(), bytes.size(), true, &tekst[0]));
+  tekst.resize(vis(tekst.data(), tekst.size(), tekst.size(), &tekst[0]));
+  return tekst;
+}
+
+void meld(const char* hva, const systemfeil& feil) {
+  std::cerr << programnavn << ": " << hva << ": " << som_vist(feil)
+            << std::endl;
+}
+
+}  // namespace
+
+// A console's UTF-16 as it is; a terminal's text as its locale has it,
+// unless a byte-order mark says otherwise; a file's or a pipe's as
+// whatever editor saved it, as far as its bytes tell.
+dekoder inndekoder(enhet e) {
+  const koding fra = lokalets_koding();
   switch (e) {
     case enhet::konsoll:
       return {koding::utf16le, gjenkjenning::ingen};
@@ -65,57 +94,36 @@ dekoder inndekoder(enhet e, koding fra) {
                                               : gjenkjenning::bom_utf16};
 }
 
-tegntabell tabell_for(koding k) {
-  switch (k) {
-    case koding::utf8:
-      return tabell_utf8();
-    case koding::lokale:
-      return tabell_lokale();
-    default:
-      return tabell_cp1252();
+std::string som_vist(const systemfeil& feil) {
+  const systemtekst ord = aarsak(feil);
+  if (ord.utf16.empty()) return vist(ord.bytes, lokalets_koding());
+  std::string bytes;
+  for (const char16_t u : ord.utf16) {
+    bytes += static_cast<char>(u & 0xFF);
+    bytes += static_cast<char>(u >> 8);
   }
+  return vist(bytes, koding::utf16le);
 }
 
-// The system's words for a failure in Windows-1252, as a message shows
-// them.
-std::string som_vist(const systemtekst& ord) {
-  std::string bytes = ord.bytes;
-  koding fra = lokalets_koding();
-  if (!ord.utf16.empty()) {
-    fra = koding::utf16le;
-    bytes.clear();
-    for (const char16_t u : ord.utf16) {
-      bytes += static_cast<char>(u & 0xFF);
-      bytes += static_cast<char>(u >> 8);
-    }
-  }
-  std::string tekst(bytes.size() + dekoder::maks_holdt, '\0');
-  tekst.resize(dekoder(fra, gjenkjenning::ingen)
-                   .dekod(bytes.data(), bytes.size(), true, &tekst[0]));
-  tekst.resize(vis(tekst.data(), tekst.size(), tekst.size(), &tekst[0]));
-  return tekst;
+std::string som_vist(const char* tekst) {
+  return vist(tekst, lokalets_koding());
 }
 
-void meld(const char* hva, const systemfeil& feil) {
-  std::cerr << "snittplassering: " << hva << ": " << som_vist(aarsak(feil))
-            << std::endl;
-}
-
-}  // namespace
-
-void koble_til_standardstrommer() {
-  const koding fra = lokalets_koding();
-  const tegntabell tabell = tabell_for(fra);
+void koble_til_standardstrommer(const char* program) {
+  programnavn = program;
+  const tegntabell tabell = tabell_for(lokalets_koding());
   utbuf = new utbuffer(1, enhet_for(1), tabell);
   feilbuf = new utbuffer(2, enhet_for(2), tabell, utbuf);
   const enhet inn = enhet_for(0);
-  innbuf = new innbuffer(0, inn, inndekoder(inn, fra), *utbuf);
+  innbuf = new innbuffer(0, inn, inndekoder(inn), *utbuf);
   std::cout.rdbuf(utbuf);
   std::cin.rdbuf(innbuf);
   std::cerr.rdbuf(feilbuf);
   // A message is written whole at its line end, not piece by piece.
   std::cerr.unsetf(std::ios::unitbuf);
 }
+
+utbuffer& standard_ut() { return *utbuf; }
 
 int koble_fra_standardstrommer() {
   int status = 0;

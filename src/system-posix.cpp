@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <langinfo.h>
 #include <locale.h>
 #include <poll.h>
@@ -73,6 +74,15 @@ bool skriv_konsoll(int /*fd*/, const char16_t* /*data*/, std::size_t /*n*/,
                    systemfeil& feil) {
   feil.kode = ENOTTY;
   return false;
+}
+
+int apne(const char* sti, systemfeil& feil) {
+  int fd = -1;
+  do {
+    fd = open(sti, O_RDONLY | O_CLOEXEC);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) feil.kode = errno;
+  return fd;
 }
 
 // Not retried on EINTR: on Linux the descriptor is gone either way.

@@ -44,10 +44,13 @@ enhet enhet_for(int fd) {
 long les(int fd, char* buf, std::size_t n, systemfeil& feil) {
   // Binary mode, from the first read on: text mode would stop at a 0x1A
   // byte inside a UTF-16 character and rewrite CR LF pairs.
-  static const bool binaer = [fd] {
-    return handtak(fd) != INVALID_HANDLE_VALUE && _setmode(fd, _O_BINARY) != -1;
-  }();
-  (void)binaer;
+  // Files that apne opened are binary already.
+  if (fd == 0) {
+    static const bool binaer = [] {
+      return handtak(0) != INVALID_HANDLE_VALUE && _setmode(0, _O_BINARY) != -1;
+    }();
+    (void)binaer;
+  }
   _doserrno = 0;
   const int antall = _read(fd, buf, static_cast<unsigned>(n));
   if (antall < 0) feil = fra_runtime();
@@ -105,6 +108,13 @@ bool skriv_konsoll(int fd, const char16_t* data, std::size_t n,
     n -= skrevet;
   }
   return true;
+}
+
+// Binary, as les reads standard input: no CR LF rewritten, no stop at 0x1A.
+int apne(const char* sti, systemfeil& feil) {
+  const int fd = _open(sti, _O_RDONLY | _O_BINARY);
+  if (fd < 0) feil = {errno, false};
+  return fd;
 }
 
 bool lukk(int fd, systemfeil& feil) {

@@ -41,6 +41,9 @@ long les_konsoll(int fd, char16_t* buf, std::size_t n, systemfeil& feil);
 bool skriv_konsoll(int fd, const char16_t* data, std::size_t n,
                    systemfeil& feil);
 
+// Opens the file at sti for reading, as bytes; the descriptor, or -1.
+int apne(const char* sti, systemfeil& feil);
+
 // Closes fd; false if the system reports a loss on the way.
 bool lukk(int fd, systemfeil& feil);
 

@@ -15,7 +15,7 @@ bygg="$dir/bygg"
 prefiks="$dir/et prefiks"  # a blank, as in "Program Files"
 
 cmake -S "$kilde" -B "$bygg" -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$bygg" --target snittplassering >/dev/null
+cmake --build "$bygg" --target snittplassering snittliste >/dev/null
 cmake --install "$bygg" --prefix "$prefiks" >/dev/null
 [ -x "$prefiks/bin/snittplassering" ] || { echo "avinstaller: nothing installed in $prefiks" >&2; exit 1; }
 (cd "$bygg" && cpack -G DEB -B "$dir/pakke" >/dev/null)

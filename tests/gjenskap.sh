@@ -44,6 +44,7 @@ sammenlign "build/utgivelse/snittplassering_${versjon}_amd64.deb" \
 sammenlign "build/utgivelse/snittplassering-$versjon-win64.zip" \
   "$bygg/utgivelse/snittplassering-$versjon-win64.zip"
 sammenlign build-windows/snittplassering.exe "$winbygg/snittplassering.exe"
+sammenlign build-windows/snittliste.exe "$winbygg/snittliste.exe"
 sammenlign "build/utgivelse/snittplassering-$versjon-win64.msi" \
   "$bygg/utgivelse/snittplassering-$versjon-win64.msi"
 

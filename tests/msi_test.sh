@@ -57,7 +57,7 @@ oppforinger() {
 ikon() { oppforing 'HKLM\Software\Classes\Installer\Products' ProductName ProductIcon; }
 
 msiexec /i "$(winepath -w "$msi")"
-for fil in snittplassering.exe LESMEG.txt LICENSE.txt; do
+for fil in snittplassering.exe snittliste.exe LESMEG.txt LICENSE.txt; do
   [ -f "$mappe/$fil" ] || feil "not installed: Program Files/Snittplassering/$fil"
 done
 [ -n "$(snarveier)" ] || feil "no Start-menu shortcut"
@@ -67,7 +67,10 @@ done
 ut=$(printf '1 2 3 4\n' | wine 'C:\Program Files\Snittplassering\snittplassering.exe' | tr -d '\r')
 grep -qx 'Snittplasseringen 4 siste resultater er: 2 Flott innsats ' <<<"$ut" ||
   feil "the installed program gave: $ut"
-echo "installed $(basename "$msi"): files, shortcut, Apps entry with its icon; the program runs"
+ut=$(printf 'Ola;1;2;3;4\n' | wine 'C:\Program Files\Snittplassering\snittliste.exe' | tr -d '\r')
+grep -qx 'Ola;1;2;3;4;2;Flott innsats' <<<"$ut" || feil "the installed snittliste gave: $ut"
+[ "$(snarveier | wc -l)" = 1 ] || feil "more than the one shortcut"
+echo "installed $(basename "$msi"): files, shortcut, Apps entry with its icon; the programs run"
 
 # A later version, with a product code of its own, built from the same files.
 (cd "$winbygg/msi" && wixl -a x64 -D Versjon=99.0.0 \

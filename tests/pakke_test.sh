@@ -15,6 +15,7 @@ dpkg-deb -x "$deb" "$dir/rot"
 dpkg-deb -f "$deb" Package Version Architecture Depends
 
 for fil in share/man/man1/snittplassering.1.gz \
+           share/man/man1/snittliste.1.gz \
            share/doc/snittplassering/copyright \
            share/doc/snittplassering/changelog.gz \
            share/applications/snittplassering.desktop \
@@ -25,4 +26,7 @@ done
 zcat "$dir/rot/usr/share/man/man1/snittplassering.1.gz" | grep -q '^\.TH SNITTPLASSERING 1'
 ut=$(printf '1 2 3 4\n' | LC_ALL=C.UTF-8 "$dir/rot/usr/bin/snittplassering")
 grep -qF 'Snittplasseringen 4 siste resultater er: 2 Flott innsats ' <<<"$ut"
+zcat "$dir/rot/usr/share/man/man1/snittliste.1.gz" | grep -q '^\.TH SNITTLISTE 1'
+ut=$(printf 'Ola;1;2;3;4\n' | LC_ALL=C.UTF-8 "$dir/rot/usr/bin/snittliste")
+grep -qx 'Ola;1;2;3;4;2;Flott innsats' <<<"$ut"
 echo "installed from $(basename "$deb") and ran"

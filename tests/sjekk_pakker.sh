@@ -24,17 +24,20 @@ echo "lintian: $(basename "$deb") passes"
 desktop-file-validate doc/snittplassering.desktop
 echo "desktop-file-validate: the menu entry passes"
 
-mandoc -T lint -W warning "$bygg/dok/snittplassering.1"
-echo "mandoc: the manual page passes"
-
-exe="$winbygg/snittplassering.exe"
-ressurser=$(wrestool -l "$exe")
-for type in icon group_icon version; do
-  grep -q "type=$type " <<<"$ressurser" || { echo "sjekk_pakker: $exe has no $type resource" >&2; exit 1; }
+for side in snittplassering.1 snittliste.1; do
+  mandoc -T lint -W warning "$bygg/dok/$side"
+  echo "mandoc: the manual page $side passes"
 done
-wrestool -x --raw --type=16 "$exe" | strings -el | grep -qx "$versjon" ||
-  { echo "sjekk_pakker: $exe does not say version $versjon" >&2; exit 1; }
-echo "wrestool: $(basename "$exe") has its icon and version $versjon"
+
+for exe in "$winbygg/snittplassering.exe" "$winbygg/snittliste.exe"; do
+  ressurser=$(wrestool -l "$exe")
+  for type in icon group_icon version; do
+    grep -q "type=$type " <<<"$ressurser" || { echo "sjekk_pakker: $exe has no $type resource" >&2; exit 1; }
+  done
+  wrestool -x --raw --type=16 "$exe" | strings -el | grep -qx "$versjon" ||
+    { echo "sjekk_pakker: $exe does not say version $versjon" >&2; exit 1; }
+  echo "wrestool: $(basename "$exe") has its icon and version $versjon"
+done
 
 zip="$winbygg/snittplassering-$versjon-win64.zip"
 # Every LF follows a CR, and there are some.
@@ -43,3 +46,8 @@ unzip -p "$zip" "snittplassering-$versjon-win64/LICENSE.txt" | od -An -v -tx1 |
                           { forrige = $1 } END { exit feil || n == 0 }' ||
   { echo "sjekk_pakker: LICENSE.txt in $(basename "$zip") is missing or not CR LF" >&2; exit 1; }
 echo "unzip: $(basename "$zip") has LICENSE.txt with CR LF"
+for exe in snittplassering.exe snittliste.exe; do
+  unzip -l "$zip" "snittplassering-$versjon-win64/$exe" >/dev/null ||
+    { echo "sjekk_pakker: $(basename "$zip") has no $exe" >&2; exit 1; }
+done
+echo "unzip: $(basename "$zip") has both programs"

@@ -1,0 +1,37 @@
+// Writes a member list of N participants in UTF-8, as Norwegian Excel
+// saves one: a heading, then a name and four placements from 1 to 60 a
+// line, ';' between. Names hold letters from all of Windows-1252's upper
+// half. The same every time for the same N.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+int main(int argc, char** argv) {
+  const long antall = argc > 1 ? std::atol(argv[1]) : 1000000;
+  static const char* const fornavn[] = {
+      "K\u00E5re", "\u00C5se", "\u00D8rjan", "Bj\u00F8rn", "H\u00E5kon",
+      "\u00C6gir", "Ren\u00E9e", "J\u00FCrgen", "Zo\u00EB", "Fran\u00E7ois",
+      "\u0160imon", "\u017Daneta", "Sol\u0161ve", "Ingrid", "Ola", "Kari"};
+  static const char* const etternavn[] = {
+      "Olsen", "\u00D8deg\u00E5rd", "H\u00E5land", "N\u00E6ss",
+      "S\u00E6ther", "M\u00FCller", "Bront\u00EB", "\u0152stlund",
+      "Bj\u00F8rkli", "Johansen", "Nordmann", "Tr\u00E6dal"};
+  std::uint64_t tilstand = 0x9E3779B97F4A7C15ULL;
+  auto neste = [&tilstand] {
+    tilstand ^= tilstand << 13;
+    tilstand ^= tilstand >> 7;
+    tilstand ^= tilstand << 17;
+    return tilstand;
+  };
+  if (std::printf("Navn;Plass 1;Plass 2;Plass 3;Plass 4\n") < 0) return 1;
+  for (long i = 0; i < antall; ++i) {
+    const char* f = fornavn[neste() % 16];
+    const char* e = etternavn[neste() % 12];
+    const int a = static_cast<int>(neste() % 60) + 1;
+    const int b = static_cast<int>(neste() % 60) + 1;
+    const int c = static_cast<int>(neste() % 60) + 1;
+    const int d = static_cast<int>(neste() % 60) + 1;
+    if (std::printf("%s %s;%d;%d;%d;%d\n", f, e, a, b, c, d) < 0) return 1;
+  }
+  return std::fflush(stdout) == 0 ? 0 : 1;
+}

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Member-list speed: snittliste against a mawk program that prints the same
+# table, on the same generated list, side by side in one run. Fails if the
+# two tables differ.
+#   liste.sh SNITTLISTE GENERATOR     (ANTALL members, PAR timed pairs)
+set -euo pipefail
+program=$(realpath "$1")
+lag=$(realpath "$2")
+antall=${ANTALL:-1000000}
+par=${PAR:-7}
+awkfil=$(dirname "$(realpath "$0")")/liste.awk
+command -v mawk >/dev/null || { echo "bench: mawk is missing (apt-get install mawk)" >&2; exit 2; }
+
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+export LC_ALL=C.UTF-8
+
+"$lag" "$antall" >"$dir/liste.csv"
+"$program" "$dir/liste.csv" >"$dir/program.ut"
+mawk -F';' -f "$awkfil" "$dir/liste.csv" >"$dir/awk.ut"
+if ! cmp "$dir/program.ut" "$dir/awk.ut"; then
+  echo "bench: snittliste's table differs from the reference" >&2
+  exit 1
+fi
+echo "snittliste: $antall members, $(stat -c %s "$dir/program.ut") bytes of table, identical to mawk's"
+
+sekunder() {  # wall seconds of one run of "$@"
+  local start slutt
+  start=$(date +%s%N)
+  "$@" "$dir/liste.csv" >/dev/null
+  slutt=$(date +%s%N)
+  echo "scale=4; ($slutt - $start) / 1000000000" | bc
+}
+
+median_min_max() { sort -n | awk '{ v[NR] = $1 } END { printf "median %.3f (min %.3f, max %.3f)", v[int((NR + 1) / 2)], v[1], v[NR] }'; }
+
+for valg in "" --sorter; do
+  : >"$dir/forhold"
+  for _ in $(seq "$par"); do
+    a=$(sekunder "$program" $valg)
+    b=$(sekunder mawk -F';' -f "$awkfil")
+    echo "scale=4; $a / $b" | bc >>"$dir/forhold"
+  done
+  echo "time snittliste${valg:+ $valg}/mawk, $par pairs: $(median_min_max <"$dir/forhold")"
+done
+
+# Without --sorter memory stays flat: the same for a small list as a large.
+"$lag" 10000 >"$dir/liten.csv"
+for fil in liten.csv liste.csv; do
+  kib=$(/usr/bin/time -f %M "$program" "$dir/$fil" 2>&1 >/dev/null)
+  echo "peak memory, snittliste, $(($(wc -l <"$dir/$fil") - 1)) members: $kib KiB"
+done
+kib=$(/usr/bin/time -f %M "$program" --sorter "$dir/liste.csv" 2>&1 >/dev/null)
+echo "peak memory, snittliste --sorter, $antall members: $kib KiB ($((kib * 1024 / antall)) bytes a member)"

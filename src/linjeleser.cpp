@@ -1,0 +1,75 @@
+#include "linjeleser.h"
+
+#include <algorithm>
+
+namespace {
+
+using tegn = std::char_traits<char>;
+
+bool slutter_linje(char c) { return c == '\n' || c == '\r'; }
+
+}  // namespace
+
+// What is there, without waiting for a full buffer: from a terminal or a
+// pipe, each line gives its row as soon as it has come.
+bool linjeleser::fyll() {
+  if (tegn::eq_int_type(kilde_.sgetc(), tegn::eof())) return false;
+  const std::streamsize klar = kilde_.in_avail();
+  const std::streamsize plass = sizeof buf_;
+  const std::streamsize n = kilde_.sgetn(buf_, klar < plass ? klar : plass);
+  p_ = buf_;
+  slutt_ = buf_ + n;
+  return n > 0;
+}
+
+// Keeps what fits within maks_lengde; the length counts the rest too.
+void linjeleser::legg_til(const char* fra, const char* til) {
+  const std::size_t n = static_cast<std::size_t>(til - fra);
+  if (lengde_ < maks_lengde) {
+    lang_.append(fra, std::min(n, maks_lengde - lengde_));
+  }
+  lengde_ += n;
+}
+
+bool linjeleser::neste(std::string_view& linje, bool& for_lang) {
+  lang_.clear();
+  lengde_ = 0;
+  for (;;) {
+    if (p_ == slutt_ && (ferdig_ || !fyll())) {
+      ferdig_ = true;
+      if (lengde_ == 0) return false;
+      break;  // a last line without a line end
+    }
+    if (cr_) {
+      cr_ = false;
+      if (*p_ == '\n') {
+        ++p_;
+        continue;
+      }
+    }
+    const char* e = p_;
+    while (e < slutt_ && !slutter_linje(*e)) ++e;
+    if (e == slutt_) {
+      legg_til(p_, e);
+      p_ = e;
+      continue;
+    }
+    const char c = *e;
+    if (lengde_ == 0) {
+      // The whole line in this piece: no copy.
+      linje = std::string_view(p_, static_cast<std::size_t>(e - p_));
+    } else {
+      legg_til(p_, e);
+      linje = lang_;
+    }
+    p_ = e + 1;
+    cr_ = c == '\r';
+    for_lang = lengde_ > maks_lengde;
+    ++nummer_;
+    return true;
+  }
+  linje = lang_;
+  for_lang = lengde_ > maks_lengde;
+  ++nummer_;
+  return true;
+}

@@ -1,0 +1,44 @@
+// The lines of decoded text, read from a stream buffer in large pieces. A
+// line ends at LF, CR LF or a lone CR; a last line without one counts too.
+#ifndef SNITTPLASSERING_LINJELESER_H
+#define SNITTPLASSERING_LINJELESER_H
+
+#include <cstddef>
+#include <streambuf>
+#include <string>
+#include <string_view>
+
+class linjeleser {
+ public:
+  // A longer line is rejected, and never held whole.
+  static constexpr std::size_t maks_lengde = 1 << 20;
+
+  // The buffer is written before it is read.
+  // cppcheck-suppress uninitMemberVar
+  explicit linjeleser(std::streambuf& kilde) : kilde_(kilde) {}
+  linjeleser(const linjeleser&) = delete;
+  linjeleser& operator=(const linjeleser&) = delete;
+
+  // The next line without its line end, valid until the next call; false
+  // at the end of input. A line past maks_lengde comes as its first
+  // maks_lengde characters, with for_lang set.
+  bool neste(std::string_view& linje, bool& for_lang);
+
+  // The line last returned, counted from 1.
+  long nummer() const { return nummer_; }
+
+ private:
+  bool fyll();
+  void legg_til(const char* fra, const char* til);
+  std::streambuf& kilde_;
+  const char* p_ = buf_;
+  const char* slutt_ = buf_;
+  std::string lang_;      // a line that spans reads
+  std::size_t lengde_ = 0;  // of that line, also what was not kept
+  bool cr_ = false;       // the last line ended in CR: an LF next is its
+  bool ferdig_ = false;
+  long nummer_ = 0;
+  char buf_[1 << 16];
+};
+
+#endif

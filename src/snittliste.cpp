@@ -1,0 +1,188 @@
+// snittliste: a member list, a participant a line with a name and four
+// placements, made into a table of averages and ratings that the club's
+// spreadsheets open.
+#include <algorithm>
+#include <clocale>
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "cp1252.h"
+#include "deltager.h"
+#include "linjeleser.h"
+#include "listelinje.h"
+#include "radlager.h"
+#include "standardstrommer.h"
+#include "strombuffer.h"
+#include "system.h"
+#include "tabellrad.h"
+#include "valg.h"
+
+namespace {
+
+constexpr std::size_t maks_vist_linje = 60;
+
+// A line as a message shows it.
+std::string linje_vist(std::string_view linje) {
+  std::string ut(std::min(linje.size(), maks_vist_linje) + 3, '\0');
+  ut.resize(vis(linje.data(), linje.size(), maks_vist_linje, &ut[0]));
+  return ut;
+}
+
+void skriv_hjelp() {
+  std::cout
+      << "Bruk: snittliste [--sorter] [FIL...]\n"
+         "\n"
+         "Lager en tabell av en medlemsliste: for hver linje med et navn og\n"
+         "fire plasseringer skrives navnet, plasseringene, snittet og\n"
+         "vurderingen, med ; mellom feltene, slik regneark leser det.\n"
+         "Feltene i listen kan v\xE6re skilt med ;, tabulator, komma eller\n"
+         "mellomrom. Uten FIL, og der FIL er -, leses standard inn.\n"
+         "\n"
+         "Valg:\n"
+         "  --sorter     sorter tabellen etter snitt, beste f\xF8rst\n"
+#ifdef _WIN32
+         "  -h, --help, /?\n"
+         "               vis denne hjelpen og avslutt\n"
+#else
+         "  -h, --help   vis denne hjelpen og avslutt\n"
+#endif
+         "  --version    vis versjonen og avslutt\n"
+         "  --           alt etter dette er filer\n"
+         "\n"
+         "Eksempel:\n"
+         "  snittliste --sorter medlemmer.csv > tabell.csv\n";
+}
+
+void skriv_versjon() {
+  std::cout << "snittliste " SNITT_VERSJON "\n" SNITT_OPPHAVSRETT
+               "\nMIT License\n";
+}
+
+void meld_fil(const std::string& navn, const systemfeil& feil) {
+  std::cerr << "snittliste: " << navn << ": " << som_vist(feil) << std::endl;
+}
+
+const char* aarsak(linjeart art) {
+  switch (art) {
+    case linjeart::for_faa_felt:
+      return "for f\xE5 felt";
+    case linjeart::ikke_tall:
+      return "ikke et helt tall";
+    case linjeart::utenfor:
+      return "tallet m\xE5 v\xE6re mellom -2147483648 og 2147483647";
+    case linjeart::uavsluttet:
+      return "anf\xF8rselstegn som ikke lukkes";
+    case linjeart::for_lang:
+      return "linjen er for lang";
+    default:
+      return "";
+  }
+}
+
+// Reads one list and writes or keeps its rows; false if a line was
+// rejected.
+bool les_liste(std::streambuf& inn, const std::string& navn, radlager* lager) {
+  const auto leser = std::make_unique<linjeleser>(inn);
+  listelinje tolker;
+  listerad rad;
+  std::string tekst;
+  bool forste = true;  // no line of the file so far but skipped ones
+  bool alle = true;
+  std::string_view linje;
+  bool for_lang = false;
+  while (leser->neste(linje, for_lang)) {
+    const linjeart art =
+        for_lang ? linjeart::for_lang : tolker.tolk(linje, forste, rad);
+    if (art == linjeart::hoppes_over) continue;
+    forste = false;
+    if (art == linjeart::overskrift) continue;
+    if (art == linjeart::deltager) {
+      const int snitt =
+          snitt_av(rad.plass[0], rad.plass[1], rad.plass[2], rad.plass[3]);
+      tekst.clear();
+      skriv_rad(rad, snitt, tekst);
+      if (lager != nullptr) {
+        lager->legg_til(snitt, tekst);
+      } else {
+        standard_ut().sputn(tekst.data(),
+                            static_cast<std::streamsize>(tekst.size()));
+      }
+      continue;
+    }
+    std::cerr << "snittliste: " << navn << ':' << leser->nummer() << ": "
+              << aarsak(art) << ": \"" << linje_vist(linje) << '"' << std::endl;
+    alle = false;
+  }
+  return alle;
+}
+
+// False if the file could not be opened or read to its end, or a line of
+// it was rejected.
+bool les_fil(const char* fil, radlager* lager) {
+  const std::string navn = som_vist(fil);
+  const bool standard_inn = std::strcmp(fil, "-") == 0;
+  systemfeil feil;
+  const int fd = standard_inn ? 0 : apne(fil, feil);
+  if (fd < 0) {
+    meld_fil(navn, feil);
+    return false;
+  }
+  // Each file decoded on its own, by its own byte-order mark.
+  const enhet e = enhet_for(fd);
+  const auto inn =
+      std::make_unique<innbuffer>(fd, e, inndekoder(e), standard_ut());
+  bool ok = les_liste(*inn, navn, lager);
+  if (inn->lesefeil() != nullptr) {
+    meld_fil(navn, *inn->lesefeil());
+    ok = false;
+  }
+  // Read only: closing loses nothing worth a word.
+  if (!standard_inn) (void)lukk(fd, feil);
+  return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (std::setlocale(LC_CTYPE, "") == nullptr) {
+    // The status tells of the failure should standard error be gone too.
+    (void)std::fprintf(stderr,
+                       "Can't set the specified locale! Check LANG, LC_CTYPE, "
+                       "LC_ALL.\n");
+    return 1;
+  }
+  koble_til_standardstrommer("snittliste");
+  const valg v = les_valg(argc, argv);
+  if (v.ukjent != nullptr) {
+    std::cerr << "snittliste: ukjent valg: " << som_vist(v.ukjent)
+              << "\nSkriv \xABsnittliste --help\xBB for \xE5 se valgene."
+              << std::endl;
+    (void)koble_fra_standardstrommer();
+    return 2;
+  }
+  if (v.hjelp || v.versjon) {
+    if (v.hjelp) {
+      skriv_hjelp();
+    } else {
+      skriv_versjon();
+    }
+    return koble_fra_standardstrommer();
+  }
+
+  standard_ut().sputn(tabellhode.data(),
+                      static_cast<std::streamsize>(tabellhode.size()));
+  const auto lager = v.sorter ? std::make_unique<radlager>() : nullptr;
+  int status = 0;
+  for (const char* fil : v.filer) {
+    if (!les_fil(fil, lager.get())) status = 1;
+    // Once output is lost, reading on would only waste the time.
+    if (standard_ut().skrivefeil() != nullptr) break;
+  }
+  if (lager != nullptr) lager->skriv_sortert(standard_ut());
+  const int utstatus = koble_fra_standardstrommer();
+  return utstatus != 0 ? utstatus : status;
+}

@@ -1,0 +1,63 @@
+#include "tabellrad.h"
+
+#include <charconv>
+#include <cstring>
+
+#include "deltager.h"
+#include "cp1252.h"
+
+namespace {
+
+constexpr std::size_t maks_siffer = 11;  // -2147483648
+
+char* skriv_tall(int tall, char* p) {
+  return std::to_chars(p, p + maks_siffer, tall).ptr;
+}
+
+char* skriv_tekst(std::string_view tekst, char* p) {
+  std::memcpy(p, tekst.data(), tekst.size());
+  return p + tekst.size();
+}
+
+// A character Windows-1252 lacks is written '?': the output tables would
+// make the byte that stands for it U+FFFD.
+char* skriv_navn(std::string_view navn, char* p) {
+  bool sitert = false;
+  bool ukjent = false;
+  for (const char c : navn) {
+    sitert = sitert || c == ';' || c == '"';
+    ukjent = ukjent || c == ukjent_tegn;
+  }
+  if (!sitert && !ukjent) return skriv_tekst(navn, p);  // the common case
+
+  if (sitert) *p++ = '"';
+  for (const char c : navn) {
+    if (c == '"') *p++ = '"';
+    *p++ = c == ukjent_tegn ? '?' : c;
+  }
+  if (sitert) *p++ = '"';
+  return p;
+}
+
+}  // namespace
+
+// Written in place, in room for the longest row the name allows: a few
+// library calls a row rather than one for each field.
+void skriv_rad(const listerad& rad, int snitt, std::string& ut) {
+  const std::size_t start = ut.size();
+  const std::string_view tekst = vurdering(snitt);
+  ut.resize(start + 2 * rad.navn.size() + 2 + 5 * (maks_siffer + 1) +
+            tekst.size() + 1);
+  char* p = skriv_navn(rad.navn, &ut[start]);
+  for (const int tall : rad.plass) {
+    *p++ = ';';
+    p = skriv_tall(tall, p);
+  }
+  *p++ = ';';
+  p = skriv_tall(snitt, p);
+  *p++ = ';';
+  // Without the blanks that set it off in the dialogue.
+  p = skriv_tekst(tekst.substr(1, tekst.size() - 2), p);
+  *p++ = '\n';
+  ut.resize(static_cast<std::size_t>(p - ut.data()));
+}

@@ -1,0 +1,18 @@
+// The table snittliste writes, one line a participant, ';' between the
+// fields, as the club's spreadsheets read it. Windows-1252, LF line ends.
+#ifndef SNITTPLASSERING_TABELLRAD_H
+#define SNITTPLASSERING_TABELLRAD_H
+
+#include <string>
+#include <string_view>
+
+#include "listelinje.h"
+
+constexpr std::string_view tabellhode =
+    "Navn;Plassering 1;Plassering 2;Plassering 3;Plassering 4;Snitt;"
+    "Vurdering\n";
+
+// Appends the row of rad, whose average is snitt, to ut.
+void skriv_rad(const listerad& rad, int snitt, std::string& ut);
+
+#endif

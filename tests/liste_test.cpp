@@ -1,0 +1,117 @@
+// snittliste on Linux: the shared cases, and what only Linux can show.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "liste.h"
+
+namespace {
+
+using namespace liste;
+
+std::string uendret(const std::string& s) { return s; }
+
+std::vector<std::string> miljo(const std::string& lokale = "C.UTF-8") {
+  return {"LC_ALL=" + lokale, "PATH=/usr/bin:/bin"};
+}
+
+plattform linux() { return {{SNITTLISTE}, miljo(), uendret, uendret, false}; }
+
+kjoring kjor_liste(const std::vector<std::string>& argumenter,
+                   const std::string& inn) {
+  std::vector<std::string> argv = {SNITTLISTE};
+  argv.insert(argv.end(), argumenter.begin(), argumenter.end());
+  return kjor(argv, inn, miljo());
+}
+
+class liste_linux : public testing::TestWithParam<tilfelle> {};
+
+TEST_P(liste_linux, som_ventet) { sjekk(linux(), GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(tabell, liste_linux,
+                         testing::ValuesIn(felles_tilfeller(false)),
+                         [](const testing::TestParamInfo<tilfelle>& i) {
+                           return i.param.navn;
+                         });
+
+// Without --sorter each row is out while the next line is awaited.
+TEST(liste, rad_for_rad) {
+  const barn b = start({SNITTLISTE}, miljo());
+  const std::string linje = "Ola;1;2;3;4\n";
+  ASSERT_EQ(write(b.inn, linje.data(), linje.size()),
+            static_cast<ssize_t>(linje.size()));
+  EXPECT_EQ(les_til(b.ut, "innsats\n"), hode + "Ola;1;2;3;4;2;Flott innsats\n");
+  close(b.inn);
+  EXPECT_EQ(les_til(b.ut, "\xFF"), "");
+  close(b.ut);
+  EXPECT_EQ(vent(b.pid), 0);
+}
+
+TEST(liste, lokale_som_ikke_finnes) {
+  const kjoring k = kjor({SNITTLISTE}, "Ola;1;2;3;4\n", miljo("xx_YY.UTF-8"));
+  EXPECT_EQ(k.ut, "");
+  EXPECT_EQ(k.feil,
+            "Can't set the specified locale! Check LANG, LC_CTYPE, LC_ALL.\n");
+  EXPECT_EQ(k.status, 1);
+}
+
+// On Linux /? is a path like any other.
+TEST(liste, spoersmaalstegn_er_en_fil) {
+  const kjoring k = kjor_liste({"/?"}, "");
+  EXPECT_EQ(k.ut, hode);
+  EXPECT_EQ(k.feil, "snittliste: /?: No such file or directory\n");
+  EXPECT_EQ(k.status, 1);
+}
+
+// A file that opens but cannot be read is named with its cause.
+TEST(liste, mappe_kan_ikke_leses) {
+  const kjoring k = kjor_liste({"/", "-"}, "Ola;1;2;3;4\n");
+  EXPECT_EQ(k.ut, hode + "Ola;1;2;3;4;2;Flott innsats\n");
+  EXPECT_EQ(k.feil, "snittliste: /: Is a directory\n");
+  EXPECT_EQ(k.status, 1);
+}
+
+TEST(liste, lukket_standard_inn) {
+  const kjoring k = kjor({"/bin/sh", "-c", "exec \"$0\" <&-", SNITTLISTE}, "",
+                         miljo());
+  EXPECT_EQ(k.ut, hode);
+  EXPECT_EQ(k.feil, "snittliste: -: Bad file descriptor\n");
+  EXPECT_EQ(k.status, 1);
+}
+
+TEST(liste, full_disk) {
+  const kjoring k = kjor({"/bin/sh", "-c", "exec \"$0\" >/dev/full", SNITTLISTE},
+                         "Ola;1;2;3;4\n", miljo());
+  EXPECT_EQ(k.feil,
+            "snittliste: skrivefeil p\xC3\xA5 standard ut: No space left on "
+            "device\n");
+  EXPECT_EQ(k.status, 1);
+}
+
+// A line past 1 MiB is rejected whole, and the lines around it are not.
+TEST(liste, for_lang_linje) {
+  const std::string lang(1024 * 1024 + 1, 'y');
+  const kjoring k = kjor_liste(
+      {}, "Ola;1;2;3;4\n" + lang + ";1;2;3;4\r\nKari;5;6;7;8\n" +
+              std::string(1024 * 1024 - 8, 'z') + ";1;2;3;4\n");
+  EXPECT_EQ(k.ut, hode + "Ola;1;2;3;4;2;Flott innsats\n"
+                         "Kari;5;6;7;8;6;Flott innsats\n" +
+                      std::string(1024 * 1024 - 8, 'z') +
+                      ";1;2;3;4;2;Flott innsats\n");
+  EXPECT_EQ(k.feil, "snittliste: -:2: linjen er for lang: \"" +
+                        std::string(60, 'y') + "...\"\n");
+  EXPECT_EQ(k.status, 1);
+}
+
+// A character Windows-1252 lacks is written as '?', in the table and in a
+// message; bytes that are no UTF-8 as well.
+TEST(liste, tegn_utenfor_tegnsettet) {
+  const kjoring k =
+      kjor_liste({}, "\xC5\x81ukasz \xE2\x82\xAC;1;2;3;4\n\xFF;1;2;3;x\n");
+  EXPECT_EQ(k.ut, hode + "?ukasz \xE2\x82\xAC;1;2;3;4;2;Flott innsats\n");
+  EXPECT_EQ(k.feil, "snittliste: -:2: ikke et helt tall: \"?;1;2;3;x\"\n");
+  EXPECT_EQ(k.status, 1);
+}
+
+}  // namespace

@@ -1,0 +1,86 @@
+// snittliste.exe under Wine: the same cases, its table in Windows-1252
+// with CR LF line ends when redirected, as Excel opens it.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "liste.h"
+
+namespace {
+
+using namespace liste;
+
+// The Latin-1 letters of UTF-8 text as single bytes, LF as CR LF.
+std::string windows_tekst(const std::string& utf8) {
+  std::string ut;
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    const unsigned char b = static_cast<unsigned char>(utf8[i]);
+    if ((b == 0xC2 || b == 0xC3) && i + 1 < utf8.size()) {
+      ut += static_cast<char>(((b & 0x03) << 6) | (utf8[++i] & 0x3F));
+    } else {
+      if (utf8[i] == '\n') ut += '\r';
+      ut += utf8[i];
+    }
+  }
+  return ut;
+}
+
+// A list saved as ANSI: the letters as single bytes, the line ends kept.
+std::string ansi(const std::string& utf8) {
+  std::string ut;
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    const unsigned char b = static_cast<unsigned char>(utf8[i]);
+    ut += (b == 0xC2 || b == 0xC3) && i + 1 < utf8.size()
+              ? static_cast<char>(((b & 0x03) << 6) | (utf8[++i] & 0x3F))
+              : utf8[i];
+  }
+  return ut;
+}
+
+plattform wine() {
+  const char* hjem = std::getenv("HOME");
+  return {{WINE, SNITTLISTE_WINDOWS_EXE},
+          {"WINEPREFIX=" WINEPREFIKS, "WINEDEBUG=-all", "LC_ALL=C.UTF-8",
+           "PATH=/usr/bin:/bin", std::string("HOME=") + (hjem ? hjem : "/tmp")},
+          windows_tekst,
+          ansi,
+          true};
+}
+
+// Skips, saying why, where the .exe or Wine is missing; CI sets
+// SNITT_KREV_WINDOWS=1 to make that a failure.
+class liste_windows : public testing::TestWithParam<tilfelle> {
+ protected:
+  void SetUp() override {
+    std::string mangler;
+    if (!std::filesystem::exists(SNITTLISTE_WINDOWS_EXE)) {
+      mangler = SNITTLISTE_WINDOWS_EXE " is missing (make windows)";
+    } else if (!std::filesystem::exists(WINE)) {
+      mangler = "wine is missing (apt-get install wine wine64)";
+    }
+    if (mangler.empty()) return;
+    if (std::getenv("SNITT_KREV_WINDOWS") != nullptr) FAIL() << mangler;
+    GTEST_SKIP() << mangler;
+  }
+};
+
+TEST_P(liste_windows, som_ventet) { sjekk(wine(), GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(tabell, liste_windows,
+                         testing::ValuesIn(felles_tilfeller(true)),
+                         [](const testing::TestParamInfo<tilfelle>& i) {
+                           return i.param.navn;
+                         });
+
+// On Windows /? asks for help, and any other /... is a file.
+TEST_F(liste_windows, spoersmaalstegn_gir_hjelp) {
+  const kjoring k =
+      kjor({WINE, SNITTLISTE_WINDOWS_EXE, "/x", "/?"}, "", wine().miljo);
+  EXPECT_EQ(k.ut.rfind("Bruk: snittliste [--sorter] [FIL...]\r\n", 0), 0U);
+  EXPECT_EQ(k.feil, "");
+  EXPECT_EQ(k.status, 0);
+}
+
+}  // namespace

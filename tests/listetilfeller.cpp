@@ -1,0 +1,290 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "liste.h"
+
+namespace liste {
+
+namespace {
+
+const std::string ikke_tall = "ikke et helt tall";
+const std::string utenfor =
+    "tallet m\xC3\xA5 v\xC3\xA6re mellom -2147483648 og 2147483647";
+
+// The line a rejected line of standard input gives.
+std::string avvist(int linje, const std::string& aarsak,
+                   const std::string& vist) {
+  return "snittliste: -:" + std::to_string(linje) + ": " + aarsak + ": \"" +
+         vist + "\"\n";
+}
+
+const std::string hjelp_felles =
+    "Bruk: snittliste [--sorter] [FIL...]\n"
+    "\n"
+    "Lager en tabell av en medlemsliste: for hver linje med et navn og\n"
+    "fire plasseringer skrives navnet, plasseringene, snittet og\n"
+    "vurderingen, med ; mellom feltene, slik regneark leser det.\n"
+    "Feltene i listen kan v\xC3\xA6re skilt med ;, tabulator, komma eller\n"
+    "mellomrom. Uten FIL, og der FIL er -, leses standard inn.\n"
+    "\n"
+    "Valg:\n"
+    "  --sorter     sorter tabellen etter snitt, beste f\xC3\xB8rst\n";
+const std::string hjelp_slutt =
+    "  --version    vis versjonen og avslutt\n"
+    "  --           alt etter dette er filer\n"
+    "\n"
+    "Eksempel:\n"
+    "  snittliste --sorter medlemmer.csv > tabell.csv\n";
+
+const std::string ukjent_valg_hjelp =
+    "Skriv \xC2\xABsnittliste --help\xC2\xBB for \xC3\xA5 se valgene.\n";
+
+std::string erstatt(std::string tekst, const std::vector<std::string>& stier,
+                    const std::string& mangler) {
+  const auto bytt = [&tekst](const std::string& fra, const std::string& til) {
+    for (std::size_t i = tekst.find(fra); i != std::string::npos;
+         i = tekst.find(fra, i + til.size())) {
+      tekst.replace(i, fra.size(), til);
+    }
+  };
+  bytt("@mangler", mangler);
+  for (std::size_t i = 0; i < stier.size(); ++i) {
+    bytt("@" + std::to_string(i), stier[i]);
+  }
+  return tekst;
+}
+
+}  // namespace
+
+std::string utf16(const std::string& utf8, bool le) {
+  std::string ut = le ? "\xFF\xFE" : "\xFE\xFF";
+  for (std::size_t i = 0; i < utf8.size();) {
+    const unsigned char b = static_cast<unsigned char>(utf8[i]);
+    const int n = b < 0x80 ? 1 : b < 0xE0 ? 2 : 3;
+    unsigned u = n == 1 ? b : b & (n == 2 ? 0x1F : 0x0F);
+    for (int k = 1; k < n; ++k) u = u << 6 | (utf8[i + k] & 0x3F);
+    i += static_cast<std::size_t>(n);
+    const char hoy = static_cast<char>(u >> 8);
+    const char lav = static_cast<char>(u & 0xFF);
+    ut += le ? std::string{lav, hoy} : std::string{hoy, lav};
+  }
+  return ut;
+}
+
+std::vector<tilfelle> felles_tilfeller(bool windows) {
+  const std::string hjelp =
+      hjelp_felles +
+      (windows ? "  -h, --help, /?\n"
+                 "               vis denne hjelpen og avslutt\n"
+               : "  -h, --help   vis denne hjelpen og avslutt\n") +
+      hjelp_slutt;
+  std::vector<tilfelle> alle = {
+      // Norwegian Excel: ';', CR LF, a heading, member numbers.
+      {"semikolon_med_overskrift",
+       {},
+       {},
+       "Navn;Plass 1;Plass 2;Plass 3;Plass 4\r\n"
+       "1023;K\xC3\xA5re Olsen;3;5;7;9\r\n"
+       "1024;\xC3\x85se \xC3\x98" "deg\xC3\xA5rd;12;+30;007;-0\r\n"
+       "Bj\xC3\xB8rn S\xC3\xA6ther;40;35;31;60\r\n",
+       hode + "1023 K\xC3\xA5re Olsen;3;5;7;9;6;Flott innsats\n"
+              "1024 \xC3\x85se \xC3\x98" "deg\xC3\xA5rd;12;30;7;0;12;"
+              "P\xC3\xA5 det jevne\n"
+              "Bj\xC3\xB8rn S\xC3\xA6ther;40;35;31;60;41;"
+              "Her m\xC3\xA5 det forbedres\n",
+       ""},
+      // English Excel and LibreOffice: ',' and quoted text.
+      {"komma_med_sitater",
+       {},
+       {},
+       "\"Olsen, K\xC3\xA5re\",3,5,7,9\n"
+       "\"Fisk; Ola\",10,10,10,11\n"
+       "\"Ola \"\"Fisken\"\" Nordmann\",20,20,20,20\n"
+       "1024,\"Hansen; Per\",1,1,1,1\n",
+       hode + "Olsen, K\xC3\xA5re;3;5;7;9;6;Flott innsats\n"
+              "\"Fisk; Ola\";10;10;10;11;10;Flott innsats\n"
+              "\"Ola \"\"Fisken\"\" Nordmann\";20;20;20;20;20;"
+              "P\xC3\xA5 det jevne\n"
+              "\"1024 Hansen; Per\";1;1;1;1;1;Flott innsats\n",
+       ""},
+      {"tabulator",
+       {},
+       {},
+       "Kari Nordmann\t1\t2\t3\t4\nOla, Kari\t-4\t0\t0\t0\n",
+       hode + "Kari Nordmann;1;2;3;4;2;Flott innsats\n"
+              "Ola, Kari;-4;0;0;0;-1;Flott innsats\n",
+       ""},
+      {"blanke",
+       {},
+       {},
+       "  Per   Hansen  30 31 32 33  \n1 2 3 4\n",
+       hode + "Per Hansen;30;31;32;33;31;Her m\xC3\xA5 det forbedres\n"
+              ";1;2;3;4;2;Flott innsats\n",
+       ""},
+      // Skipped lines before the heading, Excel's trailing ;; and CR lines.
+      {"hoppes_over",
+       {},
+       {},
+       "# MFL 2026\n\n;;;\rNavn;Plass 1;Plass 2;Plass 3;Plass 4;;\r"
+       "Ola;1;2;3;4;;\n   \n#Kari;1;2;3;4\nKari;5;6;7;8;;;",
+       hode + "Ola;1;2;3;4;2;Flott innsats\nKari;5;6;7;8;6;Flott innsats\n",
+       ""},
+      // Lines 3, 5 and 6 are rejected; the rows around them stay in place.
+      {"avviste_linjer",
+       {},
+       {},
+       "Ola;1;2;3;4\nKari;5;6;7;8\nPer;1;2;3\n\xC3\x85se;10;20;30;40\n"
+       "K\xC3\xA5re;1;x;3;4\nBj\xC3\xB8rn;1;2;3;99999999999\nSiri;9;9;9;9\n"
+       "1;2;3\n",
+       hode + "Ola;1;2;3;4;2;Flott innsats\nKari;5;6;7;8;6;Flott innsats\n"
+              "\xC3\x85se;10;20;30;40;25;P\xC3\xA5 det jevne\n"
+              "Siri;9;9;9;9;9;Flott innsats\n",
+       avvist(3, ikke_tall, "Per;1;2;3") +
+           avvist(5, ikke_tall, "K\xC3\xA5re;1;x;3;4") +
+           avvist(6, utenfor, "Bj\xC3\xB8rn;1;2;3;99999999999") +
+           avvist(8, "for f\xC3\xA5 felt", "1;2;3"),
+       1},
+      {"uavsluttet_sitat",
+       {},
+       {},
+       "\"Olsen, K\xC3\xA5re,3,5,7,9\nOla,1,2,3,4\n",
+       hode + "Ola;1;2;3;4;2;Flott innsats\n",
+       avvist(1, "anf\xC3\xB8rselstegn som ikke lukkes",
+              "\"Olsen, K\xC3\xA5re,3,5,7,9"),
+       1},
+      // A heading is only the first line: later, it is a bad line.
+      {"overskrift_bare_forst",
+       {},
+       {},
+       "Ola;1;2;3;4\nNavn;Plass 1;Plass 2;Plass 3;Plass 4\n",
+       hode + "Ola;1;2;3;4;2;Flott innsats\n",
+       avvist(2, ikke_tall, "Navn;Plass 1;Plass 2;Plass 3;Plass 4"),
+       1},
+      // A line shown in a message: 60 characters, control characters as ?.
+      {"lang_linje_vist",
+       {},
+       {},
+       std::string(58, 'x') + "\x01\xC3\xA5yz;1;2;3;x\n",
+       hode,
+       avvist(1, ikke_tall, std::string(58, 'x') + "?\xC3\xA5..."),
+       1},
+      {"sortert_likt_snitt",
+       {},
+       {"--sorter"},
+       "A;40;40;40;40\nB;1;2;3;4\nC;2;2;2;2\nx\nD;20;21;20;20\nE;3;1;1;3\n",
+       hode + "B;1;2;3;4;2;Flott innsats\nC;2;2;2;2;2;Flott innsats\n"
+              "E;3;1;1;3;2;Flott innsats\n"
+              "D;20;21;20;20;20;P\xC3\xA5 det jevne\n"
+              "A;40;40;40;40;40;Her m\xC3\xA5 det forbedres\n",
+       avvist(4, "for f\xC3\xA5 felt", "x"),
+       1},
+      // Each file its own heading and line numbers; a missing one is named
+      // and the rest are read; standard input among them.
+      {"to_filer_en_mangler",
+       {"Navn;P1;P2;P3;P4\nOla;1;2;3;4\n",
+        "Navn,Plass 1,Plass 2,Plass 3,Plass 4\nKari,5,6,7,8\nx\n"},
+       {"@0", "@mangler", "-", "@1"},
+       "Navn;Plass 1;Plass 2;Plass 3;Plass 4\nPer;9;9;9;9\n",
+       hode + "Ola;1;2;3;4;2;Flott innsats\nPer;9;9;9;9;9;Flott innsats\n"
+              "Kari;5;6;7;8;6;Flott innsats\n",
+       "snittliste: @mangler: No such file or directory\n"
+       "snittliste: @1:3: for f\xC3\xA5 felt: \"x\"\n",
+       1},
+      {"sortert_over_filer",
+       {"Ola;30;30;30;30\n", "Kari;1;1;1;1\nPer;30;30;30;30\n"},
+       {"--sorter", "@0", "@1"},
+       "",
+       hode + "Kari;1;1;1;1;1;Flott innsats\n"
+              "Ola;30;30;30;30;30;P\xC3\xA5 det jevne\n"
+              "Per;30;30;30;30;30;P\xC3\xA5 det jevne\n",
+       ""},
+      {"tom_liste", {}, {}, "", hode, ""},
+      {"bare_overskrift", {}, {}, "Navn;P1;P2;P3;P4\n", hode, ""},
+      // Options, and which wins.
+      {"hjelp", {}, {"--help"}, "Ola;1;2;3;4\n", hjelp, ""},
+      {"hjelp_kort", {}, {"-h", "@mangler"}, "", hjelp, ""},
+      {"versjon",
+       {},
+       {"--version"},
+       "",
+       "snittliste " SNITT_VERSJON
+       "\nCopyright (c) 2026 the snittplassering developers\nMIT License\n",
+       ""},
+      {"hjelp_foran_versjon", {}, {"--version", "--help"}, "", hjelp, ""},
+      {"ukjent_valg_vinner",
+       {},
+       {"--help", "--sorter=ja", "--version", "-x"},
+       "Ola;1;2;3;4\n",
+       "",
+       "snittliste: ukjent valg: --sorter=ja\n" + ukjent_valg_hjelp,
+       2},
+      {"ingen_forkortelser", {}, {"--sort"}, "", "",
+       "snittliste: ukjent valg: --sort\n" + ukjent_valg_hjelp, 2},
+      {"ingen_samling", {}, {"-hs"}, "", "",
+       "snittliste: ukjent valg: -hs\n" + ukjent_valg_hjelp, 2},
+      {"valg_etter_dobbel_strek",
+       {"Ola;1;2;3;4\n"},
+       {"--", "@0", "--help"},
+       "",
+       hode + "Ola;1;2;3;4;2;Flott innsats\n",
+       "snittliste: --help: No such file or directory\n",
+       1},
+  };
+  // Excel's "Unicode text": UTF-16 with its mark, tabs between.
+  const std::string unicode =
+      "Navn\tPlass 1\tPlass 2\tPlass 3\tPlass 4\r\n"
+      "K\xC3\xA5re \xC3\x98stlund\t1\t2\t3\t4\r\n";
+  const std::string unicode_ut =
+      hode + "K\xC3\xA5re \xC3\x98stlund;1;2;3;4;2;Flott innsats\n";
+  std::vector<tilfelle> raa = {
+      {"utf16le", {}, {}, utf16(unicode, true), unicode_ut, ""},
+      {"utf16be", {}, {}, utf16(unicode, false), unicode_ut, ""},
+      {"utf8_med_bom", {}, {}, "\xEF\xBB\xBF" + unicode, unicode_ut, ""},
+      // Each file decoded by its own mark.
+      {"merke_for_hver_fil",
+       {utf16(unicode, true), "\xEF\xBB\xBF" + unicode},
+       {"@0", "@1"},
+       "",
+       unicode_ut + unicode_ut.substr(hode.size()),
+       ""},
+      // Ctrl+Z ends a file, not the next one.
+      {"ctrl_z",
+       {"Ola;1;2;3;4\nKari;5;6;7;8\x1APer;x\n", "Siri;9;9;9;9\n"},
+       {"@0", "@1"},
+       "",
+       hode + "Ola;1;2;3;4;2;Flott innsats\nKari;5;6;7;8;6;Flott innsats\n"
+              "Siri;9;9;9;9;9;Flott innsats\n",
+       ""},
+  };
+  for (tilfelle& t : raa) t.raa = true;
+  alle.insert(alle.end(), raa.begin(), raa.end());
+  return alle;
+}
+
+void sjekk(const plattform& p, const tilfelle& t) {
+  std::vector<std::unique_ptr<midlertidig_fil>> filer;
+  std::vector<std::string> stier;
+  for (const std::string& innhold : t.filer) {
+    filer.push_back(std::make_unique<midlertidig_fil>(
+        t.raa ? innhold : p.som_skrevet(innhold)));
+    stier.push_back(filer.back()->sti);
+  }
+  // A name of the test's own that no file has.
+  const std::string mangler = std::string(P_tmpdir) + "/snittliste-mangler-" +
+                              std::to_string(getpid()) + "-" + t.navn;
+  std::vector<std::string> argv = p.kommando;
+  for (const std::string& a : t.argumenter) {
+    argv.push_back(erstatt(a, stier, mangler));
+  }
+  const kjoring k = kjor(argv, t.raa ? t.inn : p.som_skrevet(t.inn), p.miljo);
+  EXPECT_EQ(k.ut, p.som_vist(t.ut));
+  EXPECT_EQ(k.feil, p.som_vist(erstatt(t.feil, stier, mangler)));
+  EXPECT_EQ(k.status, t.status);
+}
+
+void PrintTo(const tilfelle& t, std::ostream* os) { *os << t.navn; }
+
+}  // namespace liste
