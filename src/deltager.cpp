@@ -9,9 +9,10 @@
 namespace {
 
 // Reports a token that is not a placement, and what else its line held,
-// which is dropped. Out of line, so that the common path stays short.
-[[gnu::cold, gnu::noinline]] void avvis(std::istream& inn, std::ostream& feil,
-                                        utfall hvorfor, vist_tekst& vist) {
+// which is dropped. A function of its own, so that the prompt loop stays
+// short (bench/README.md).
+void avvis(std::istream& inn, std::ostream& feil, utfall hvorfor,
+           vist_tekst& vist) {
   feil << "Ugyldig verdi \"" << vist
        << (hvorfor == utfall::utenfor
                ? "\": tallet m\xE5 v\xE6re mellom -2147483648 og 2147483647."
