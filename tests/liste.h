@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "prosess.h"
+#include "utf16.h"
 
 namespace liste {
 
@@ -46,9 +47,6 @@ void sjekk(const plattform& p, const tilfelle& t);
 const std::string hode =
     "Navn;Plassering 1;Plassering 2;Plassering 3;Plassering 4;Snitt;"
     "Vurdering\n";
-
-// UTF-8 text (of the first plane) as UTF-16 with its byte-order mark.
-std::string utf16(const std::string& utf8, bool le);
 
 }  // namespace liste
 

@@ -59,21 +59,6 @@ std::string erstatt(std::string tekst, const std::vector<std::string>& stier,
 
 }  // namespace
 
-std::string utf16(const std::string& utf8, bool le) {
-  std::string ut = le ? "\xFF\xFE" : "\xFE\xFF";
-  for (std::size_t i = 0; i < utf8.size();) {
-    const unsigned char b = static_cast<unsigned char>(utf8[i]);
-    const int n = b < 0x80 ? 1 : b < 0xE0 ? 2 : 3;
-    unsigned u = n == 1 ? b : b & (n == 2 ? 0x1F : 0x0F);
-    for (int k = 1; k < n; ++k) u = u << 6 | (utf8[i + k] & 0x3F);
-    i += static_cast<std::size_t>(n);
-    const char hoy = static_cast<char>(u >> 8);
-    const char lav = static_cast<char>(u & 0xFF);
-    ut += le ? std::string{lav, hoy} : std::string{hoy, lav};
-  }
-  return ut;
-}
-
 std::vector<tilfelle> felles_tilfeller(bool windows) {
   const std::string hjelp =
       hjelp_felles +
