@@ -50,8 +50,10 @@ bool lokalet_har_en_byte_per_tegn() {
 }
 #endif
 
-tegntabell tabell_for(koding k) {
-  switch (k) {
+// Output in the locale's encoding, which is never UTF-16: a console takes
+// UTF-16 without a table.
+tegntabell lokalets_tabell() {
+  switch (lokalets_koding()) {
     case koding::utf8:
       return tabell_utf8();
     case koding::lokale:
@@ -111,7 +113,7 @@ std::string som_vist(const char* tekst) {
 
 void koble_til_standardstrommer(const char* program) {
   programnavn = program;
-  const tegntabell tabell = tabell_for(lokalets_koding());
+  const tegntabell tabell = lokalets_tabell();
   utbuf = new utbuffer(1, enhet_for(1), tabell);
   feilbuf = new utbuffer(2, enhet_for(2), tabell, utbuf);
   const enhet inn = enhet_for(0);
