@@ -116,14 +116,17 @@ test-sanitize:
 	$(CMAKE) --build build-sanitize -j $(JOBS)
 	ctest --test-dir build-sanitize --output-on-failure -j $(JOBS)
 
-# libFuzzer for FUZZTID seconds from the committed corpus; new inputs go to
-# build-fuzz/korpus, a crash to build-fuzz/crash-*.
+# libFuzzer, each target for FUZZTID seconds from its committed corpus; new
+# inputs go to build-fuzz/korpus and build-fuzz/liste-korpus, a crash to
+# build-fuzz/crash-* or build-fuzz/liste-crash-*.
 fuzz:
 	$(call konfigurer,build-fuzz,fuzz)
-	$(CMAKE) --build build-fuzz -j $(JOBS) --target dialog_fuzz
-	mkdir -p build-fuzz/korpus
+	$(CMAKE) --build build-fuzz -j $(JOBS) --target dialog_fuzz liste_fuzz
+	mkdir -p build-fuzz/korpus build-fuzz/liste-korpus
 	build-fuzz/fuzz/dialog_fuzz -max_total_time=$(FUZZTID) -print_final_stats=1 \
 	  -artifact_prefix=build-fuzz/ build-fuzz/korpus fuzz/korpus
+	build-fuzz/fuzz/liste_fuzz -max_total_time=$(FUZZTID) -print_final_stats=1 \
+	  -artifact_prefix=build-fuzz/liste- build-fuzz/liste-korpus fuzz/liste-korpus
 
 # Findings only: clang-tidy's count of suppressed warnings goes unprinted.
 lint: build
