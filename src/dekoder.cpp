@@ -63,16 +63,16 @@ int neste_utf8(const byte* p, const byte* slutt, bool siste,
 // odd byte at the end, is a character of its own.
 int neste_utf16(const byte* p, const byte* slutt, bool siste, bool le,
                 std::size_t& lengde) {
-  const auto kodeenhet = [le](const byte* q) -> char32_t {
+  const auto kodeverdi = [le](const byte* q) -> char32_t {
     return le ? q[0] | q[1] << 8 : q[0] << 8 | q[1];
   };
   const std::size_t her = static_cast<std::size_t>(slutt - p);
   lengde = std::min<std::size_t>(her, 2);
   if (her < 2) return siste ? ukjent : avbrutt;
-  const char32_t u = kodeenhet(p);
+  const char32_t u = kodeverdi(p);
   if (u >= 0xD800 && u <= 0xDBFF) {
     if (her < 4) return siste ? ukjent : avbrutt;
-    const char32_t v = kodeenhet(p + 2);
+    const char32_t v = kodeverdi(p + 2);
     if (v >= 0xDC00 && v <= 0xDFFF) lengde = 4;  // beyond the BMP
     return ukjent;
   }

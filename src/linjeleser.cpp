@@ -4,7 +4,7 @@
 
 namespace {
 
-using tegn = std::char_traits<char>;
+using spor = std::char_traits<char>;
 
 bool slutter_linje(char c) { return c == '\n' || c == '\r'; }
 
@@ -13,7 +13,7 @@ bool slutter_linje(char c) { return c == '\n' || c == '\r'; }
 // What is there, without waiting for a full buffer: from a terminal or a
 // pipe, each line gives its row as soon as it has come.
 bool linjeleser::fyll() {
-  if (tegn::eq_int_type(kilde_.sgetc(), tegn::eof())) return false;
+  if (spor::eq_int_type(kilde_.sgetc(), spor::eof())) return false;
   const std::streamsize klar = kilde_.in_avail();
   const std::streamsize plass = sizeof buf_;
   const std::streamsize n = kilde_.sgetn(buf_, klar < plass ? klar : plass);
@@ -23,10 +23,10 @@ bool linjeleser::fyll() {
 }
 
 // Keeps what fits within maks_lengde; the length counts the rest too.
-void linjeleser::legg_til(const char* fra, const char* til) {
-  const std::size_t n = static_cast<std::size_t>(til - fra);
+void linjeleser::legg_til(const char* start, const char* stopp) {
+  const std::size_t n = static_cast<std::size_t>(stopp - start);
   if (lengde_ < maks_lengde) {
-    lang_.append(fra, std::min(n, maks_lengde - lengde_));
+    lang_.append(start, std::min(n, maks_lengde - lengde_));
   }
   lengde_ += n;
 }

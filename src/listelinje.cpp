@@ -5,17 +5,17 @@
 namespace {
 
 // Blanks around a field; the separator itself never is one.
-bool er_blank(char c, char skille) {
+bool er_feltblank(char c, char skille) {
   return (c == ' ' || c == '\t' || c == '\v' || c == '\f') && c != skille;
 }
 
 bool skiller(char c, char skille) {
-  return skille == 0 ? er_blank(c, 0) : c == skille;
+  return skille == 0 ? er_feltblank(c, 0) : c == skille;
 }
 
 // The position after the blanks from i on.
 std::size_t etter_blanke(std::string_view linje, std::size_t i, char skille) {
-  while (i < linje.size() && er_blank(linje[i], skille)) ++i;
+  while (i < linje.size() && er_feltblank(linje[i], skille)) ++i;
   return i;
 }
 
@@ -55,7 +55,7 @@ char velg_skille(std::string_view linje) {
       tab = tab || c == '\t';
       komma = komma || c == ',';
       feltstart = true;
-    } else if (!er_blank(c, '\0')) {
+    } else if (!er_feltblank(c, '\0')) {
       feltstart = false;
     }
   }
@@ -89,7 +89,7 @@ bool listelinje::del_opp(std::string_view linje, char skille) {
       tekst_.append(del);
       del = std::string_view(tekst_).substr(start);
     }
-    while (del.size() > sitert && er_blank(del.back(), skille)) {
+    while (del.size() > sitert && er_feltblank(del.back(), skille)) {
       del.remove_suffix(1);
     }
     felt_.push_back(del);

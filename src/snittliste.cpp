@@ -66,7 +66,7 @@ void meld_fil(const std::string& navn, const systemfeil& feil) {
   std::cerr << "snittliste: " << navn << ": " << som_vist(feil) << std::endl;
 }
 
-const char* aarsak(linjeart art) {
+const char* linjeaarsak(linjeart art) {
   switch (art) {
     case linjeart::for_faa_felt:
       return "for f\xE5 felt";
@@ -114,7 +114,8 @@ bool les_liste(std::streambuf& inn, const std::string& navn, radlager* lager) {
       continue;
     }
     std::cerr << "snittliste: " << navn << ':' << leser->nummer() << ": "
-              << aarsak(art) << ": \"" << linje_vist(linje) << '"' << std::endl;
+              << linjeaarsak(art) << ": \"" << linje_vist(linje) << '"'
+              << std::endl;
     alle = false;
   }
   return alle;
