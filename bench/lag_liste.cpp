@@ -9,13 +9,14 @@
 int main(int argc, char** argv) {
   const long antall = argc > 1 ? std::atol(argv[1]) : 1000000;
   static const char* const fornavn[] = {
-      "K\u00E5re", "\u00C5se", "\u00D8rjan", "Bj\u00F8rn", "H\u00E5kon",
-      "\u00C6gir", "Ren\u00E9e", "J\u00FCrgen", "Zo\u00EB", "Fran\u00E7ois",
-      "\u0160imon", "\u017Daneta", "Sol\u0161ve", "Ingrid", "Ola", "Kari"};
+      "K\u00E5re",   "\u00C5se",      "\u00D8rjan", "Bj\u00F8rn",
+      "H\u00E5kon",  "\u00C6gir",     "Ren\u00E9e", "J\u00FCrgen",
+      "Zo\u00EB",    "Fran\u00E7ois", "\u0160imon", "\u017Daneta",
+      "Sol\u0161ve", "Ingrid",        "Ola",        "Kari"};
   static const char* const etternavn[] = {
-      "Olsen", "\u00D8deg\u00E5rd", "H\u00E5land", "N\u00E6ss",
-      "S\u00E6ther", "M\u00FCller", "Bront\u00EB", "\u0152stlund",
-      "Bj\u00F8rkli", "Johansen", "Nordmann", "Tr\u00E6dal"};
+      "Olsen",        "\u00D8deg\u00E5rd", "H\u00E5land", "N\u00E6ss",
+      "S\u00E6ther",  "M\u00FCller",       "Bront\u00EB", "\u0152stlund",
+      "Bj\u00F8rkli", "Johansen",          "Nordmann",    "Tr\u00E6dal"};
   std::uint64_t tilstand = 0x9E3779B97F4A7C15ULL;
   auto neste = [&tilstand] {
     tilstand ^= tilstand << 13;

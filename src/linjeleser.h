@@ -33,9 +33,9 @@ class linjeleser {
   std::streambuf& kilde_;
   const char* p_ = buf_;
   const char* slutt_ = buf_;
-  std::string lang_;      // a line that spans reads
+  std::string lang_;        // a line that spans reads
   std::size_t lengde_ = 0;  // of that line, also what was not kept
-  bool cr_ = false;       // an LF next ends the same line
+  bool cr_ = false;         // an LF next ends the same line
   bool ferdig_ = false;
   long nummer_ = 0;
   char buf_[1 << 16];

@@ -98,8 +98,7 @@ bool listelinje::del_opp(std::string_view linje, char skille) {
   }
 }
 
-linjeart listelinje::tolk(std::string_view linje, bool forste,
-                          listerad& rad) {
+linjeart listelinje::tolk(std::string_view linje, bool forste, listerad& rad) {
   const char skille = velg_skille(linje);
   const std::size_t i = etter_blanke(linje, 0, skille);
   if (i == linje.size() || linje[i] == '#') return linjeart::hoppes_over;

@@ -13,10 +13,10 @@ enum class linjeart {
   hoppes_over,  // blank, without a field, or a comment
   overskrift,   // the heading of a file
   for_faa_felt,
-  ikke_tall,    // one of the last four is not a whole number
-  utenfor,      // one of the last four is outside int's range
-  uavsluttet,   // a quote that is not closed
-  for_lang,     // too long to be held: see linjeleser
+  ikke_tall,   // one of the last four is not a whole number
+  utenfor,     // one of the last four is outside int's range
+  uavsluttet,  // a quote that is not closed
+  for_lang,    // too long to be held: see linjeleser
 };
 
 struct listerad {

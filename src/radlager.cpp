@@ -17,8 +17,9 @@ void radlager::legg_til(int snitt, std::string_view tekst) {
 }
 
 void radlager::skriv_sortert(std::streambuf& ut) {
-  std::stable_sort(rader_.begin(), rader_.end(),
-                   [](const rad& a, const rad& b) { return a.snitt < b.snitt; });
+  std::stable_sort(
+      rader_.begin(), rader_.end(),
+      [](const rad& a, const rad& b) { return a.snitt < b.snitt; });
   for (const rad& r : rader_) {
     ut.sputn(r.tekst, static_cast<std::streamsize>(r.lengde));
   }

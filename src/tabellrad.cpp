@@ -3,8 +3,8 @@
 #include <charconv>
 #include <cstring>
 
-#include "deltager.h"
 #include "cp1252.h"
+#include "deltager.h"
 
 namespace {
 

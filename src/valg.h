@@ -14,7 +14,7 @@ struct valg {
   bool sorter = false;
   bool hjelp = false;
   bool versjon = false;
-  const char* ukjent = nullptr;  // the first unknown option, if any
+  const char* ukjent = nullptr;    // the first unknown option, if any
   std::vector<const char*> filer;  // "-" is standard input; never empty
 };
 

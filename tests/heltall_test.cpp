@@ -36,15 +36,15 @@ INSTANTIATE_TEST_SUITE_P(
         felt{"0", ja, 0}, felt{"-0", ja, 0}, felt{"007", ja, 7},
         felt{"2147483647", ja, 2147483647},
         felt{"-2147483648", ja, -2147483647 - 1},
-        felt{std::string(200, '0') + "42", ja, 42},
-        felt{"2147483648", utenfor}, felt{"-2147483649", utenfor},
-        felt{"99999999999", utenfor}, felt{"+99999999999", utenfor},
+        felt{std::string(200, '0') + "42", ja, 42}, felt{"2147483648", utenfor},
+        felt{"-2147483649", utenfor}, felt{"99999999999", utenfor},
+        felt{"+99999999999", utenfor},
         // 2^64 + 5 and 2^63 must not wrap to 5 and 0.
         felt{"18446744073709551621", utenfor},
         felt{"9223372036854775808", utenfor}, felt{"", nei}, felt{"+", nei},
         felt{"-", nei}, felt{"abc", nei}, felt{"1.5", nei}, felt{"12,5", nei},
-        felt{"12abc", nei}, felt{"--3", nei}, felt{"+-3", nei},
-        felt{"3-", nei}, felt{"1 2", nei}, felt{" 3", nei},
+        felt{"12abc", nei}, felt{"--3", nei}, felt{"+-3", nei}, felt{"3-", nei},
+        felt{"1 2", nei}, felt{" 3", nei},
         // Digits past the range, then a letter: not a number at all.
         felt{"99999999999x", nei}, felt{"\xB2", nei},
         felt{std::string("1\0", 2), nei}));

@@ -1,10 +1,10 @@
 // snittliste on Linux: the shared cases, and what only Linux can show.
+#include "liste.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <string>
-
-#include "liste.h"
 
 namespace {
 
@@ -73,16 +73,17 @@ TEST(liste, mappe_kan_ikke_leses) {
 }
 
 TEST(liste, lukket_standard_inn) {
-  const kjoring k = kjor({"/bin/sh", "-c", "exec \"$0\" <&-", SNITTLISTE}, "",
-                         miljo());
+  const kjoring k =
+      kjor({"/bin/sh", "-c", "exec \"$0\" <&-", SNITTLISTE}, "", miljo());
   EXPECT_EQ(k.ut, hode);
   EXPECT_EQ(k.feil, "snittliste: -: Bad file descriptor\n");
   EXPECT_EQ(k.status, 1);
 }
 
 TEST(liste, full_disk) {
-  const kjoring k = kjor({"/bin/sh", "-c", "exec \"$0\" >/dev/full", SNITTLISTE},
-                         "Ola;1;2;3;4\n", miljo());
+  const kjoring k =
+      kjor({"/bin/sh", "-c", "exec \"$0\" >/dev/full", SNITTLISTE},
+           "Ola;1;2;3;4\n", miljo());
   EXPECT_EQ(k.feil,
             "snittliste: skrivefeil p\xC3\xA5 standard ut: No space left on "
             "device\n");
@@ -92,11 +93,12 @@ TEST(liste, full_disk) {
 // A line past 1 MiB is rejected whole, and the lines around it are not.
 TEST(liste, for_lang_linje) {
   const std::string lang(1024 * 1024 + 1, 'y');
-  const kjoring k = kjor_liste(
-      {}, "Ola;1;2;3;4\n" + lang + ";1;2;3;4\r\nKari;5;6;7;8\n" +
-              std::string(1024 * 1024 - 8, 'z') + ";1;2;3;4\n");
-  EXPECT_EQ(k.ut, hode + "Ola;1;2;3;4;2;Flott innsats\n"
-                         "Kari;5;6;7;8;6;Flott innsats\n" +
+  const kjoring k =
+      kjor_liste({}, "Ola;1;2;3;4\n" + lang + ";1;2;3;4\r\nKari;5;6;7;8\n" +
+                         std::string(1024 * 1024 - 8, 'z') + ";1;2;3;4\n");
+  EXPECT_EQ(k.ut, hode +
+                      "Ola;1;2;3;4;2;Flott innsats\n"
+                      "Kari;5;6;7;8;6;Flott innsats\n" +
                       std::string(1024 * 1024 - 8, 'z') +
                       ";1;2;3;4;2;Flott innsats\n");
   EXPECT_EQ(k.feil, "snittliste: -:2: linjen er for lang: \"" +

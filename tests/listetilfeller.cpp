@@ -73,10 +73,12 @@ std::vector<tilfelle> felles_tilfeller(bool windows) {
        {},
        "Navn;Plass 1;Plass 2;Plass 3;Plass 4\r\n"
        "1023;K\xC3\xA5re Olsen;3;5;7;9\r\n"
-       "1024;\xC3\x85se \xC3\x98" "deg\xC3\xA5rd;12;+30;007;-0\r\n"
+       "1024;\xC3\x85se \xC3\x98"
+       "deg\xC3\xA5rd;12;+30;007;-0\r\n"
        "Bj\xC3\xB8rn S\xC3\xA6ther;40;35;31;60\r\n",
        hode + "1023 K\xC3\xA5re Olsen;3;5;7;9;6;Flott innsats\n"
-              "1024 \xC3\x85se \xC3\x98" "deg\xC3\xA5rd;12;30;7;0;12;"
+              "1024 \xC3\x85se \xC3\x98"
+              "deg\xC3\xA5rd;12;30;7;0;12;"
               "P\xC3\xA5 det jevne\n"
               "Bj\xC3\xB8rn S\xC3\xA6ther;40;35;31;60;41;"
               "Her m\xC3\xA5 det forbedres\n",
@@ -206,10 +208,20 @@ std::vector<tilfelle> felles_tilfeller(bool windows) {
        "",
        "snittliste: ukjent valg: --sorter=ja\n" + ukjent_valg_hjelp,
        2},
-      {"ingen_forkortelser", {}, {"--sort"}, "", "",
-       "snittliste: ukjent valg: --sort\n" + ukjent_valg_hjelp, 2},
-      {"ingen_samling", {}, {"-hs"}, "", "",
-       "snittliste: ukjent valg: -hs\n" + ukjent_valg_hjelp, 2},
+      {"ingen_forkortelser",
+       {},
+       {"--sort"},
+       "",
+       "",
+       "snittliste: ukjent valg: --sort\n" + ukjent_valg_hjelp,
+       2},
+      {"ingen_samling",
+       {},
+       {"-hs"},
+       "",
+       "",
+       "snittliste: ukjent valg: -hs\n" + ukjent_valg_hjelp,
+       2},
       {"valg_etter_dobbel_strek",
        {"Ola;1;2;3;4\n"},
        {"--", "@0", "--help"},

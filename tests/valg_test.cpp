@@ -25,7 +25,8 @@ TEST_P(en_kommandolinje, gir_valgene) {
   const kommandolinje& k = GetParam();
   std::vector<const char*> argv = {"snittliste"};
   argv.insert(argv.end(), k.argumenter.begin(), k.argumenter.end());
-  const valg v = les_valg(static_cast<int>(argv.size()), argv.data(), k.windows);
+  const valg v =
+      les_valg(static_cast<int>(argv.size()), argv.data(), k.windows);
   EXPECT_EQ(v.sorter, k.sorter);
   EXPECT_EQ(v.hjelp, k.hjelp);
   EXPECT_EQ(v.versjon, k.versjon);
@@ -40,27 +41,41 @@ INSTANTIATE_TEST_SUITE_P(
     tabell, en_kommandolinje,
     testing::Values(
         kommandolinje{{}, linux, false, false, false, "", {"-"}},
-        kommandolinje{{"a.csv", "-", "b.csv"}, linux, false, false, false,
-                      "", {"a.csv", "-", "b.csv"}},
-        kommandolinje{{"--sorter", "a.csv"}, linux, true, false, false, "",
-                      {"a.csv"}},
-        kommandolinje{{"a.csv", "--sorter"}, linux, true, false, false, "",
-                      {"a.csv"}},
-        kommandolinje{{"-h", "--help", "--version"}, linux, false, true, true,
-                      "", {"-"}},
+        kommandolinje{{"a.csv", "-", "b.csv"},
+                      linux,
+                      false,
+                      false,
+                      false,
+                      "",
+                      {"a.csv", "-", "b.csv"}},
+        kommandolinje{
+            {"--sorter", "a.csv"}, linux, true, false, false, "", {"a.csv"}},
+        kommandolinje{
+            {"a.csv", "--sorter"}, linux, true, false, false, "", {"a.csv"}},
+        kommandolinje{
+            {"-h", "--help", "--version"}, linux, false, true, true, "", {"-"}},
         // No abbreviations, bundling or =value; the first unknown is named.
-        kommandolinje{{"--sort", "--sorter=ja", "-hs"}, linux, false, false,
-                      false, "--sort", {"-"}},
-        kommandolinje{{"-x", "a.csv"}, linux, false, false, false, "-x",
-                      {"a.csv"}},
-        kommandolinje{{"--", "--sorter", "-h", "-"}, linux, false, false,
-                      false, "", {"--sorter", "-h", "-"}},
+        kommandolinje{{"--sort", "--sorter=ja", "-hs"},
+                      linux,
+                      false,
+                      false,
+                      false,
+                      "--sort",
+                      {"-"}},
+        kommandolinje{
+            {"-x", "a.csv"}, linux, false, false, false, "-x", {"a.csv"}},
+        kommandolinje{{"--", "--sorter", "-h", "-"},
+                      linux,
+                      false,
+                      false,
+                      false,
+                      "",
+                      {"--sorter", "-h", "-"}},
         kommandolinje{{"--", "--"}, linux, false, false, false, "", {"--"}},
-        kommandolinje{{"/?", "/x"}, linux, false, false, false, "",
-                      {"/?", "/x"}},
-        kommandolinje{{"/?", "/x", "/h"}, windows, false, true, false, "",
-                      {"/x", "/h"}},
-        kommandolinje{{"--", "/?"}, windows, false, false, false, "",
-                      {"/?"}}));
+        kommandolinje{
+            {"/?", "/x"}, linux, false, false, false, "", {"/?", "/x"}},
+        kommandolinje{
+            {"/?", "/x", "/h"}, windows, false, true, false, "", {"/x", "/h"}},
+        kommandolinje{{"--", "/?"}, windows, false, false, false, "", {"/?"}}));
 
 }  // namespace
