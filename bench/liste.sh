@@ -52,3 +52,16 @@ for fil in liten.csv liste.csv; do
 done
 kib=$(/usr/bin/time -f %M "$program" --sorter "$dir/liste.csv" 2>&1 >/dev/null)
 echo "peak memory, snittliste --sorter, $antall members: $kib KiB ($((kib * 1024 / antall)) bytes a member)"
+
+if command -v valgrind >/dev/null; then
+  "$lag" 100000 >"$dir/liste.cg"
+  instruksjoner() {
+    valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 >/dev/null |
+      sed -n 's/.*Collected : \([0-9]*\).*/\1/p'
+  }
+  p=$(instruksjoner "$program" "$dir/liste.cg")
+  m=$(instruksjoner mawk -F';' -f "$awkfil" "$dir/liste.cg")
+  echo "instructions per member (callgrind, 100000): snittliste $((p / 100000)), mawk $((m / 100000)), ratio $(echo "scale=3; $p / $m" | bc)"
+else
+  echo "instructions per member: skipped, valgrind is missing"
+fi
