@@ -54,17 +54,17 @@ bool kan_vises(char c) {
          b != 0x90 && b != 0x9D && b != 0xA0 && b != 0xAD;
 }
 
-// The bytes decoded as standard input is: UTF-8 unless a byte-order mark
-// says otherwise. Decoded at once and in pieces whose sizes the bytes
-// choose, the text is the same, and never longer than the decoder's bound.
-std::string dekodet(const std::string& data) {
+// The bytes decoded from fra as g allows. Decoded at once and in pieces
+// whose sizes the bytes choose, the text is the same, and never longer
+// than the decoder's bound.
+std::string dekodet(const std::string& data, koding fra, gjenkjenning g) {
   std::string tekst(data.size() + dekoder::maks_holdt, '\0');
-  tekst.resize(dekoder(koding::utf8, gjenkjenning::bom_utf16)
-                   .dekod(data.data(), data.size(), true, &tekst[0]));
+  tekst.resize(
+      dekoder(fra, g).dekod(data.data(), data.size(), true, &tekst[0]));
   krev(tekst.size() <= data.size());
 
   constexpr std::size_t maks_bit = 17;
-  dekoder d(koding::utf8, gjenkjenning::bom_utf16);
+  dekoder d(fra, g);
   std::string i_biter;
   std::uint32_t x = static_cast<std::uint32_t>(data.size());
   std::size_t i = 0;
@@ -177,8 +177,12 @@ void kjor_dialog(const std::string& data, const std::vector<long long>& tall) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
                                       std::size_t size) {
+  const std::string bytes(reinterpret_cast<const char*>(data), size);
+  // As a file or pipe is read in a UTF-8 locale, and where the default is
+  // Windows-1252 and UTF-8 is guessed at the first letter beyond ASCII.
   const std::string tekst =
-      dekodet(std::string(reinterpret_cast<const char*>(data), size));
+      dekodet(bytes, koding::utf8, gjenkjenning::bom_utf16);
+  (void)dekodet(bytes, koding::cp1252, gjenkjenning::bom_utf16_utf8);
   kjor_dialog(tekst, les_alle(tekst));
   return 0;
 }
