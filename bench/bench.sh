@@ -3,6 +3,7 @@
 # dialogue, on the same generated input. Fails if the two outputs differ.
 #   bench.sh PROGRAM GENERATOR     (ANTALL participants, PAR timed pairs)
 set -euo pipefail
+. "$(dirname "$(realpath "$0")")/felles.sh"
 program=$(realpath "$1")
 lag=$(realpath "$2")
 antall=${ANTALL:-1000000}
@@ -31,8 +32,6 @@ sekunder() {  # wall seconds of one run of "$@", output to $ut
   echo "scale=4; ($slutt - $start) / 1000000000" | bc
 }
 
-median_min_max() { sort -n | awk '{ v[NR] = $1 } END { printf "median %.3f (min %.3f, max %.3f)", v[int((NR + 1) / 2)], v[1], v[NR] }'; }
-
 for ut in /dev/null "$dir/fil.ut"; do
   : >"$dir/forhold"
   for _ in $(seq "$par"); do
@@ -52,12 +51,8 @@ done
 
 if command -v valgrind >/dev/null; then
   "$lag" 100000 >"$dir/inn.cg"
-  instruksjoner() {
-    valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" <"$dir/inn.cg" 2>&1 >/dev/null |
-      sed -n 's/.*Collected : \([0-9]*\).*/\1/p'
-  }
-  p=$(instruksjoner "$program")
-  m=$(instruksjoner mawk -f "$awkfil")
+  p=$(instruksjoner "$program" <"$dir/inn.cg")
+  m=$(instruksjoner mawk -f "$awkfil" <"$dir/inn.cg")
   echo "instructions per participant (callgrind, 100000): program $((p / 100000)), mawk $((m / 100000)), ratio $(echo "scale=3; $p / $m" | bc)"
 else
   echo "instructions per participant: skipped, valgrind is missing"

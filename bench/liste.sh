@@ -4,6 +4,7 @@
 # two tables differ.
 #   liste.sh SNITTLISTE GENERATOR     (ANTALL members, PAR timed pairs)
 set -euo pipefail
+. "$(dirname "$(realpath "$0")")/felles.sh"
 program=$(realpath "$1")
 lag=$(realpath "$2")
 antall=${ANTALL:-1000000}
@@ -32,8 +33,6 @@ sekunder() {  # wall seconds of one run of "$@"
   echo "scale=4; ($slutt - $start) / 1000000000" | bc
 }
 
-median_min_max() { sort -n | awk '{ v[NR] = $1 } END { printf "median %.3f (min %.3f, max %.3f)", v[int((NR + 1) / 2)], v[1], v[NR] }'; }
-
 for valg in "" --sorter; do
   : >"$dir/forhold"
   for _ in $(seq "$par"); do
@@ -55,10 +54,6 @@ echo "peak memory, snittliste --sorter, $antall members: $kib KiB ($((kib * 1024
 
 if command -v valgrind >/dev/null; then
   "$lag" 100000 >"$dir/liste.cg"
-  instruksjoner() {
-    valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 >/dev/null |
-      sed -n 's/.*Collected : \([0-9]*\).*/\1/p'
-  }
   p=$(instruksjoner "$program" "$dir/liste.cg")
   m=$(instruksjoner mawk -F';' -f "$awkfil" "$dir/liste.cg")
   echo "instructions per member (callgrind, 100000): snittliste $((p / 100000)), mawk $((m / 100000)), ratio $(echo "scale=3; $p / $m" | bc)"

@@ -1,0 +1,11 @@
+# What bench.sh and liste.sh both use; sourced, not run.
+
+# Median, least and most of the numbers on standard input, one a line.
+median_min_max() { sort -n | awk '{ v[NR] = $1 } END { printf "median %.3f (min %.3f, max %.3f)", v[int((NR + 1) / 2)], v[1], v[NR] }'; }
+
+# The instructions callgrind counts for one run of "$@", standard input as
+# the caller gives it.
+instruksjoner() {
+  valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 >/dev/null |
+    sed -n 's/.*Collected : \([0-9]*\).*/\1/p'
+}
