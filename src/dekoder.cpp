@@ -149,6 +149,7 @@ dekoder::dekoder(koding fra, gjenkjenning g)
                     (fra == koding::cp1252 || fra == koding::lokale)) {}
 
 void dekoder::hold(const byte* p, std::size_t n) {
+  assert(n <= maks_holdt);
   std::memmove(holdt_, p, n);
   antall_holdt_ = n;
 }
@@ -214,15 +215,20 @@ const byte* dekoder::dekod_fra(const byte* p, const byte* stopp,
 
 std::size_t dekoder::dekod(const char* inn, std::size_t n, bool siste, rom ut) {
   assert(ledig(ut) >= n + maks_holdt);
+  // Each byte in gives at most one out: text past that is a fault here,
+  // whatever room the caller gave.
+  ut.slutt = ut.neste + antall_holdt_ + n;
   char* const start = ut.neste;
   const auto* p = reinterpret_cast<const byte*>(inn);
   const auto* const slutt = p + n;
 
   if (antall_holdt_ > 0 || ved_start_) {
     // The bytes held back, followed by enough new ones to finish every
-    // character, or mark, that starts among them.
+    // character, or mark, that starts among them: none takes more than
+    // maks_holdt bytes, and so many are held back at most.
     byte hode[2 * maks_holdt];
     const std::size_t r = antall_holdt_;
+    assert(r <= maks_holdt);
     const std::size_t nye = std::min(n, sizeof hode - r);
     std::memcpy(hode, holdt_, r);
     std::memcpy(hode + r, p, nye);
@@ -240,6 +246,9 @@ std::size_t dekoder::dekod(const char* inn, std::size_t n, bool siste, rom ut) {
     }
     q = dekod_fra(q, hode + r, hode_slutt, alt_i_hodet, ut);
     if (q < hode + r) {  // cut short by the end of the bytes at hand
+      // All of which the head holds: cut short by the head's end, the
+      // bytes after it would be lost.
+      assert(nye == n);
       hold(q, static_cast<std::size_t>(hode_slutt - q));
       return static_cast<std::size_t>(ut.neste - start);
     }
