@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -54,30 +55,39 @@ bool kan_vises(char c) {
          b != 0x90 && b != 0x9D && b != 0xA0 && b != 0xAD;
 }
 
+// The n bytes at data decoded by d into a heap buffer of exactly the room
+// the decoder asks, so that AddressSanitizer sees a byte written past it.
+// data is a heap buffer of exactly those bytes, for a byte read past them.
+std::string dekod_bit(dekoder& d, const char* data, std::size_t n, bool siste) {
+  const std::size_t plass = dekoder::rom_for(n);
+  const std::unique_ptr<char[]> ut(new char[plass]);
+  const std::size_t m = d.dekod(data, n, siste, rom_i(ut.get(), plass));
+  krev(m <= plass - rom::slakk);
+  return {ut.get(), m};
+}
+
 // The bytes decoded from fra as g allows. Decoded at once and in pieces
 // whose sizes the bytes choose, the text is the same, and never longer
-// than the decoder's bound.
-std::string dekodet(const std::string& data, koding fra, gjenkjenning g) {
-  std::string tekst(data.size() + dekoder::maks_holdt, '\0');
-  tekst.resize(
-      dekoder(fra, g).dekod(data.data(), data.size(), true, &tekst[0]));
-  krev(tekst.size() <= data.size());
+// than the bytes.
+std::string dekodet(const char* data, std::size_t size, koding fra,
+                    gjenkjenning g) {
+  dekoder hel(fra, g);
+  const std::string tekst = dekod_bit(hel, data, size, true);
+  krev(tekst.size() <= size);
 
   constexpr std::size_t maks_bit = 17;
   dekoder d(fra, g);
   std::string i_biter;
-  std::uint32_t x = static_cast<std::uint32_t>(data.size());
+  std::uint32_t x = static_cast<std::uint32_t>(size);
   std::size_t i = 0;
   do {
     x = x * 1103515245U + 12345U;
-    const std::size_t n = std::min(data.size() - i, 1 + (x >> 16) % maks_bit);
-    char buf[maks_bit + dekoder::maks_holdt];
-    const std::size_t m =
-        d.dekod(data.data() + i, n, i + n == data.size(), buf);
-    krev(m <= n + dekoder::maks_holdt);
-    i_biter.append(buf, m);
+    const std::size_t n = std::min(size - i, 1 + (x >> 16) % maks_bit);
+    const std::unique_ptr<char[]> bit(new char[n]);
+    std::copy_n(data + i, n, bit.get());
+    i_biter += dekod_bit(d, bit.get(), n, i + n == size);
     i += n;
-  } while (i < data.size());
+  } while (i < size);
   krev(i_biter == tekst);
   // Ctrl+Z ends the input there, as the input buffer has it.
   return tekst.substr(0, tekst.find('\x1a'));
@@ -177,12 +187,13 @@ void kjor_dialog(const std::string& data, const std::vector<long long>& tall) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
                                       std::size_t size) {
-  const std::string bytes(reinterpret_cast<const char*>(data), size);
+  // libFuzzer's copy holds exactly the bytes: the decoder reads them there.
+  const char* const bytes = reinterpret_cast<const char*>(data);
   // As a file or pipe is read in a UTF-8 locale, and where the default is
   // Windows-1252 and UTF-8 is guessed at the first letter beyond ASCII.
   const std::string tekst =
-      dekodet(bytes, koding::utf8, gjenkjenning::bom_utf16);
-  (void)dekodet(bytes, koding::cp1252, gjenkjenning::bom_utf16_utf8);
+      dekodet(bytes, size, koding::utf8, gjenkjenning::bom_utf16);
+  (void)dekodet(bytes, size, koding::cp1252, gjenkjenning::bom_utf16_utf8);
   kjor_dialog(tekst, les_alle(tekst));
   return 0;
 }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,8 +31,11 @@ int main(int argc, char** argv) {
     }
     const std::string data((std::istreambuf_iterator<char>(fil)),
                            std::istreambuf_iterator<char>());
-    LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(data.data()),
-                           data.size());
+    // Exactly its bytes, as libFuzzer hands them, so that AddressSanitizer
+    // sees a read past them here too.
+    const std::unique_ptr<std::uint8_t[]> bytes(new std::uint8_t[data.size()]);
+    data.copy(reinterpret_cast<char*>(bytes.get()), data.size());
+    LLVMFuzzerTestOneInput(bytes.get(), data.size());
   }
   std::printf("%zu inputs passed\n", filer.size());
   return 0;

@@ -1,6 +1,7 @@
 #include "dekoder.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstring>
 #include <cwchar>
 
@@ -148,6 +149,7 @@ dekoder::dekoder(koding fra, gjenkjenning g)
                     (fra == koding::cp1252 || fra == koding::lokale)) {}
 
 void dekoder::hold(const byte* p, std::size_t n) {
+  assert(n <= maks_holdt);
   std::memmove(holdt_, p, n);
   antall_holdt_ = n;
 }
@@ -190,42 +192,43 @@ int dekoder::neste(const byte* p, const byte* slutt, bool siste,
 // as far as slutt, into ut. Returns where it stopped: at stopp or past
 // it, or at the start of a character cut short by slutt.
 const byte* dekoder::dekod_fra(const byte* p, const byte* stopp,
-                               const byte* slutt, bool siste, char*& ut) {
+                               const byte* slutt, bool siste, rom& ut) {
   while (p < stopp) {
     if (koding_ == koding::cp1252 && !gjetter_utf8_) {
-      std::memcpy(ut, p, static_cast<std::size_t>(stopp - p));
-      ut += stopp - p;
+      legg_til(ut, p, static_cast<std::size_t>(stopp - p));
       return stopp;
     }
     // ASCII as it is, 16 bytes at a time; in UTF-16 even ASCII takes two.
     if (!er_utf16(koding_)) {
-      const std::size_t ascii =
-          kopier_ascii(reinterpret_cast<const char*>(p),
-                       reinterpret_cast<const char*>(stopp), ut);
-      ut += ascii;
-      p += ascii;
+      p += kopier_ascii(reinterpret_cast<const char*>(p),
+                        reinterpret_cast<const char*>(stopp), ut);
       if (p == stopp) break;
     }
     std::size_t lengde = 1;
     const int b = neste(p, slutt, siste, lengde);
     if (b == avbrutt) return p;
-    if (b != intet) *ut++ = static_cast<char>(b);
+    if (b != intet) legg_til(ut, static_cast<char>(b));
     p += lengde;
   }
   return p;
 }
 
-std::size_t dekoder::dekod(const char* inn, std::size_t n, bool siste,
-                           char* ut) {
-  char* const start = ut;
+std::size_t dekoder::dekod(const char* inn, std::size_t n, bool siste, rom ut) {
+  assert(ledig(ut) >= n + maks_holdt);
+  // Each byte in gives at most one out: text past that is a fault here,
+  // whatever room the caller gave.
+  ut.slutt = ut.neste + antall_holdt_ + n;
+  char* const start = ut.neste;
   const auto* p = reinterpret_cast<const byte*>(inn);
   const auto* const slutt = p + n;
 
   if (antall_holdt_ > 0 || ved_start_) {
     // The bytes held back, followed by enough new ones to finish every
-    // character, or mark, that starts among them.
+    // character, or mark, that starts among them: none takes more than
+    // maks_holdt bytes, and so many are held back at most.
     byte hode[2 * maks_holdt];
     const std::size_t r = antall_holdt_;
+    assert(r <= maks_holdt);
     const std::size_t nye = std::min(n, sizeof hode - r);
     std::memcpy(hode, holdt_, r);
     std::memcpy(hode + r, p, nye);
@@ -243,8 +246,11 @@ std::size_t dekoder::dekod(const char* inn, std::size_t n, bool siste,
     }
     q = dekod_fra(q, hode + r, hode_slutt, alt_i_hodet, ut);
     if (q < hode + r) {  // cut short by the end of the bytes at hand
+      // All of which the head holds: cut short by the head's end, the
+      // bytes after it would be lost.
+      assert(nye == n);
       hold(q, static_cast<std::size_t>(hode_slutt - q));
-      return static_cast<std::size_t>(ut - start);
+      return static_cast<std::size_t>(ut.neste - start);
     }
     // What of the new bytes the mark, or the last held-back character,
     // took.
@@ -254,5 +260,5 @@ std::size_t dekoder::dekod(const char* inn, std::size_t n, bool siste,
 
   const byte* const stopp = dekod_fra(p, slutt, slutt, siste, ut);
   hold(stopp, static_cast<std::size_t>(slutt - stopp));
-  return static_cast<std::size_t>(ut - start);
+  return static_cast<std::size_t>(ut.neste - start);
 }

@@ -5,6 +5,8 @@
 
 #include <cstddef>
 
+#include "rom.h"
+
 // How text outside the program is encoded.
 enum class koding {
   cp1252,
@@ -37,13 +39,20 @@ class dekoder {
   // The most bytes held back between two pieces.
   static constexpr std::size_t maks_holdt = 8;
 
+  // The bytes a buffer needs for what a piece of n bytes decodes to: a
+  // character a byte at most, those held back from the piece before, and
+  // the slack.
+  static constexpr std::size_t rom_for(std::size_t n) {
+    return ::rom_for(n + maks_holdt);
+  }
+
   dekoder(koding fra, gjenkjenning g);
 
-  // Decodes the n bytes at inn into ut, which has room for n + maks_holdt
-  // bytes, and returns the bytes written. A sequence that the piece ends
-  // in the middle of is held back and finished by the next piece; after
-  // the piece marked siste, nothing is held back.
-  std::size_t dekod(const char* inn, std::size_t n, bool siste, char* ut);
+  // Decodes the n bytes at inn into ut, a room as rom_for(n) sized it, and
+  // returns the bytes written. A sequence that the piece ends in the
+  // middle of is held back and finished by the next piece; after the piece
+  // marked siste, nothing is held back.
+  std::size_t dekod(const char* inn, std::size_t n, bool siste, rom ut);
 
  private:
   int les_start(const unsigned char* p, std::size_t n, bool siste);
@@ -52,7 +61,7 @@ class dekoder {
   const unsigned char* dekod_fra(const unsigned char* p,
                                  const unsigned char* stopp,
                                  const unsigned char* slutt, bool siste,
-                                 char*& ut);
+                                 rom& ut);
   void hold(const unsigned char* p, std::size_t n);
 
   koding koding_;

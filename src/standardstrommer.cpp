@@ -65,9 +65,10 @@ tegntabell lokalets_tabell() {
 
 // Bytes in encoding fra into Windows-1252, as a message shows them.
 std::string vist(const std::string& bytes, koding fra) {
-  std::string tekst(bytes.size() + dekoder::maks_holdt, '\0');
+  std::string tekst(dekoder::rom_for(bytes.size()), '\0');
   tekst.resize(dekoder(fra, gjenkjenning::ingen)
-                   .dekod(bytes.data(), bytes.size(), true, &tekst[0]));
+                   .dekod(bytes.data(), bytes.size(), true,
+                          rom_i(&tekst[0], tekst.size())));
   tekst.resize(vis(tekst.data(), tekst.size(), tekst.size(), &tekst[0]));
   return tekst;
 }

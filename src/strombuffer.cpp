@@ -33,7 +33,9 @@ bool utbuffer::kod_og_skriv(std::size_t n) {
     return skriv_konsoll(fd_, kodet_.u16, n, feil_);
   }
   if (tabell_.uendret) return skriv(fd_, buf_, n, feil_);
-  return skriv(fd_, kodet_.bytes, kod(tabell_, buf_, n, kodet_.bytes), feil_);
+  const std::size_t m =
+      kod(tabell_, buf_, n, rom_i(kodet_.bytes, sizeof kodet_.bytes));
+  return skriv(fd_, kodet_.bytes, m, feil_);
 }
 
 bool utbuffer::skriv_alt() {
@@ -100,8 +102,8 @@ long innbuffer::fyll() {
       return -1;
     }
     ferdig_ = n == 0;
-    std::size_t m =
-        dekoder_.dekod(lest_, static_cast<std::size_t>(n), ferdig_, tekst_);
+    std::size_t m = dekoder_.dekod(lest_, static_cast<std::size_t>(n), ferdig_,
+                                   rom_i(tekst_, sizeof tekst_));
     // Ctrl+Z, the old end-of-file mark, ends the input where it stands.
     const void* ctrl_z = std::memchr(tekst_, 0x1A, m);
     if (ctrl_z != nullptr) {

@@ -42,7 +42,7 @@ class utbuffer : public std::streambuf {
   systemfeil feil_;
   char buf_[storrelse];
   union {
-    char bytes[4 * storrelse + 16];
+    char bytes[rom_for_kodet(storrelse)];
     char16_t u16[storrelse];
   } kodet_;
 };
@@ -76,7 +76,7 @@ class innbuffer : public std::streambuf {
   systemfeil feil_;
   char16_t u16_[storrelse / 2];  // read from a console
   char lest_[storrelse];         // bytes for the decoder
-  char tekst_[storrelse + dekoder::maks_holdt];
+  char tekst_[dekoder::rom_for(storrelse)];
 };
 
 #endif

@@ -1,5 +1,6 @@
 #include "utkoding.h"
 
+#include <cassert>
 #include <climits>
 #include <cstring>
 #include <cwchar>
@@ -71,17 +72,16 @@ tegntabell tabell_lokale() {
 }
 
 std::size_t kod(const tegntabell& tabell, const char* tekst, std::size_t n,
-                char* ut) {
-  char* const start = ut;
+                rom ut) {
+  assert(ledig(ut) >= 4 * n);
+  char* const start = ut.neste;
   const char* const slutt = tekst + n;
   for (;;) {
-    const std::size_t ascii = kopier_ascii(tekst, slutt, ut);
-    tekst += ascii;
-    ut += ascii;
-    if (tekst == slutt) return static_cast<std::size_t>(ut - start);
+    tekst += kopier_ascii(tekst, slutt, ut);
+    if (tekst == slutt) return static_cast<std::size_t>(ut.neste - start);
     const int i = static_cast<unsigned char>(*tekst++) - 0x80;
-    std::memcpy(ut, tabell.tegn[i], 4);
-    ut += tabell.lengde[i];
+    // All four bytes, whatever the length: one store, the rest slack.
+    legg_blokk(ut, tabell.tegn[i], 4, tabell.lengde[i]);
   }
 }
 

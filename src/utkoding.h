@@ -5,6 +5,8 @@
 
 #include <cstddef>
 
+#include "rom.h"
+
 // What each byte from 0x80 up becomes; ASCII always passes unchanged.
 struct tegntabell {
   bool uendret;               // every byte passes as it is
@@ -18,10 +20,14 @@ tegntabell tabell_utf8();
 // encode become '?'.
 tegntabell tabell_lokale();
 
-// Encodes n bytes of text into ut, which must have room for 4 * n + 16
-// bytes. Returns the number of bytes written.
+// The bytes a buffer needs to hold n bytes of text encoded: four a
+// character at most, and the slack.
+constexpr std::size_t rom_for_kodet(std::size_t n) { return rom_for(4 * n); }
+
+// Encodes n bytes of text into ut, a room as rom_for_kodet(n) sized it.
+// Returns the number of bytes written.
 std::size_t kod(const tegntabell& tabell, const char* tekst, std::size_t n,
-                char* ut);
+                rom ut);
 
 // Encodes n bytes of text as n UTF-16 units into ut.
 void kod_utf16(const char* tekst, std::size_t n, char16_t* ut);

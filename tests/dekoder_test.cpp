@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 
 namespace {
@@ -18,19 +20,27 @@ struct dekoding {
 
 void PrintTo(const dekoding& d, std::ostream* os) { *os << d.navn; }
 
-// Decoded in two pieces, the second the last. The room for the text is
-// filled with a byte no row expects first, so that text the decoder did
-// not write cannot pass for its output.
+// One piece decoded from a heap buffer of its own bytes into one of
+// exactly the room the decoder asks, so that AddressSanitizer sees a byte
+// read or written past either. The room is filled with a byte no row
+// expects first, so that text the decoder did not write cannot pass for
+// its output.
+std::string dekod_bit(dekoder& d, const std::string& bit, bool siste) {
+  const std::unique_ptr<char[]> inn(new char[bit.size()]);
+  bit.copy(inn.get(), bit.size());
+  const std::size_t plass = dekoder::rom_for(bit.size());
+  const std::unique_ptr<char[]> ut(new char[plass]);
+  std::fill_n(ut.get(), plass, '#');
+  const std::size_t n =
+      d.dekod(inn.get(), bit.size(), siste, rom_i(ut.get(), plass));
+  return {ut.get(), n};
+}
+
+// Decoded in two pieces, the second the last.
 std::string i_to_lesninger(const dekoding& t, std::size_t delt) {
   dekoder d(t.fra, t.g);
-  std::string ut;
-  const std::string biter[2] = {t.inn.substr(0, delt), t.inn.substr(delt)};
-  for (int i = 0; i < 2; ++i) {
-    std::string tekst(biter[i].size() + dekoder::maks_holdt, '#');
-    tekst.resize(d.dekod(biter[i].data(), biter[i].size(), i == 1, &tekst[0]));
-    ut += tekst;
-  }
-  return ut;
+  const std::string foer = dekod_bit(d, t.inn.substr(0, delt), false);
+  return foer + dekod_bit(d, t.inn.substr(delt), true);
 }
 
 class dekodet : public testing::TestWithParam<dekoding> {};
@@ -38,10 +48,8 @@ class dekodet : public testing::TestWithParam<dekoding> {};
 TEST_P(dekodet, hel_og_delt_paa_hvert_sted) {
   const dekoding& t = GetParam();
   ASSERT_LE(t.inn.size(), 64U);
-  std::string hel(t.inn.size() + dekoder::maks_holdt, '#');
-  hel.resize(
-      dekoder(t.fra, t.g).dekod(t.inn.data(), t.inn.size(), true, &hel[0]));
-  EXPECT_EQ(hel, t.ut);
+  dekoder d(t.fra, t.g);
+  EXPECT_EQ(dekod_bit(d, t.inn, true), t.ut);
   for (std::size_t delt = 0; delt <= t.inn.size(); ++delt) {
     EXPECT_EQ(i_to_lesninger(t, delt), t.ut) << "split at " << delt;
   }

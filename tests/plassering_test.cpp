@@ -85,9 +85,10 @@ class vist_som : public testing::TestWithParam<visning> {};
 TEST_P(vist_som, tegn) {
   const visning& v = GetParam();
   const std::string bytes = v.token + "\n";
-  std::string tekst(bytes.size() + dekoder::maks_holdt, '\0');
+  std::string tekst(dekoder::rom_for(bytes.size()), '\0');
   tekst.resize(dekoder(v.fra, gjenkjenning::ingen)
-                   .dekod(bytes.data(), bytes.size(), true, &tekst[0]));
+                   .dekod(bytes.data(), bytes.size(), true,
+                          rom_i(&tekst[0], tekst.size())));
   std::istringstream inn(tekst);
   int tall = 0;
   vist_tekst vist;

@@ -8,8 +8,8 @@
 namespace {
 
 std::string kodet(const tegntabell& tabell, const std::string& tekst) {
-  std::string ut(4 * tekst.size() + 16, '\0');
-  ut.resize(kod(tabell, tekst.data(), tekst.size(), &ut[0]));
+  std::string ut(rom_for_kodet(tekst.size()), '\0');
+  ut.resize(kod(tabell, tekst.data(), tekst.size(), rom_i(&ut[0], ut.size())));
   return ut;
 }
 
