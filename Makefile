@@ -11,22 +11,35 @@ LINTFILER = $(filter-out %-win32.cpp,$(wildcard src/*.cpp))
 # (WERROR=ON): a tree keeps what it was configured with until told otherwise.
 VALG = $(if $(WERROR),SNITT_WERROR=$(WERROR))
 
-# konfigurer TREE PRESET: configures TREE from PRESET the first time, and
-# again only when an option given to make is not what TREE's cache holds.
+# konfigurer TREE PRESET [OPTIONS]: configures TREE from PRESET the first
+# time, and again only when an option given to make, or one of OPTIONS, is
+# not what TREE's cache holds.
 define konfigurer
-@endret=; for v in $(VALG); do \
+@endret=; for v in $(VALG) $(3); do \
   grep -qx "$${v%%=*}:[A-Z]*=$${v#*=}" $(1)/CMakeCache.txt 2>/dev/null || endret="$$endret $$v"; \
 done; \
 if [ ! -f $(1)/CMakeCache.txt ]; then echo "make: configuring $(1)/ (the first time only)"; \
 elif [ -n "$$endret" ]; then echo "make: configuring $(1)/ again:$$endret"; \
 else exit 0; fi; \
-$(CMAKE) --preset $(2) -B $(1) $(addprefix -D,$(VALG)) >/dev/null
+$(CMAKE) --preset $(2) -B $(1) $(addprefix -D,$(VALG) $(3)) >/dev/null
+endef
+
+# krev_gtest TREE: a tree configured before GoogleTest was installed looks
+# for it once more, and make stops in one line if it is still missing.
+define krev_gtest
+@grep -qx 'SNITT_HAR_GTEST:INTERNAL=TRUE' $(1)/CMakeCache.txt || $(CMAKE) $(1) >/dev/null
+@grep -qx 'SNITT_HAR_GTEST:INTERNAL=TRUE' $(1)/CMakeCache.txt || \
+  { echo "make $@: GoogleTest is missing; install it: apt-get install libgtest-dev" >&2; exit 1; }
 endef
 
 # The build tools say what they do; make need not add where.
 MAKEFLAGS += --no-print-directory
 
 WINBUILD ?= build-windows
+# The trees whose tests run the Windows programs are told where they are.
+WINVALG = SNITT_WINDOWS_BYGG=$(abspath $(WINBUILD))
+# The quick lane's tree: Debug, without link-time optimisation.
+SJEKK = build-check
 # With a cross compiler at hand, make test also tests the Windows program
 # and make package packs it (MINGW= does without).
 MINGW := $(shell command -v x86_64-w64-mingw32-g++ 2>/dev/null)
@@ -37,12 +50,12 @@ UTENMINGW = needs g++-mingw-w64-x86-64 (apt-get install g++-mingw-w64-x86-64)
 VERSJON = $(file <$(BUILD)/versjon)
 UTGIVELSE = $(BUILD)/utgivelse
 
-.PHONY: all konfigurert build run test bench stress test-sanitize fuzz lint windows package dist uninstall ikoner clean
+.PHONY: all konfigurert build run check test bench stress test-sanitize fuzz lint windows package dist uninstall ikoner clean
 
 all: build
 
 konfigurert:
-	$(call konfigurer,$(BUILD),release)
+	$(call konfigurer,$(BUILD),release,$(WINVALG))
 
 # The programs alone.
 build: konfigurert
@@ -51,11 +64,16 @@ build: konfigurert
 run: build
 	@./$(BUILD)/snittplassering
 
-# A tree configured before GoogleTest was installed looks for it once more.
+# The loop while editing: both programs and every test that needs neither
+# Windows nor packaging (the labels windows and pakke), in a tree of its own.
+check:
+	$(call konfigurer,$(SJEKK),check)
+	$(call krev_gtest,$(SJEKK))
+	$(CMAKE) --build $(SJEKK) -j $(JOBS)
+	ctest --test-dir $(SJEKK) --output-on-failure -j $(JOBS) -LE '^(windows|pakke)$$'
+
 test: konfigurert
-	@grep -qx 'SNITT_HAR_GTEST:INTERNAL=TRUE' $(BUILD)/CMakeCache.txt || $(CMAKE) $(BUILD) >/dev/null
-	@grep -qx 'SNITT_HAR_GTEST:INTERNAL=TRUE' $(BUILD)/CMakeCache.txt || \
-	  { echo "make test: GoogleTest is missing; install it: apt-get install libgtest-dev" >&2; exit 1; }
+	$(call krev_gtest,$(BUILD))
 	$(if $(MINGW),$(MAKE) windows)
 	$(CMAKE) --build $(BUILD) -j $(JOBS)
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
@@ -112,18 +130,24 @@ stress: build
 
 # The whole test suite under AddressSanitizer and UBSan.
 test-sanitize:
-	$(call konfigurer,build-sanitize,sanitize)
+	$(call konfigurer,build-sanitize,sanitize,$(WINVALG))
 	$(CMAKE) --build build-sanitize -j $(JOBS)
 	ctest --test-dir build-sanitize --output-on-failure -j $(JOBS)
 
 # libFuzzer, each target for FUZZTID seconds from its committed corpus; new
 # inputs go to build-fuzz/korpus and build-fuzz/liste-korpus, a crash to
-# build-fuzz/crash-* or build-fuzz/liste-crash-*.
+# build-fuzz/crash-* or build-fuzz/liste-crash-*. The dialogue's runs in
+# EUC-JP, a multibyte locale that is not UTF-8, made in build-fuzz/lokaler,
+# so that input is decoded in it as well.
+FUZZLOKALE = LOCPATH=build-fuzz/lokaler LC_ALL=ja_JP.EUC-JP
 fuzz:
 	$(call konfigurer,build-fuzz,fuzz)
 	$(CMAKE) --build build-fuzz -j $(JOBS) --target dialog_fuzz liste_fuzz
+	tests/lag_lokaler.sh build-fuzz/lokaler
+	@[ "$$($(FUZZLOKALE) locale charmap 2>/dev/null)" = EUC-JP ] || \
+	  { echo "make fuzz: no ja_JP.EUC-JP locale in build-fuzz/lokaler (the lines above say why)" >&2; exit 1; }
 	mkdir -p build-fuzz/korpus build-fuzz/liste-korpus
-	build-fuzz/fuzz/dialog_fuzz -max_total_time=$(FUZZTID) -print_final_stats=1 \
+	$(FUZZLOKALE) build-fuzz/fuzz/dialog_fuzz -max_total_time=$(FUZZTID) -print_final_stats=1 \
 	  -artifact_prefix=build-fuzz/ build-fuzz/korpus fuzz/korpus
 	build-fuzz/fuzz/liste_fuzz -max_total_time=$(FUZZTID) -print_final_stats=1 \
 	  -artifact_prefix=build-fuzz/liste- build-fuzz/liste-korpus fuzz/liste-korpus
@@ -136,4 +160,4 @@ lint: build
 	  --error-exitcode=1 --quiet --std=c++17 -I src $(LINTFILER)
 
 clean:
-	rm -rf $(BUILD) $(WINBUILD) build-sanitize build-fuzz
+	rm -rf $(BUILD) $(WINBUILD) $(SJEKK) build-sanitize build-fuzz

@@ -1,7 +1,10 @@
 // Arbitrary bytes through the input buffer's decoder, in pieces, and then
 // to the placement reader and to the participant dialogue, through
 // in-memory streams, with the properties they must keep.
+#include <langinfo.h>
+
 #include <algorithm>
+#include <clocale>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -183,6 +186,14 @@ void kjor_dialog(const std::string& data, const std::vector<long long>& tall) {
   krev(funnet == deltagere);
 }
 
+// Whether the environment names an LC_CTYPE locale with a multibyte set
+// that is not UTF-8 (make fuzz runs in EUC-JP): input is then read in it
+// too, as the program reads a file there, pieces held back and all.
+bool i_flerbyte_lokale() {
+  return std::setlocale(LC_CTYPE, "") != nullptr && MB_CUR_MAX > 1 &&
+         std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
@@ -195,5 +206,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
       dekodet(bytes, size, koding::utf8, gjenkjenning::bom_utf16);
   (void)dekodet(bytes, size, koding::cp1252, gjenkjenning::bom_utf16_utf8);
   kjor_dialog(tekst, les_alle(tekst));
+  static const bool flerbyte = i_flerbyte_lokale();
+  if (flerbyte) {
+    const std::string lokalt =
+        dekodet(bytes, size, koding::lokale, gjenkjenning::bom_utf16);
+    kjor_dialog(lokalt, les_alle(lokalt));
+  }
   return 0;
 }

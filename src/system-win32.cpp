@@ -127,11 +127,15 @@ bool lukk(int fd, systemfeil& feil) {
 // that FormatMessageW puts after them.
 systemtekst aarsak(const systemfeil& feil) {
   if (!feil.windowskode) return {std::strerror(feil.kode), {}};
+  // No code is no cause: code 0's text is "The operation completed
+  // successfully". A device's general failure says at least that much.
+  const DWORD kode =
+      feil.kode != 0 ? static_cast<DWORD>(feil.kode) : ERROR_GEN_FAILURE;
   wchar_t* tekst = nullptr;
   DWORD n = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER |
                                FORMAT_MESSAGE_FROM_SYSTEM |
                                FORMAT_MESSAGE_IGNORE_INSERTS,
-                           nullptr, static_cast<DWORD>(feil.kode),
+                           nullptr, kode,
                            MAKELANGID(LANG_NEUTRAL, SUBLANG_DEFAULT),
                            reinterpret_cast<wchar_t*>(&tekst), 0, nullptr);
   if (n == 0) return {"Windows-feil " + std::to_string(feil.kode), {}};

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <clocale>
 #include <memory>
 #include <string>
 
@@ -207,6 +208,54 @@ INSTANTIATE_TEST_SUITE_P(
         dekoding{"cp1252_avbrutt_utf8", cp1252, fil_en_byte, "1\xC3", "1\xC3"},
         dekoding{"utf8_bare_med_en_byte", cp1252, fil, "P\xC3\xA5",
                  "P\xC3\xA5"}),
+    [](const auto& i) { return i.param.navn; });
+
+// The locale's own multibyte encoding where it is neither UTF-8 nor a
+// single-byte set: EUC-JP, one to three bytes a character, split at every
+// place as above. ctest's setup test lokaler makes the locale, in the
+// folder LOCPATH names.
+class dekodet_i_euc_jp : public dekodet {
+ protected:
+  void SetUp() override {
+    if (std::setlocale(LC_CTYPE, "ja_JP.EUC-JP") == nullptr) {
+      GTEST_SKIP() << "no ja_JP.EUC-JP locale (LOCPATH is set by ctest, "
+                      "whose setup test lokaler makes it)";
+    }
+  }
+  void TearDown() override { std::setlocale(LC_CTYPE, "C"); }
+};
+
+TEST_P(dekodet_i_euc_jp, hel_og_delt_paa_hvert_sted) {
+  const dekoding& t = GetParam();
+  for (std::size_t delt = 0; delt <= t.inn.size(); ++delt) {
+    EXPECT_EQ(i_to_lesninger(t, delt), t.ut) << "split at " << delt;
+  }
+}
+
+constexpr koding lokale = koding::lokale;
+
+INSTANTIATE_TEST_SUITE_P(
+    tabell, dekodet_i_euc_jp,
+    testing::Values(
+        // å and ø are three bytes each (JIS X 0212).
+        dekoding{"bokstaver", lokale, fil,
+                 "1\x8F\xAB\xA9 \x8F\xA9\xCC"
+                 "2",
+                 "1\xE5 \xF8"
+                 "2"},
+        // A kanji (two bytes) and a half-width katakana (8E and one).
+        dekoding{"utenfor_cp1252", lokale, fil,
+                 "\xC6\xFC\x8E\xB1"
+                 "3",
+                 "\x81\x81"
+                 "3"},
+        dekoding{"avbrutt_ved_slutten", lokale, fil, "4\x8F\xAB",
+                 "4\x81\x81"},
+        dekoding{"ugyldig_byte", lokale, fil,
+                 "\xFF"
+                 "5",
+                 "\x81"
+                 "5"}),
     [](const auto& i) { return i.param.navn; });
 
 }  // namespace

@@ -86,8 +86,8 @@ struct i_lokale {
 
 void PrintTo(const i_lokale& l, std::ostream* os) { *os << l.navn; }
 
-// The Norwegian locales, made in LOKALER by the setup test norske_lokaler
-// once for a whole ctest run.
+// The Norwegian locales, made in LOKALER by the setup test lokaler once
+// for a whole ctest run.
 class norsk_lokale : public testing::TestWithParam<i_lokale> {
  protected:
   void SetUp() override {
@@ -95,7 +95,7 @@ class norsk_lokale : public testing::TestWithParam<i_lokale> {
                                  GetParam().tegnsett + "/LC_CTYPE")) {
       GTEST_SKIP() << "no nb_NO locales in " LOKALER
                       "; ctest's setup test "
-                      "norske_lokaler makes them, or says why it cannot "
+                      "lokaler makes them, or says why it cannot "
                       "(localedef from libc-bin, the nb_NO source from "
                       "locales)";
     }

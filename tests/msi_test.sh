@@ -6,13 +6,14 @@
 # a later version replaces it in place; uninstalling leaves nothing behind.
 #   msi_test.sh WINBUILD SOURCE      (exit 77: skipped, wixl or Wine missing)
 set -euo pipefail
-winbygg=$(realpath "$1")
-kilde=$(realpath "$2")
 hopp_over() {
   if [ -n "${SNITT_KREV_WINDOWS:-}" ]; then echo "msi_test: $1" >&2; exit 1; fi
   echo "skipped: $1"
   exit 77
 }
+[ -n "$1" ] || hopp_over "no Windows build tree named (SNITT_WINDOWS_BYGG)"
+winbygg=$(realpath "$1")
+kilde=$(realpath "$2")
 command -v wine >/dev/null || hopp_over "wine is missing (apt-get install wine wine64)"
 command -v wixl >/dev/null || hopp_over "wixl is missing (apt-get install wixl)"
 [ -f "$winbygg/versjon" ] || hopp_over "$winbygg is not built (make windows)"

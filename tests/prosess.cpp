@@ -10,12 +10,23 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 
 namespace {
+
+// Wine's own crash, in what a child wrote, goes to the test's standard
+// error too, whether the test shows that text or not: the Windows tests'
+// runner, wine_en_gang_til.sh, looks for it there to run the test again.
+void meld_wine_krasj(const std::string& tekst) {
+  const std::size_t p = tekst.find("wine: Unhandled page fault");
+  if (p == std::string::npos) return;
+  const std::string linje = tekst.substr(p, tekst.find('\n', p) - p);
+  std::fprintf(stderr, "%s\n", linje.c_str());
+}
 
 std::vector<char*> pekere(const std::vector<std::string>& tekster) {
   std::vector<char*> p;
@@ -106,6 +117,8 @@ kjoring kjor(const std::vector<std::string>& argv, const std::string& inn,
     }
   }
   k.status = vent(pid);
+  meld_wine_krasj(k.feil);
+  meld_wine_krasj(k.ut);
   return k;
 }
 
@@ -170,6 +183,7 @@ std::string les_til(int fd, const std::string& slutt, int sekunder) {
     }
     lest.append(buf, static_cast<std::size_t>(n));
   }
+  meld_wine_krasj(lest);
   return lest;
 }
 
@@ -186,6 +200,7 @@ std::string les_antall(int fd, std::size_t n, int sekunder) {
     }
     lest.append(buf, static_cast<std::size_t>(r));
   }
+  meld_wine_krasj(lest);
   return lest;
 }
 

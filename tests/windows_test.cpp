@@ -98,6 +98,31 @@ TEST_F(windows, systemord_uten_linjeslutt) {
   EXPECT_EQ(k.ut.rfind("[", 0), 0U) << k.ut;
 }
 
+// A failure that came without a code is worded as a device's general
+// failure (ERROR_GEN_FAILURE, 31), not as code 0's "The operation
+// completed successfully".
+TEST_F(windows, systemord_uten_kode) {
+  const plattform p = wine();
+  const kjoring uten = kjor({WINE, SNITT_SYSTEMORD, "0"}, "", p.miljo);
+  const kjoring generell = kjor({WINE, SNITT_SYSTEMORD, "31"}, "", p.miljo);
+  EXPECT_EQ(uten.status, 0) << uten.ut;
+  EXPECT_EQ(generell.status, 0) << generell.ut;
+  EXPECT_EQ(uten.ut, generell.ut);
+  EXPECT_FALSE(std::regex_search(
+      uten.ut, std::regex("success", std::regex_constants::icase)))
+      << uten.ut;
+}
+
+// A code Windows has no text for (bit 29 marks an application's own code,
+// which the system's tables never hold) keeps its number: not the C
+// runtime's "Unknown error".
+TEST_F(windows, systemord_uten_tekst) {
+  const plattform p = wine();
+  const kjoring k = kjor({WINE, SNITT_SYSTEMORD, "536870913"}, "", p.miljo);
+  EXPECT_EQ(k.status, 0) << k.ut;
+  EXPECT_EQ(k.ut.rfind("[Windows-feil 536870913]", 0), 0U) << k.ut;
+}
+
 // Output into a pipe whose reader has gone: the cause is Windows' own,
 // which speaks of the pipe, in its letters; not errno's mapping of it to
 // "Invalid argument", nor UTF-16 taken as bytes ("P?i?p?e?").
