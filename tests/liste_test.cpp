@@ -48,6 +48,23 @@ TEST(liste, rad_for_rad) {
   EXPECT_EQ(vent(b.pid), 0);
 }
 
+// --tegnsett names the files' encoding, not a terminal's: what is typed
+// comes in the locale's.
+TEST(liste, tegnsett_ikke_for_terminal) {
+  const barn b =
+      start_i_terminal({SNITTLISTE, "--tegnsett=latin1", "-"}, miljo());
+  const std::string hode_vist = hode.substr(0, hode.size() - 1) + "\r\n";
+  EXPECT_EQ(les_til(b.ut, hode_vist), hode_vist);
+  const std::string linje = "K\xC3\xA5re;1;2;3;4\n";
+  ASSERT_EQ(write(b.ut, linje.data(), linje.size()),
+            static_cast<ssize_t>(linje.size()));
+  EXPECT_EQ(les_til(b.ut, "innsats\r\n"),
+            "K\xC3\xA5re;1;2;3;4\r\nK\xC3\xA5re;1;2;3;4;2;Flott innsats\r\n");
+  ASSERT_EQ(write(b.ut, "\x04", 1), 1);
+  EXPECT_EQ(vent(b.pid), 0);
+  close(b.ut);
+}
+
 TEST(liste, lokale_som_ikke_finnes) {
   const kjoring k = kjor({SNITTLISTE}, "Ola;1;2;3;4\n", miljo("xx_YY.UTF-8"));
   EXPECT_EQ(k.ut, "");

@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(tabell, liste_windows,
 TEST_F(liste_windows, spoersmaalstegn_gir_hjelp) {
   const kjoring k =
       kjor({WINE, SNITTLISTE_WINDOWS_EXE, "/x", "/?"}, "", wine().miljo);
-  EXPECT_EQ(k.ut.rfind("Bruk: snittliste [--sorter] [FIL...]\r\n", 0), 0U);
+  EXPECT_EQ(k.ut.rfind("Bruk: snittliste [VALG]... [FIL]...\r\n", 0), 0U);
   EXPECT_EQ(k.feil, "");
   EXPECT_EQ(k.status, 0);
 }
