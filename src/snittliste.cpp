@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cp1252.h"
 #include "deltager.h"
@@ -187,9 +188,7 @@ bool les_fil(const char* fil, const valg& v, radlager* lager) {
   return ok;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int kjor(int argc, const char* const* argv) {
   if (std::setlocale(LC_CTYPE, "") == nullptr) {
     // The status tells of the failure should standard error be gone too.
     (void)std::fprintf(stderr,
@@ -226,3 +225,20 @@ int main(int argc, char** argv) {
   const int utstatus = koble_fra_standardstrommer();
   return utstatus != 0 ? utstatus : status;
 }
+
+}  // namespace
+
+#ifdef _WIN32
+// The command line as Windows keeps it, in UTF-16, so that a file named
+// outside the ANSI code page still opens: UTF-8 from here on.
+int wmain(int argc, wchar_t** argv) {
+  std::vector<std::string> argumenter;
+  for (int i = 0; i < argc; ++i) argumenter.push_back(utf8_fra(argv[i]));
+  std::vector<const char*> pekere;
+  for (const std::string& a : argumenter) pekere.push_back(a.c_str());
+  pekere.push_back(nullptr);
+  return kjor(argc, pekere.data());
+}
+#else
+int main(int argc, char** argv) { return kjor(argc, argv); }
+#endif
