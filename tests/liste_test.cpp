@@ -107,6 +107,24 @@ TEST(liste, full_disk) {
   EXPECT_EQ(k.status, 1);
 }
 
+// Once output is lost, no later file is opened: the one missing is never
+// named. The table is past the output buffer, so the loss is known before
+// the list's end.
+TEST(liste, ingen_fil_etter_tapt_utdata) {
+  std::string stor;
+  for (int i = 0; i < 4000; ++i) stor += "Ola Nordmann;1;2;3;4\n";
+  const midlertidig_fil liste(stor);
+  const std::string mangler = std::string(P_tmpdir) + "/snittliste-mangler-" +
+                              std::to_string(getpid()) + "-full";
+  const kjoring k = kjor({"/bin/sh", "-c", "exec \"$0\" \"$@\" >/dev/full",
+                          SNITTLISTE, liste.sti, mangler},
+                         "", miljo());
+  EXPECT_EQ(k.feil,
+            "snittliste: skrivefeil p\xC3\xA5 standard ut: No space left on "
+            "device\n");
+  EXPECT_EQ(k.status, 1);
+}
+
 // A line past 1 MiB is rejected whole, and the lines around it are not.
 TEST(liste, for_lang_linje) {
   const std::string lang(1024 * 1024 + 1, 'y');
