@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -233,9 +234,11 @@ int kjor(int argc, const char* const* argv) {
 // outside the ANSI code page still opens: UTF-8 from here on.
 int wmain(int argc, wchar_t** argv) {
   std::vector<std::string> argumenter;
-  for (int i = 0; i < argc; ++i) argumenter.push_back(utf8_fra(argv[i]));
+  std::transform(argv, argv + argc, std::back_inserter(argumenter), utf8_fra);
   std::vector<const char*> pekere;
-  for (const std::string& a : argumenter) pekere.push_back(a.c_str());
+  std::transform(argumenter.begin(), argumenter.end(),
+                 std::back_inserter(pekere),
+                 [](const std::string& a) { return a.c_str(); });
   pekere.push_back(nullptr);
   return kjor(argc, pekere.data());
 }

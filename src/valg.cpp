@@ -2,8 +2,10 @@
 
 #include <getopt.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -25,7 +27,9 @@ const option lange_valg[] = {
 // from the C library; the messages are the program's own.
 constexpr const char* korte_valg = "-:f:hs";
 
-char liten(char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; }
+char liten(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool lik_uten_store(const char* a, const char* b) {
   for (; *a != '\0' && liten(*a) == liten(*b); ++a, ++b) {
@@ -33,11 +37,13 @@ bool lik_uten_store(const char* a, const char* b) {
   return liten(*a) == liten(*b);
 }
 
+struct kjent_tegnsett {
+  const char* navn;
+  koding k;
+};
+
 std::optional<koding> tegnsett_for(const char* navn) {
-  static const struct {
-    const char* navn;
-    koding k;
-  } kjente[] = {
+  static const kjent_tegnsett kjente[] = {
       {"utf-8", koding::utf8},
       {"utf8", koding::utf8},
       // Little-endian unless a mark says otherwise, as Windows saves it.
@@ -52,10 +58,11 @@ std::optional<koding> tegnsett_for(const char* navn) {
       {"latin1", koding::latin1},
       {"iso-8859-1", koding::latin1},
   };
-  for (const auto& t : kjente) {
-    if (lik_uten_store(navn, t.navn)) return t.k;
-  }
-  return std::nullopt;
+  const kjent_tegnsett* const t = std::find_if(
+      std::begin(kjente), std::end(kjente),
+      [navn](const kjent_tegnsett& k) { return lik_uten_store(navn, k.navn); });
+  if (t == std::end(kjente)) return std::nullopt;
+  return t->k;
 }
 
 // A field number at p, from 1, no larger than any line can reach; p is
