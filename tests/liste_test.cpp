@@ -107,6 +107,20 @@ TEST(liste, full_disk) {
   EXPECT_EQ(k.status, 1);
 }
 
+// With POSIXLY_CORRECT the first file ends the options: what follows it
+// is a file too.
+TEST(liste, posixly_correct) {
+  const midlertidig_fil liste("Per;40;40;40;40\nOla;1;2;3;4\n");
+  std::vector<std::string> posix = miljo();
+  posix.push_back("POSIXLY_CORRECT=1");
+  const kjoring k = kjor({SNITTLISTE, "-s", liste.sti, "-h"}, "", posix);
+  EXPECT_EQ(k.ut, hode +
+                      "Ola;1;2;3;4;2;Flott innsats\n"
+                      "Per;40;40;40;40;40;Her m\xC3\xA5 det forbedres\n");
+  EXPECT_EQ(k.feil, "snittliste: -h: No such file or directory\n");
+  EXPECT_EQ(k.status, 1);
+}
+
 // Once output is lost, no later file is opened: the one missing is never
 // named. The table is past the output buffer, so the loss is known before
 // the list's end.
