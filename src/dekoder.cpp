@@ -109,6 +109,9 @@ int neste_tegn(koding fra, const byte* p, const byte* slutt, bool siste,
       return neste_utf16(p, slutt, siste, fra == koding::utf16le, lengde);
     case koding::lokale:
       return neste_lokale(p, slutt, siste, lengde);
+    case koding::latin1:
+      lengde = 1;
+      return som_tegn(*p);  // each byte is its own code point
     case koding::cp1252:
       break;
   }

@@ -10,6 +10,7 @@
 // How text outside the program is encoded.
 enum class koding {
   cp1252,
+  latin1,  // ISO-8859-1: 0x80..0x9F are C1 controls, not letters
   utf8,
   utf16le,
   utf16be,

@@ -6,9 +6,11 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cp1252.h"
 #include "deltager.h"
@@ -34,7 +36,7 @@ std::string linje_vist(std::string_view linje) {
 
 void skriv_hjelp() {
   std::cout
-      << "Bruk: snittliste [--sorter] [FIL...]\n"
+      << "Bruk: snittliste [VALG]... [FIL]...\n"
          "\n"
          "Lager en tabell av en medlemsliste: for hver linje med et navn og\n"
          "fire plasseringer skrives navnet, plasseringene, snittet og\n"
@@ -43,15 +45,19 @@ void skriv_hjelp() {
          "mellomrom. Uten FIL, og der FIL er -, leses standard inn.\n"
          "\n"
          "Valg:\n"
-         "  --sorter     sorter tabellen etter snitt, beste f\xF8rst\n"
+         "  -f, --felt=LISTE      feltene med de fire plasseringene, som 3-6\n"
+         "                        eller 3,4,6,8, talt fra 1 (uten valget: de\n"
+         "                        fire siste)\n"
+         "  -s, --sorter          sorter tabellen etter snitt, beste f\xF8rst\n"
+         "      --tegnsett=NAVN   tegnsettet listen er lagret i, som utf-8,\n"
+         "                        utf-16, windows-1252 eller latin1\n"
 #ifdef _WIN32
-         "  -h, --help, /?\n"
-         "               vis denne hjelpen og avslutt\n"
+         "  -h, --help, /?        vis denne hjelpen og avslutt\n"
 #else
-         "  -h, --help   vis denne hjelpen og avslutt\n"
+         "  -h, --help            vis denne hjelpen og avslutt\n"
 #endif
-         "  --version    vis versjonen og avslutt\n"
-         "  --           alt etter dette er filer\n"
+         "      --version         vis versjonen og avslutt\n"
+         "      --                alt etter dette er filer\n"
          "\n"
          "Eksempel:\n"
          "  snittliste --sorter medlemmer.csv > tabell.csv\n";
@@ -64,6 +70,39 @@ void skriv_versjon() {
 
 void meld_fil(const std::string& navn, const systemfeil& feil) {
   std::cerr << "snittliste: " << navn << ": " << som_vist(feil) << std::endl;
+}
+
+// A usage error, in the lines that tell what was wrong and where to look.
+void meld_bruksfeil(const valg& v) {
+  const std::string hva = som_vist(v.hva.c_str());
+  std::cerr << "snittliste: ";
+  switch (v.feil) {
+    case valgfeil::ukjent:
+      std::cerr << "ukjent valg: " << hva;
+      break;
+    case valgfeil::tvetydig:
+      std::cerr << "tvetydig valg: " << hva;
+      break;
+    case valgfeil::mangler_verdi:
+      std::cerr << "valget " << hva << " m\xE5 ha en verdi";
+      break;
+    case valgfeil::tar_ingen_verdi:
+      std::cerr << "valget " << hva << " tar ingen verdi";
+      break;
+    case valgfeil::ugyldig_felt:
+      std::cerr << "ugyldig --felt: " << hva
+                << ": skriv fire feltnumre, som 3,4,5,6 eller 3-6";
+      break;
+    case valgfeil::ukjent_tegnsett:
+      std::cerr << "ukjent tegnsett: " << hva
+                << "\nKjente tegnsett: utf-8, utf-16, utf-16le, utf-16be, "
+                   "windows-1252 (cp1252), latin1 (iso-8859-1).";
+      break;
+    case valgfeil::ingen:
+      break;
+  }
+  std::cerr << "\nSkriv \xABsnittliste --help\xBB for \xE5 se valgene."
+            << std::endl;
 }
 
 const char* linjeaarsak(linjeart art) {
@@ -123,7 +162,7 @@ bool les_liste(std::streambuf& inn, const std::string& navn, radlager* lager) {
 
 // False if the file could not be opened or read to its end, or a line of
 // it was rejected.
-bool les_fil(const char* fil, radlager* lager) {
+bool les_fil(const char* fil, const valg& v, radlager* lager) {
   const std::string navn = som_vist(fil);
   const bool standard_inn = std::strcmp(fil, "-") == 0;
   systemfeil feil;
@@ -132,10 +171,14 @@ bool les_fil(const char* fil, radlager* lager) {
     meld_fil(navn, feil);
     return false;
   }
-  // Each file decoded on its own, by its own byte-order mark.
+  // Each file decoded on its own, by its own byte-order mark. What the
+  // user names is read as named, but at a terminal, whose encoding the
+  // locale knows better.
   const enhet e = enhet_for(fd);
-  const auto inn =
-      std::make_unique<innbuffer>(fd, e, inndekoder(e), standard_ut());
+  const dekoder d = v.tegnsett && e == enhet::fil_eller_ror
+                        ? dekoder(*v.tegnsett, gjenkjenning::bom)
+                        : inndekoder(e);
+  const auto inn = std::make_unique<innbuffer>(fd, e, d, standard_ut());
   bool ok = les_liste(*inn, navn, lager);
   if (inn->lesefeil() != nullptr) {
     meld_fil(navn, *inn->lesefeil());
@@ -146,9 +189,7 @@ bool les_fil(const char* fil, radlager* lager) {
   return ok;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int kjor(int argc, const char* const* argv) {
   if (std::setlocale(LC_CTYPE, "") == nullptr) {
     // The status tells of the failure should standard error be gone too.
     (void)std::fprintf(stderr,
@@ -158,10 +199,8 @@ int main(int argc, char** argv) {
   }
   koble_til_standardstrommer("snittliste");
   const valg v = les_valg(argc, argv);
-  if (v.ukjent != nullptr) {
-    std::cerr << "snittliste: ukjent valg: " << som_vist(v.ukjent)
-              << "\nSkriv \xABsnittliste --help\xBB for \xE5 se valgene."
-              << std::endl;
+  if (v.feil != valgfeil::ingen) {
+    meld_bruksfeil(v);
     (void)koble_fra_standardstrommer();
     return 2;
   }
@@ -179,7 +218,7 @@ int main(int argc, char** argv) {
   const auto lager = v.sorter ? std::make_unique<radlager>() : nullptr;
   int status = 0;
   for (const char* fil : v.filer) {
-    if (!les_fil(fil, lager.get())) status = 1;
+    if (!les_fil(fil, v, lager.get())) status = 1;
     // Once output is lost, reading on would only waste the time.
     if (standard_ut().skrivefeil() != nullptr) break;
   }
@@ -187,3 +226,22 @@ int main(int argc, char** argv) {
   const int utstatus = koble_fra_standardstrommer();
   return utstatus != 0 ? utstatus : status;
 }
+
+}  // namespace
+
+#ifdef _WIN32
+// The command line as Windows keeps it, in UTF-16, so that a file named
+// outside the ANSI code page still opens: UTF-8 from here on.
+int wmain(int argc, wchar_t** argv) {
+  std::vector<std::string> argumenter;
+  std::transform(argv, argv + argc, std::back_inserter(argumenter), utf8_fra);
+  std::vector<const char*> pekere;
+  std::transform(argumenter.begin(), argumenter.end(),
+                 std::back_inserter(pekere),
+                 [](const std::string& a) { return a.c_str(); });
+  pekere.push_back(nullptr);
+  return kjor(argc, pekere.data());
+}
+#else
+int main(int argc, char** argv) { return kjor(argc, argv); }
+#endif

@@ -109,7 +109,11 @@ std::string som_vist(const systemfeil& feil) {
 }
 
 std::string som_vist(const char* tekst) {
+#ifdef _WIN32
+  return vist(tekst, koding::utf8);  // as wmain made the arguments
+#else
   return vist(tekst, lokalets_koding());
+#endif
 }
 
 void koble_til_standardstrommer(const char* program) {

@@ -22,7 +22,8 @@ utbuffer& standard_ut();
 dekoder inndekoder(enhet e);
 
 // In Windows-1252, as a message shows them: the system's words for a
-// failure, and text in the locale's encoding (an argument, a file name).
+// failure, and an argument or a file name (in the locale's encoding; on
+// Windows in UTF-8, as wmain hands them on).
 std::string som_vist(const systemfeil& feil);
 std::string som_vist(const char* tekst);
 

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "system.h"
 
@@ -111,10 +112,24 @@ bool skriv_konsoll(int fd, const char16_t* data, std::size_t n,
 }
 
 // Binary, as les reads standard input: no CR LF rewritten, no stop at 0x1A.
+// The name goes back to UTF-16, where the ANSI calls would lose letters.
 int apne(const char* sti, systemfeil& feil) {
-  const int fd = _open(sti, _O_RDONLY | _O_BINARY);
+  const int n = MultiByteToWideChar(CP_UTF8, 0, sti, -1, nullptr, 0);
+  std::wstring navn(static_cast<std::size_t>(std::max(n, 1)), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, sti, -1, &navn[0], n);
+  const int fd = _wopen(navn.c_str(), _O_RDONLY | _O_BINARY);
   if (fd < 0) feil = {errno, false};
   return fd;
+}
+
+std::string utf8_fra(const wchar_t* tekst) {
+  const int n =
+      WideCharToMultiByte(CP_UTF8, 0, tekst, -1, nullptr, 0, nullptr, nullptr);
+  if (n <= 1) return {};
+  std::string ut(static_cast<std::size_t>(n), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, tekst, -1, &ut[0], n, nullptr, nullptr);
+  ut.pop_back();  // the NUL the count took in
+  return ut;
 }
 
 bool lukk(int fd, systemfeil& feil) {

@@ -41,8 +41,15 @@ long les_konsoll(int fd, char16_t* buf, std::size_t n, systemfeil& feil);
 bool skriv_konsoll(int fd, const char16_t* data, std::size_t n,
                    systemfeil& feil);
 
-// Opens the file at sti for reading, as bytes; the descriptor, or -1.
+// Opens the file at sti for reading, as bytes; the descriptor, or -1. On
+// Windows sti is UTF-8, as utf8_fra makes it.
 int apne(const char* sti, systemfeil& feil);
+
+#ifdef _WIN32
+// An argument of the wide command line in UTF-8, which keeps every name a
+// file can have where the ANSI code page would not.
+std::string utf8_fra(const wchar_t* tekst);
+#endif
 
 // Closes fd; false if the system reports a loss on the way.
 bool lukk(int fd, systemfeil& feil);

@@ -1,27 +1,204 @@
 #include "valg.h"
 
+#include <getopt.h>
+
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <iterator>
+
+namespace {
+
+// Values of the options that have no short form: beyond any char, so that
+// they never pass for an unknown short option in optopt.
+enum : int { versjon_valg = 0x100, tegnsett_valg };
+
+const option lange_valg[] = {
+    {"felt", required_argument, nullptr, 'f'},
+    {"help", no_argument, nullptr, 'h'},
+    {"sorter", no_argument, nullptr, 's'},
+    {"tegnsett", required_argument, nullptr, tegnsett_valg},
+    {"version", no_argument, nullptr, versjon_valg},
+    {nullptr, 0, nullptr, 0},
+};
+
+// '-': files come back as 1 where they stand, in order, so that "/?" is
+// known to stand before "--", and argv is never permuted. ':': no word
+// from the C library; the messages are the program's own.
+constexpr const char* korte_valg = "-:f:hs";
+
+char liten(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool lik_uten_store(const char* a, const char* b) {
+  for (; *a != '\0' && liten(*a) == liten(*b); ++a, ++b) {
+  }
+  return liten(*a) == liten(*b);
+}
+
+struct kjent_tegnsett {
+  const char* navn;
+  koding k;
+};
+
+std::optional<koding> tegnsett_for(const char* navn) {
+  static const kjent_tegnsett kjente[] = {
+      {"utf-8", koding::utf8},
+      {"utf8", koding::utf8},
+      // Little-endian unless a mark says otherwise, as Windows saves it.
+      {"utf-16", koding::utf16le},
+      {"utf16", koding::utf16le},
+      {"utf-16le", koding::utf16le},
+      {"utf16le", koding::utf16le},
+      {"utf-16be", koding::utf16be},
+      {"utf16be", koding::utf16be},
+      {"windows-1252", koding::cp1252},
+      {"cp1252", koding::cp1252},
+      {"latin1", koding::latin1},
+      {"iso-8859-1", koding::latin1},
+  };
+  const kjent_tegnsett* const t = std::find_if(
+      std::begin(kjente), std::end(kjente),
+      [navn](const kjent_tegnsett& k) { return lik_uten_store(navn, k.navn); });
+  if (t == std::end(kjente)) return std::nullopt;
+  return t->k;
+}
+
+// A field number at p, from 1, no larger than any line can reach; p is
+// moved past its digits.
+bool les_feltnummer(const char*& p, std::size_t& n) {
+  constexpr std::size_t storst = 1000000000;
+  n = 0;
+  const char* const start = p;
+  for (; *p >= '0' && *p <= '9'; ++p) {
+    n = n * 10 + static_cast<std::size_t>(*p - '0');
+    if (n > storst) return false;
+  }
+  return p != start && n >= 1;
+}
+
+// "3,4,5,6", "3-6" or "3-4,6,8": four field numbers, each above the one
+// before it.
+bool les_felt(const char* p, std::array<std::size_t, 4>& felt) {
+  std::array<std::size_t, 4> lest{};
+  std::size_t antall = 0;
+  for (;;) {
+    std::size_t fra = 0;
+    std::size_t til = 0;
+    if (!les_feltnummer(p, fra)) return false;
+    til = fra;
+    if (*p == '-' && !les_feltnummer(++p, til)) return false;
+    if (til < fra) return false;
+    // A long range fails at its first number too many.
+    for (std::size_t n = fra; n <= til; ++n) {
+      if (antall == lest.size() || (antall > 0 && n <= lest[antall - 1])) {
+        return false;
+      }
+      lest[antall++] = n;
+    }
+    if (*p == '\0') break;
+    if (*p++ != ',') return false;
+  }
+  if (antall != lest.size()) return false;
+  felt = lest;
+  return true;
+}
+
+const option* valget_med(int verdi) {
+  for (const option* o = lange_valg; o->name != nullptr; ++o) {
+    if (o->val == verdi) return o;
+  }
+  return nullptr;
+}
+
+// What getopt_long rejected. optopt names the option when it knows which;
+// else a long option matched none, or more than one, and it is the
+// argument just passed.
+void avvist(valg& v, const char* argument) {
+  if (v.feil != valgfeil::ingen) return;
+  v.feil = valgfeil::ukjent;
+  if (optopt == 0) {  // a long option, as --x or --x=y
+    // Named without its value, which may be long and says nothing here.
+    const char* const navn = argument + 2;
+    const std::size_t lengde = std::strcspn(navn, "=");
+    v.hva.assign(argument, 2 + lengde);
+    int treff = 0;
+    for (const option* o = lange_valg; o->name != nullptr; ++o) {
+      if (lengde > 0 && std::strncmp(o->name, navn, lengde) == 0) ++treff;
+    }
+    if (treff > 1) v.feil = valgfeil::tvetydig;
+  } else if (const option* o = valget_med(optopt)) {
+    v.feil = o->has_arg == no_argument ? valgfeil::tar_ingen_verdi
+                                       : valgfeil::mangler_verdi;
+    v.hva = std::string("--") + o->name;
+  } else {
+    v.hva = {'-', static_cast<char>(optopt)};
+  }
+}
+
+void feil_verdi(valg& v, valgfeil feil, const char* verdi) {
+  if (v.feil != valgfeil::ingen) return;
+  v.feil = feil;
+  v.hva = verdi;
+}
+
+// An empty value is none: "--felt=" as much as "--felt" at the end.
+bool tom(valg& v, const char* verdi, const char* navn) {
+  if (*verdi != '\0') return false;
+  feil_verdi(v, valgfeil::mangler_verdi, navn);
+  return true;
+}
+
+}  // namespace
 
 valg les_valg(int argc, const char* const* argv, bool windows) {
   valg v;
+  const bool posix = std::getenv("POSIXLY_CORRECT") != nullptr;
+  // In order, getopt_long writes nothing into argv; the type is its own.
+  char* const* const args = const_cast<char* const*>(argv);
+  opterr = 0;
+  optind = 0;  // from the start, whatever a call before left: glibc's reset
   bool bare_filer = false;
-  for (int i = 1; i < argc; ++i) {
-    const char* a = argv[i];
-    const auto er = [a](const char* s) { return std::strcmp(a, s) == 0; };
-    if (bare_filer || er("-") || (a[0] != '-' && !(windows && er("/?")))) {
-      v.filer.push_back(a);
-    } else if (er("--")) {
-      bare_filer = true;
-    } else if (er("--sorter")) {
-      v.sorter = true;
-    } else if (er("--help") || er("-h") || er("/?")) {
-      v.hjelp = true;
-    } else if (er("--version")) {
-      v.versjon = true;
-    } else if (v.ukjent == nullptr) {
-      v.ukjent = a;
+  while (!bare_filer) {
+    const int c = getopt_long(argc, args, korte_valg, lange_valg, nullptr);
+    if (c == -1) break;
+    switch (c) {
+      case 1:
+        if (windows && std::strcmp(optarg, "/?") == 0) {
+          v.hjelp = true;
+        } else {
+          v.filer.push_back(optarg);
+          bare_filer = posix;  // the first file ends the options
+        }
+        break;
+      case 'f':
+        if (!tom(v, optarg, "--felt") && !les_felt(optarg, v.felt)) {
+          feil_verdi(v, valgfeil::ugyldig_felt, optarg);
+        }
+        break;
+      case 'h':
+        v.hjelp = true;
+        break;
+      case 's':
+        v.sorter = true;
+        break;
+      case tegnsett_valg:
+        if (!tom(v, optarg, "--tegnsett")) {
+          const std::optional<koding> k = tegnsett_for(optarg);
+          if (!k) feil_verdi(v, valgfeil::ukjent_tegnsett, optarg);
+          v.tegnsett = k ? k : v.tegnsett;
+        }
+        break;
+      case versjon_valg:
+        v.versjon = true;
+        break;
+      default:  // '?' or ':', as the C library has it
+        avvist(v, argv[optind - 1]);
+        break;
     }
   }
+  for (int i = optind; i < argc; ++i) v.filer.push_back(argv[i]);
   if (v.filer.empty()) v.filer.push_back("-");
   return v;
 }

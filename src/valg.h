@@ -2,7 +2,13 @@
 #ifndef SNITTPLASSERING_VALG_H
 #define SNITTPLASSERING_VALG_H
 
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
 #include <vector>
+
+#include "dekoder.h"
 
 #ifdef _WIN32
 constexpr bool windows_valg = true;
@@ -10,17 +16,37 @@ constexpr bool windows_valg = true;
 constexpr bool windows_valg = false;
 #endif
 
+// What makes a command line unusable.
+enum class valgfeil {
+  ingen,
+  ukjent,           // hva: the option, as --x or -x
+  tvetydig,         // hva: the abbreviation, as --x
+  mangler_verdi,    // hva: the option's long name, as --felt
+  tar_ingen_verdi,  // hva: the option's long name, as --sorter
+  ugyldig_felt,     // hva: the value given --felt
+  ukjent_tegnsett,  // hva: the value given --tegnsett
+};
+
 struct valg {
   bool sorter = false;
   bool hjelp = false;
   bool versjon = false;
-  const char* ukjent = nullptr;    // the first unknown option, if any
-  std::vector<const char*> filer;  // "-" is standard input; never empty
+  // The four placement field numbers counted from 1, in rising order;
+  // all zero when --felt was not given.
+  std::array<std::size_t, 4> felt{};
+  // The encoding --tegnsett names; a byte-order mark still names its own.
+  std::optional<koding> tegnsett;
+  valgfeil feil = valgfeil::ingen;  // the first one on the line
+  std::string hva;                  // what feil is about, as given
+  std::vector<const char*> filer;   // "-" is standard input; never empty
 };
 
-// Options are whole words: no abbreviations, bundling or =value. Every
-// other argument starting with '-' is unknown, but "-" and all after "--".
-// With windows, "/?" asks for help as -h does.
+// Reads the command line with getopt_long: long options may be
+// abbreviated, short ones combined (-sf3-6), a value follows '=' or comes
+// as the next argument, and options and files may be mixed, unless
+// POSIXLY_CORRECT is set, when the first file ends the options. "--" ends
+// them too. With windows, "/?" before "--" asks for help as -h does. Sets
+// getopt's globals; argv is left as it is.
 valg les_valg(int argc, const char* const* argv, bool windows = windows_valg);
 
 #endif

@@ -95,6 +95,12 @@ INSTANTIATE_TEST_SUITE_P(
                  "2"},
         dekoding{"cp1252_som_det_er", cp1252, bom, "\xF8\x81\x80\x1A",
                  "\xF8\x81\x80\x1A"},
+        // Latin-1's C1 controls are no letters of Windows-1252; a mark
+        // still names its encoding.
+        dekoding{"latin1", koding::latin1, bom, "\xC5se\x80\x9F\xFF\x1A",
+                 "\xC5se\x81\x81\xFF\x1A"},
+        dekoding{"latin1_med_merke", koding::latin1, bom,
+                 "\xEF\xBB\xBF\xC3\x85se", "\xC5se"},
         dekoding{"bom_utf8", cp1252, bom,
                  "\xEF\xBB\xBF"
                  "1\xC3\xB8",

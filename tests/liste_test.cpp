@@ -48,6 +48,23 @@ TEST(liste, rad_for_rad) {
   EXPECT_EQ(vent(b.pid), 0);
 }
 
+// --tegnsett names the files' encoding, not a terminal's: what is typed
+// comes in the locale's.
+TEST(liste, tegnsett_ikke_for_terminal) {
+  const barn b =
+      start_i_terminal({SNITTLISTE, "--tegnsett=latin1", "-"}, miljo());
+  const std::string hode_vist = hode.substr(0, hode.size() - 1) + "\r\n";
+  EXPECT_EQ(les_til(b.ut, hode_vist), hode_vist);
+  const std::string linje = "K\xC3\xA5re;1;2;3;4\n";
+  ASSERT_EQ(write(b.ut, linje.data(), linje.size()),
+            static_cast<ssize_t>(linje.size()));
+  EXPECT_EQ(les_til(b.ut, "innsats\r\n"),
+            "K\xC3\xA5re;1;2;3;4\r\nK\xC3\xA5re;1;2;3;4;2;Flott innsats\r\n");
+  ASSERT_EQ(write(b.ut, "\x04", 1), 1);
+  EXPECT_EQ(vent(b.pid), 0);
+  close(b.ut);
+}
+
 TEST(liste, lokale_som_ikke_finnes) {
   const kjoring k = kjor({SNITTLISTE}, "Ola;1;2;3;4\n", miljo("xx_YY.UTF-8"));
   EXPECT_EQ(k.ut, "");
@@ -84,6 +101,38 @@ TEST(liste, full_disk) {
   const kjoring k =
       kjor({"/bin/sh", "-c", "exec \"$0\" >/dev/full", SNITTLISTE},
            "Ola;1;2;3;4\n", miljo());
+  EXPECT_EQ(k.feil,
+            "snittliste: skrivefeil p\xC3\xA5 standard ut: No space left on "
+            "device\n");
+  EXPECT_EQ(k.status, 1);
+}
+
+// With POSIXLY_CORRECT the first file ends the options: what follows it
+// is a file too.
+TEST(liste, posixly_correct) {
+  const midlertidig_fil liste("Per;40;40;40;40\nOla;1;2;3;4\n");
+  std::vector<std::string> posix = miljo();
+  posix.push_back("POSIXLY_CORRECT=1");
+  const kjoring k = kjor({SNITTLISTE, "-s", liste.sti, "-h"}, "", posix);
+  EXPECT_EQ(k.ut, hode +
+                      "Ola;1;2;3;4;2;Flott innsats\n"
+                      "Per;40;40;40;40;40;Her m\xC3\xA5 det forbedres\n");
+  EXPECT_EQ(k.feil, "snittliste: -h: No such file or directory\n");
+  EXPECT_EQ(k.status, 1);
+}
+
+// Once output is lost, no later file is opened: the one missing is never
+// named. The table is past the output buffer, so the loss is known before
+// the list's end.
+TEST(liste, ingen_fil_etter_tapt_utdata) {
+  std::string stor;
+  for (int i = 0; i < 4000; ++i) stor += "Ola Nordmann;1;2;3;4\n";
+  const midlertidig_fil liste(stor);
+  const std::string mangler = std::string(P_tmpdir) + "/snittliste-mangler-" +
+                              std::to_string(getpid()) + "-full";
+  const kjoring k = kjor({"/bin/sh", "-c", "exec \"$0\" \"$@\" >/dev/full",
+                          SNITTLISTE, liste.sti, mangler},
+                         "", miljo());
   EXPECT_EQ(k.feil,
             "snittliste: skrivefeil p\xC3\xA5 standard ut: No space left on "
             "device\n");

@@ -1,9 +1,11 @@
 // snittliste.exe under Wine: the same cases, its table in Windows-1252
 // with CR LF line ends when redirected, as Excel opens it.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "liste.h"
@@ -78,9 +80,31 @@ INSTANTIATE_TEST_SUITE_P(tabell, liste_windows,
 TEST_F(liste_windows, spoersmaalstegn_gir_hjelp) {
   const kjoring k =
       kjor({WINE, SNITTLISTE_WINDOWS_EXE, "/x", "/?"}, "", wine().miljo);
-  EXPECT_EQ(k.ut.rfind("Bruk: snittliste [--sorter] [FIL...]\r\n", 0), 0U);
+  EXPECT_EQ(k.ut.rfind("Bruk: snittliste [VALG]... [FIL]...\r\n", 0), 0U);
   EXPECT_EQ(k.feil, "");
   EXPECT_EQ(k.status, 0);
+}
+
+// A list named outside the ANSI code page opens: the name comes from the
+// wide command line. A message shows the name by the message rules: its
+// letters that Windows-1252 lacks as '?'.
+TEST_F(liste_windows, navn_utenfor_ansi) {
+  const std::string stamme =
+      std::string(P_tmpdir) + "/snittliste-" + std::to_string(getpid());
+  struct fil {
+    std::string sti;
+    ~fil() { std::filesystem::remove(sti); }
+  } gresk{stamme + "-\xCE\xA9\xCE\xBC\xCE\xAD\xCE\xB3\xCE\xB1.csv"};  // Ωμέγα
+  std::ofstream(gresk.sti, std::ios::binary) << "Ola;1;2;3;4\n";
+  const std::string kyrillisk =
+      "-\xC3\x85se-\xD0\x96\xD1\x83\xD0\xBA.csv";  // Åse-Жук
+  const kjoring k = kjor(
+      {WINE, SNITTLISTE_WINDOWS_EXE, gresk.sti, "--sorter", stamme + kyrillisk},
+      "", wine().miljo);
+  EXPECT_EQ(k.ut, windows_tekst(hode + "Ola;1;2;3;4;2;Flott innsats\n"));
+  EXPECT_EQ(k.feil, "snittliste: " + stamme +
+                        "-\xC5se-???.csv: No such file or directory\r\n");
+  EXPECT_EQ(k.status, 1);
 }
 
 }  // namespace

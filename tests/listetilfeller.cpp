@@ -22,7 +22,7 @@ std::string avvist(int linje, const std::string& aarsak,
 }
 
 const std::string hjelp_felles =
-    "Bruk: snittliste [--sorter] [FIL...]\n"
+    "Bruk: snittliste [VALG]... [FIL]...\n"
     "\n"
     "Lager en tabell av en medlemsliste: for hver linje med et navn og\n"
     "fire plasseringer skrives navnet, plasseringene, snittet og\n"
@@ -31,10 +31,15 @@ const std::string hjelp_felles =
     "mellomrom. Uten FIL, og der FIL er -, leses standard inn.\n"
     "\n"
     "Valg:\n"
-    "  --sorter     sorter tabellen etter snitt, beste f\xC3\xB8rst\n";
+    "  -f, --felt=LISTE      feltene med de fire plasseringene, som 3-6\n"
+    "                        eller 3,4,6,8, talt fra 1 (uten valget: de\n"
+    "                        fire siste)\n"
+    "  -s, --sorter          sorter tabellen etter snitt, beste f\xC3\xB8rst\n"
+    "      --tegnsett=NAVN   tegnsettet listen er lagret i, som utf-8,\n"
+    "                        utf-16, windows-1252 eller latin1\n";
 const std::string hjelp_slutt =
-    "  --version    vis versjonen og avslutt\n"
-    "  --           alt etter dette er filer\n"
+    "      --version         vis versjonen og avslutt\n"
+    "      --                alt etter dette er filer\n"
     "\n"
     "Eksempel:\n"
     "  snittliste --sorter medlemmer.csv > tabell.csv\n";
@@ -57,14 +62,199 @@ std::string erstatt(std::string tekst, const std::vector<std::string>& stier,
   return tekst;
 }
 
+const std::string per_kaare =
+    "Per;40;40;40;40\n1023;K\xC3\xA5re Olsen;3;5;7;9\n";
+const std::string per_kaare_sortert =
+    hode +
+    "1023 K\xC3\xA5re Olsen;3;5;7;9;6;Flott innsats\n"
+    "Per;40;40;40;40;40;Her m\xC3\xA5 det forbedres\n";
+
+// A usage error: nothing read, nothing written, one line and the hint.
+tilfelle bruksfeil(const char* navn, std::vector<std::string> argumenter,
+                   const std::string& linje) {
+  return {navn,       {},
+          argumenter, "Ola;1;2;3;4\n",
+          "",         "snittliste: " + linje + "\n" + ukjent_valg_hjelp,
+          2};
+}
+
+const std::string kjente_tegnsett =
+    "Kjente tegnsett: utf-8, utf-16, utf-16le, utf-16be, windows-1252 "
+    "(cp1252), latin1 (iso-8859-1).";
+
+// The ways options are written, and the usage errors they can make.
+void legg_til_valg(std::vector<tilfelle>& alle, const std::string& hjelp) {
+  const std::vector<tilfelle> valg = {
+      {"kort_sorter", {}, {"-s"}, per_kaare, per_kaare_sortert, ""},
+      {"forkortet_hjelp", {}, {"--he"}, "", hjelp, ""},
+      {"forkortet_versjon",
+       {},
+       {"--vers"},
+       "",
+       "snittliste " SNITT_VERSJON
+       "\nCopyright (c) 2026 the snittplassering developers\nMIT License\n",
+       ""},
+      {"hjelp_foran_versjon_kort", {}, {"-h", "--v"}, "", hjelp, ""},
+      // A file before the options, and one between them.
+      {"valg_etter_filer",
+       {"Per;40;40;40;40\n", "1023;K\xC3\xA5re Olsen;3;5;7;9\n"},
+       {"@0", "--sorter", "@1", "-f3-6"},
+       "",
+       per_kaare_sortert,
+       ""},
+      {"fil_etter_dobbel_strek",
+       {per_kaare},
+       {"@0", "--", "-s"},
+       "",
+       hode + "Per;40;40;40;40;40;Her m\xC3\xA5 det forbedres\n"
+              "1023 K\xC3\xA5re Olsen;3;5;7;9;6;Flott innsats\n",
+       "snittliste: -s: No such file or directory\n",
+       1},
+      // --felt as its forms write it; the placements are the last four.
+      {"felt_samlet", {}, {"-sf3-6"}, per_kaare, per_kaare_sortert, ""},
+      {"felt_kort_for_seg",
+       {},
+       {"-f", "3,4,5,6", "-s"},
+       per_kaare,
+       per_kaare_sortert,
+       ""},
+      {"felt_lang",
+       {},
+       {"--felt=3-4,5-6", "-s"},
+       per_kaare,
+       per_kaare_sortert,
+       ""},
+      {"felt_lang_for_seg",
+       {},
+       {"--felt", "3-6", "-s"},
+       per_kaare,
+       per_kaare_sortert,
+       ""},
+      {"felt_forkortet",
+       {},
+       {"--fe=3-6", "-s"},
+       per_kaare,
+       per_kaare_sortert,
+       ""},
+      bruksfeil("ukjent_langt", {"--sortert"}, "ukjent valg: --sortert"),
+      bruksfeil("ukjent_med_verdi", {"--farge=gr\xC3\xB8nn"},
+                "ukjent valg: --farge"),
+      // Nothing is opened before the whole line is read.
+      bruksfeil("ukjent_kort", {"@mangler", "-x"}, "ukjent valg: -x"),
+      bruksfeil("ukjent_i_samling", {"-sx"}, "ukjent valg: -x"),
+      bruksfeil("felt_uten_verdi", {"--felt"},
+                "valget --felt m\xC3\xA5 ha en verdi"),
+      bruksfeil("felt_kort_uten_verdi", {"-s", "-f"},
+                "valget --felt m\xC3\xA5 ha en verdi"),
+      bruksfeil("tegnsett_tom_verdi", {"--tegnsett="},
+                "valget --tegnsett m\xC3\xA5 ha en verdi"),
+      bruksfeil("sorter_med_verdi", {"--sorter=ja"},
+                "valget --sorter tar ingen verdi"),
+      bruksfeil("forkortet_med_verdi", {"--vers=2"},
+                "valget --version tar ingen verdi"),
+      bruksfeil("ukjent_tegnsett", {"--tegnsett=utf-7"},
+                "ukjent tegnsett: utf-7\n" + kjente_tegnsett),
+      bruksfeil("ukjent_tegnsett_for_seg", {"@mangler", "--tegnsett", "ansi"},
+                "ukjent tegnsett: ansi\n" + kjente_tegnsett),
+      // Every usage error wins over --help, wherever it stands.
+      bruksfeil("bruksfeil_etter_hjelp", {"--help", "--felt=3-5"},
+                "ugyldig --felt: 3-5: skriv fire feltnumre, som 3,4,5,6 "
+                "eller 3-6"),
+      bruksfeil("bruksfeil_foran_hjelp", {"--tegnsett=x", "-h", "--version"},
+                "ukjent tegnsett: x\n" + kjente_tegnsett),
+  };
+  alle.insert(alle.end(), valg.begin(), valg.end());
+
+  // Values --felt rejects, in each of its forms.
+  const struct {
+    const char* navn;
+    std::vector<std::string> argumenter;
+    const char* verdi;
+  } ugyldige[] = {
+      {"felt_tre", {"--felt=3-5"}, "3-5"},
+      {"felt_fem", {"--felt", "3,4,5,6,7"}, "3,4,5,6,7"},
+      {"felt_omvendt", {"-f6-3"}, "6-3"},
+      {"felt_null", {"-f", "0-3"}, "0-3"},
+      {"felt_to_like", {"-f3,3,4,5"}, "3,3,4,5"},
+      {"felt_synkende", {"-f4,3,5,6"}, "4,3,5,6"},
+      {"felt_komma_til_slutt", {"-f3-6,"}, "3-6,"},
+      {"felt_bokstaver", {"-fC-F"}, "C-F"},
+      {"felt_semikolon", {"-f3;4;5;6"}, "3;4;5;6"},
+      {"felt_blanke", {"-f", "3, 4, 5, 6"}, "3, 4, 5, 6"},
+      {"felt_minus_foran", {"-f", "-3-6"}, "-3-6"},
+      // The argument after -f is its value, whatever it looks like.
+      {"felt_neste_er_verdien", {"-f", "--sorter", "-"}, "--sorter"},
+  };
+  for (const auto& u : ugyldige) {
+    alle.push_back(bruksfeil(u.navn, u.argumenter,
+                             std::string("ugyldig --felt: ") + u.verdi +
+                                 ": skriv fire feltnumre, som 3,4,5,6 eller "
+                                 "3-6"));
+  }
+
+  // --tegnsett: every file read as named, without a guess; a byte-order
+  // mark at the start still names its own encoding, and is dropped.
+  const std::string lukasz = "\xC5\x81ukasz \xC3\x85se;1;2;3;4\n";
+  const std::string lukasz_ut = "?ukasz \xC3\x85se;1;2;3;4;2;Flott innsats\n";
+  const std::string le = utf16(lukasz, true);
+  const std::string be = utf16(lukasz, false);
+  const std::string kaare_utf8 = "K\xC3\xA5re;1;2;3;4\n";
+  const std::string kaare_ut = "K\xC3\xA5re;1;2;3;4;2;Flott innsats\n";
+  // What Windows-1252 and Latin-1 make of UTF-8's letter: two letters.
+  const std::string to_bokstaver =
+      "K\xC3\x83\xC2\xA5re;1;2;3;4;2;Flott innsats\n";
+  const struct {
+    const char* navn;
+    const char* tegnsett;
+    std::string fil;
+    std::string ut;  // the row
+  } tegnsett[] = {
+      // A Windows-1252 letter is not UTF-8, and is not guessed to be.
+      {"tegnsett_utf_8", "utf-8", "K\xE5re;1;2;3;4\n",
+       "K?re;1;2;3;4;2;Flott innsats\n"},
+      {"tegnsett_utf8", "UTF8", kaare_utf8, kaare_ut},
+      // UTF-16 without a mark, though no NUL shows it.
+      {"tegnsett_utf_16", "utf-16", le.substr(2), lukasz_ut},
+      {"tegnsett_utf16_med_merke_be", "utf16", be, lukasz_ut},
+      {"tegnsett_utf_16le", "utf-16le", le.substr(2), lukasz_ut},
+      {"tegnsett_utf16le", "Utf16LE", le, lukasz_ut},
+      {"tegnsett_utf_16be", "utf-16be", be.substr(2), lukasz_ut},
+      {"tegnsett_utf16be", "utf16be", be.substr(2), lukasz_ut},
+      {"tegnsett_windows_1252", "windows-1252", kaare_utf8, to_bokstaver},
+      {"tegnsett_cp1252", "CP1252", kaare_utf8, to_bokstaver},
+      // Latin-1's 0x9F is a control character, not Windows-1252's Y.
+      {"tegnsett_latin1", "latin1", "K\xC3\xA5re\x9F;1;2;3;4\n",
+       "K\xC3\x83\xC2\xA5re?;1;2;3;4;2;Flott innsats\n"},
+      {"tegnsett_iso_8859_1", "ISO-8859-1", kaare_utf8, to_bokstaver},
+      {"tegnsett_merke_utf8", "windows-1252", "\xEF\xBB\xBF" + kaare_utf8,
+       kaare_ut},
+      {"tegnsett_merke_utf16le", "latin1", le, lukasz_ut},
+  };
+  for (const auto& t : tegnsett) {
+    tilfelle ny{
+        t.navn, {t.fil},     {std::string("--tegnsett=") + t.tegnsett, "@0"},
+        "",     hode + t.ut, ""};
+    ny.raa = true;
+    alle.push_back(ny);
+  }
+  // Standard input and every file alike, the option after them.
+  tilfelle alle_filer{"tegnsett_for_alle_filer",
+                      {be.substr(2), be.substr(2)},
+                      {"@0", "-", "@1", "--te", "utf16be"},
+                      be.substr(2),
+                      hode + lukasz_ut + lukasz_ut + lukasz_ut,
+                      ""};
+  alle_filer.raa = true;
+  alle.push_back(alle_filer);
+}
+
 }  // namespace
 
 std::vector<tilfelle> felles_tilfeller(bool windows) {
   const std::string hjelp =
       hjelp_felles +
-      (windows ? "  -h, --help, /?\n"
-                 "               vis denne hjelpen og avslutt\n"
-               : "  -h, --help   vis denne hjelpen og avslutt\n") +
+      (windows ? "  -h, --help, /?        vis denne hjelpen og avslutt\n"
+               : "  -h, --help            vis denne hjelpen og avslutt\n") +
       hjelp_slutt;
   std::vector<tilfelle> alle = {
       // Norwegian Excel: ';', CR LF, a heading, member numbers.
@@ -201,27 +391,21 @@ std::vector<tilfelle> felles_tilfeller(bool windows) {
        "\nCopyright (c) 2026 the snittplassering developers\nMIT License\n",
        ""},
       {"hjelp_foran_versjon", {}, {"--version", "--help"}, "", hjelp, ""},
-      {"ukjent_valg_vinner",
+      {"bruksfeil_vinner",
        {},
        {"--help", "--sorter=ja", "--version", "-x"},
        "Ola;1;2;3;4\n",
        "",
-       "snittliste: ukjent valg: --sorter=ja\n" + ukjent_valg_hjelp,
+       "snittliste: valget --sorter tar ingen verdi\n" + ukjent_valg_hjelp,
        2},
-      {"ingen_forkortelser",
+      {"forkortet_sorter",
        {},
        {"--sort"},
-       "",
-       "",
-       "snittliste: ukjent valg: --sort\n" + ukjent_valg_hjelp,
-       2},
-      {"ingen_samling",
-       {},
-       {"-hs"},
-       "",
-       "",
-       "snittliste: ukjent valg: -hs\n" + ukjent_valg_hjelp,
-       2},
+       "Per;40;40;40;40\nOla;1;2;3;4\n",
+       hode + "Ola;1;2;3;4;2;Flott innsats\n"
+              "Per;40;40;40;40;40;Her m\xC3\xA5 det forbedres\n",
+       ""},
+      {"samlet_kort", {}, {"-sh"}, "", hjelp, ""},
       {"valg_etter_dobbel_strek",
        {"Ola;1;2;3;4\n"},
        {"--", "@0", "--help"},
@@ -258,6 +442,7 @@ std::vector<tilfelle> felles_tilfeller(bool windows) {
   };
   for (tilfelle& t : raa) t.raa = true;
   alle.insert(alle.end(), raa.begin(), raa.end());
+  legg_til_valg(alle, hjelp);
   return alle;
 }
 
