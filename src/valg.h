@@ -2,6 +2,8 @@
 #ifndef SNITTPLASSERING_VALG_H
 #define SNITTPLASSERING_VALG_H
 
+#include <array>
+#include <cstddef>
 #include <vector>
 
 #ifdef _WIN32
@@ -14,8 +16,9 @@ struct valg {
   bool sorter = false;
   bool hjelp = false;
   bool versjon = false;
-  const char* ukjent = nullptr;    // the first unknown option, if any
-  std::vector<const char*> filer;  // "-" is standard input; never empty
+  std::array<std::size_t, 4> felt{};  // placements' fields from 1; 0: last four
+  const char* ukjent = nullptr;       // the first unknown option, if any
+  std::vector<const char*> filer;     // "-" is standard input; never empty
 };
 
 // Options are whole words: no abbreviations, bundling or =value. Every
