@@ -377,6 +377,33 @@ std::vector<tilfelle> felles_tilfeller(bool windows) {
               "Siri;9;9;9;9;9;Flott innsats\n",
        ""},
   };
+  // Saved by LibreOffice Calc from tests/data/medlemmer.fods (see
+  // lag_regneark.sh there): text in quotes, a cell with a line break, an
+  // empty last cell.
+  const std::string regneark =
+      hode +
+      "1023 K\xC3\xA5re Olsen;3;5;7;9;6;Flott innsats\n"
+      "1024 \xC3\x85se \xC3\x98"
+      "deg\xC3\xA5rd;12;30;7;0;12;P\xC3\xA5 det jevne\n"
+      "\"1025 Bj\xC3\xB8rn \"\"Sj\xC3\xB8"
+      "bj\xC3\xB8rn\"\" S\xC3\xA6ther\";40;35;31;60;41;"
+      "Her m\xC3\xA5 det forbedres\n"
+      "1026 Ola Nordmann;1;2;3;4;2;Flott innsats\n"
+      "1027 Olsen, Kari;10;10;10;11;10;Flott innsats\n"
+      "\"1028 Fisk; Per\";20;21;20;20;20;P\xC3\xA5 det jevne\n";
+  const auto lagret = [&regneark](const char* navn, const char* fil,
+                                  const char* siste) {
+    return tilfelle{navn,     {},
+                    {},       les_fil(std::string(TESTDATA "/") + fil),
+                    regneark, avvist(9, "tom plassering", siste),
+                    1};
+  };
+  raa.push_back(lagret("libreoffice_semikolon", "libreoffice-semikolon.csv",
+                       "1029;\"Siri Dahl\";9;9;9;"));
+  raa.push_back(lagret("libreoffice_komma", "libreoffice-komma.csv",
+                       "1029,\"Siri Dahl\",9,9,9,"));
+  raa.push_back(lagret("libreoffice_tabulator", "libreoffice-tabulator.csv",
+                       "1029?\"Siri Dahl\"?9?9?9?"));
   for (tilfelle& t : raa) t.raa = true;
   alle.insert(alle.end(), raa.begin(), raa.end());
   return alle;
