@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <map>
 #include <random>
 #include <sstream>
@@ -116,6 +117,58 @@ TEST(liste, sortert_er_stabil) {
     EXPECT_EQ(sortert.ut, forventet) << antall << " rows";
     EXPECT_EQ(sortert.status, 0);
   }
+}
+
+// At a terminal a line stands alone: an open quote is answered at once,
+// not held for the lines after it.
+TEST(liste, terminal_uten_poster) {
+  const barn b = start_i_terminal({SNITTLISTE}, miljo());
+  const std::string linje = "1023;\"Per\n";
+  ASSERT_EQ(write(b.ut, linje.data(), linje.size()),
+            static_cast<ssize_t>(linje.size()));
+  const std::string melding =
+      "snittliste: -:1: anf\xC3\xB8rselstegn som ikke lukkes: "
+      "\"1023;\"Per\"\r\n";
+  const std::string vist = les_til(b.ut, melding);
+  EXPECT_NE(vist.find(melding), std::string::npos) << vist;
+  if (vist.find(melding) == std::string::npos) kill(b.pid, SIGKILL);
+  ASSERT_EQ(write(b.ut, "\x04", 1), 1);
+  EXPECT_EQ(vent(b.pid), 1);
+  close(b.ut);
+}
+
+// A record held past 1 MiB is none: its first line is rejected and the
+// lines it took are read again, each on its own.
+TEST(liste, post_over_grensen) {
+  const int antall = 90000;  // 12 bytes a line: past 1 MiB
+  std::string linjer;
+  std::string rader;
+  for (int n = 0; n < antall; ++n) {
+    linjer += "Ola;1;2;3;4\n";
+    rader += "Ola;1;2;3;4;2;Flott innsats\n";
+  }
+  const kjoring k = kjor_liste(
+      {}, "1023;\"Per\n" + linjer + "slutt\";1;2;3;4\nKari;5;6;7;8\n");
+  EXPECT_EQ(k.ut, hode + rader +
+                      "\"slutt\"\"\";1;2;3;4;2;Flott innsats\n"
+                      "Kari;5;6;7;8;6;Flott innsats\n");
+  EXPECT_EQ(k.feil,
+            "snittliste: -:1: anf\xC3\xB8rselstegn som ikke lukkes: "
+            "\"1023;\"Per\"\n");
+  EXPECT_EQ(k.status, 1);
+}
+
+// Within 1 MiB the same record holds: one member over all its lines.
+TEST(liste, post_innenfor_grensen) {
+  std::string linjer;
+  for (int n = 0; n < 80000; ++n) linjer += "Ola;1;2;3;4\n";
+  const kjoring k =
+      kjor_liste({}, "1023;\"Per\n" + linjer + "slutt\";1;2;3;4\n");
+  std::string navn = "1023 Per";
+  for (int n = 0; n < 80000; ++n) navn += " Ola;1;2;3;4";
+  EXPECT_EQ(k.ut, hode + "\"" + navn + " slutt\";1;2;3;4;2;Flott innsats\n");
+  EXPECT_EQ(k.feil, "");
+  EXPECT_EQ(k.status, 0);
 }
 
 TEST(liste, lokale_som_ikke_finnes) {
