@@ -237,6 +237,18 @@ std::vector<tilfelle> felles_tilfeller(bool windows) {
        avvist(2, fem_tall, "1023;K\xC3\xA5re Olsen;3;5;7;9;24") +
            avvist(3, fem_tall, "K\xC3\xA5re;3;5;7;9;24"),
        1},
+      // The same list with its placements named: the sum is not read,
+      // and a line that lacks a placement's field has too few.
+      {"sumkolonne_med_felt",
+       {},
+       {"--felt=3-6"},
+       "Nr;Navn;P1;P2;P3;P4;Sum\n1023;K\xC3\xA5re Olsen;3;5;7;9;24\n"
+       "1024;Per;1;2;3;4;x\n1025;Siri;9;9;9\n1026;Ola;1;;3;4;8\n",
+       hode + "1023 K\xC3\xA5re Olsen;3;5;7;9;6;Flott innsats\n"
+              "1024 Per;1;2;3;4;2;Flott innsats\n",
+       avvist(4, for_faa, "1025;Siri;9;9;9") +
+           avvist(5, "tom plassering", "1026;Ola;1;;3;4;8"),
+       1},
       // Titles 1 to 4 over member numbers: a heading.
       {"overskrift_titlet_med_tall",
        {},
