@@ -16,9 +16,10 @@ struct valg {
   bool sorter = false;
   bool hjelp = false;
   bool versjon = false;
-  std::array<std::size_t, 4> felt{};  // placements' fields from 1; 0: last four
-  const char* ukjent = nullptr;       // the first unknown option, if any
-  std::vector<const char*> filer;     // "-" is standard input; never empty
+  // The placements' field numbers from 1, rising; all 0: the last four.
+  std::array<std::size_t, 4> felt{};
+  const char* ukjent = nullptr;    // the first unknown option, if any
+  std::vector<const char*> filer;  // "-" is standard input; never empty
 };
 
 // Options are whole words: no abbreviations, bundling or =value. Every
