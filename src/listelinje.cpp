@@ -132,12 +132,20 @@ linjeart listelinje::tolk(std::string_view linje, listerad& rad) {
   return les_plasseringer(rad);
 }
 
+// The k-th placement's field in the line, once har_plass().
+std::size_t listelinje::plass(std::size_t k) const {
+  return valgt_ ? felt_nr_[k] : felt_.size() - 4 + k;
+}
+
+bool listelinje::har_plass() const {
+  return felt_.size() >= (valgt_ ? felt_nr_[3] + 1 : 4);
+}
+
 linjeart listelinje::les_plasseringer(listerad& rad) const {
-  const std::size_t n = felt_.size();
-  if (n < (valgt_ ? felt_nr_[3] + 1 : 4)) return linjeart::for_faa_felt;
-  const std::size_t forste = valgt_ ? felt_nr_[0] : n - 4;
+  if (!har_plass()) return linjeart::for_faa_felt;
+  const std::size_t forste = plass(0);
   for (std::size_t k = 0; k < 4; ++k) {
-    const std::string_view del = felt_[valgt_ ? felt_nr_[k] : forste + k];
+    const std::string_view del = felt_[plass(k)];
     if (del.empty()) return linjeart::tom_plassering;
     const utfall u = les_heltall(del, rad.plass[k]);
     if (u == utfall::ikke_tall) return linjeart::ikke_tall;
@@ -160,15 +168,12 @@ linjeart listelinje::les_plasseringer(listerad& rad) const {
 // The heading when no placement is a number; or, titled 1 to 4 over them,
 // perhaps: the next line decides.
 linjeart listelinje::som_forste(listerad& rad) {
-  const std::size_t n = felt_.size();
-  if (n < (valgt_ ? felt_nr_[3] + 1 : 4)) return linjeart::for_faa_felt;
-  const std::size_t forste = valgt_ ? felt_nr_[0] : n - 4;
+  if (!har_plass()) return linjeart::for_faa_felt;
   bool tall = false;
   bool en_til_fire = true;
   for (std::size_t k = 0; k < 4; ++k) {
     int verdi = 0;
-    const utfall u =
-        les_heltall(felt_[valgt_ ? felt_nr_[k] : forste + k], verdi);
+    const utfall u = les_heltall(felt_[plass(k)], verdi);
     tall = tall || u != utfall::ikke_tall;
     en_til_fire =
         en_til_fire && u == utfall::tall && verdi == static_cast<int>(k) + 1;
@@ -176,7 +181,7 @@ linjeart listelinje::som_forste(listerad& rad) {
   if (!tall) return linjeart::overskrift;
   titler_.clear();
   if (en_til_fire) {
-    for (std::size_t k = 0; k < forste; ++k) {
+    for (std::size_t k = 0; k < plass(0); ++k) {
       if (!felt_[k].empty() && !er_heltall(felt_[k])) titler_.push_back(k);
     }
   }

@@ -56,6 +56,8 @@ class listelinje {
  private:
   bool del_opp(std::string_view linje, char skille);
   void kutt_tomme();
+  bool har_plass() const;
+  std::size_t plass(std::size_t k) const;
   linjeart les_plasseringer(listerad& rad) const;
   linjeart som_forste(listerad& rad);
   void avgjor_overskrift();
