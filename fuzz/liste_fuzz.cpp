@@ -1,18 +1,24 @@
-// Arbitrary bytes as a member list: decoded, through the line reader to
+// Arbitrary bytes as a member list: decoded, through the record reader to
 // the line's split and the table's row, and encoded, with the properties
 // they must keep. A row read back as a list line gives its name and
-// placements again, and its encoding decodes to the row.
+// placements again, its encoding decodes to the row, and --sorter's table
+// is the rows in a stable order of their averages.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "cp1252.h"
 #include "dekoder.h"
-#include "linjeleser.h"
+#include "deltager.h"
 #include "listelinje.h"
+#include "postleser.h"
+#include "radlager.h"
 #include "tabellrad.h"
 #include "utkoding.h"
 
@@ -81,6 +87,77 @@ std::string som_liste(const std::string& rad) {
   return rad.substr(0, slutt);
 }
 
+// A row read back, by a reader past a heading of five fields as the
+// table's own.
+void sjekk_tilbake(const std::string& ut, const listerad& rad) {
+  if (!vises_uendret(rad.navn)) return;
+  listelinje tolker;
+  listerad igjen;
+  krev(tolker.tolk("Navn;P1;P2;P3;P4", igjen) == linjeart::overskrift);
+  krev(tolker.tolk(som_liste(ut), igjen) == linjeart::deltager);
+  krev(igjen.navn == rad.navn);
+  for (int k = 0; k < 4; ++k) krev(igjen.plass[k] == rad.plass[k]);
+}
+
+void les(const std::string& tekst, bool over_linjer) {
+  std::stringbuf kilde(tekst);
+  postleser leser(kilde, over_linjer);
+  listelinje tolker;
+  listerad rad;
+  // Rows by average, each in the order it came: a stable sort of its own.
+  std::map<int, std::string> etter_snitt;
+  std::vector<std::pair<int, std::string>> rader;
+  post p;
+  long forrige = 0;
+  bool avvist = false;  // the last was a line whose quote made no record
+  while (leser.neste(p)) {
+    // An open quote costs its own line, never those after it.
+    krev(!avvist || p.nummer == forrige + 1);
+    avvist = p.uavsluttet;
+    // Each record starts past the last; one line at a time at a terminal.
+    krev(over_linjer ? p.nummer > forrige : p.nummer == forrige + 1);
+    forrige = p.nummer;
+    krev(!p.for_lang);  // no input here is that long
+    krev(p.tekst.find_first_of("\n\r\x1A") == std::string_view::npos);
+    if (p.uavsluttet) {
+      krev(over_linjer);
+      tolker.avvis(linjeart::uavsluttet);
+      continue;
+    }
+    const linjeart art = tolker.tolk(p.tekst, rad);
+    if (art == linjeart::kanskje_overskrift &&
+        tolker.ellers() != linjeart::deltager) {
+      continue;
+    }
+    if (art != linjeart::deltager && art != linjeart::kanskje_overskrift) {
+      continue;
+    }
+    const int snitt =
+        snitt_av(rad.plass[0], rad.plass[1], rad.plass[2], rad.plass[3]);
+    std::string ut;
+    skriv_rad(rad, snitt, ut);
+    krev(!ut.empty() && ut.back() == '\n');
+    krev(ut.find('\n') == ut.size() - 1);
+    std::string ventet = ut;
+    std::replace_if(ventet.begin(), ventet.end(), er_ukjent, ukjent_tegn);
+    krev(tilbake_fra_utf8(ut) == ventet);
+    etter_snitt[snitt] += ut;
+    rader.emplace_back(snitt, ut);
+    sjekk_tilbake(ut, rad);
+  }
+  // Only ties can be out of order; the store's first block is costly
+  // under the sanitizers, so lists without any skip it.
+  // Once an input is enough: the rows are much the same both ways.
+  if (!over_linjer || etter_snitt.size() == rader.size()) return;
+  radlager lager;
+  for (const auto& [snitt, ut] : rader) lager.legg_til(snitt, ut);
+  std::stringbuf sortert;
+  lager.skriv_sortert(sortert);
+  std::string forventet;
+  for (const auto& [snitt, rader] : etter_snitt) forventet += rader;
+  krev(sortert.str() == forventet);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
@@ -92,36 +169,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   std::string tekst = dekodet(reinterpret_cast<const char*>(data), size,
                               koding::cp1252, gjenkjenning::bom_utf16_utf8);
   tekst = tekst.substr(0, tekst.find('\x1a'));
-  std::stringbuf kilde(tekst);
-  linjeleser leser(kilde);
-  listelinje tolker;
-  listerad rad;
-  std::string_view linje;
-  bool for_lang = false;
-  long forrige = 0;
-  bool forste = true;
-  while (leser.neste(linje, for_lang)) {
-    krev(leser.nummer() == forrige + 1);
-    forrige = leser.nummer();
-    krev(!for_lang);  // no input here is that long
-    krev(linje.find_first_of("\n\r\x1A") == std::string_view::npos);
-    const linjeart art = tolker.tolk(linje, forste, rad);
-    if (art != linjeart::hoppes_over) forste = false;
-    if (art != linjeart::deltager) continue;
-
-    std::string ut;
-    skriv_rad(rad, 0, ut);
-    krev(!ut.empty() && ut.back() == '\n');
-    krev(ut.find('\n') == ut.size() - 1);
-    std::string ventet = ut;
-    std::replace_if(ventet.begin(), ventet.end(), er_ukjent, ukjent_tegn);
-    krev(tilbake_fra_utf8(ut) == ventet);
-    if (!vises_uendret(rad.navn)) continue;
-    listerad igjen;
-    const std::string tilbake = som_liste(ut);
-    krev(tolker.tolk(tilbake, false, igjen) == linjeart::deltager);
-    krev(igjen.navn == rad.navn);
-    for (int k = 0; k < 4; ++k) krev(igjen.plass[k] == rad.plass[k]);
-  }
+  // From a terminal, and from a file or a pipe, where records span lines.
+  les(tekst, false);
+  les(tekst, true);
   return 0;
 }

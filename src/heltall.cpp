@@ -18,3 +18,8 @@ utfall les_heltall(std::string_view felt, int& tall) {
   tall = static_cast<int>(negativ ? -verdi : verdi);
   return utfall::tall;
 }
+
+bool er_heltall(std::string_view felt) {
+  int tall = 0;
+  return les_heltall(felt, tall) != utfall::ikke_tall;
+}

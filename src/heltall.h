@@ -12,4 +12,7 @@
 // past int's range, however many.
 utfall les_heltall(std::string_view felt, int& tall);
 
+// A sign and digits, of any size.
+bool er_heltall(std::string_view felt);
+
 #endif

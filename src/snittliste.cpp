@@ -2,6 +2,7 @@
 // placements, made into a table of averages and ratings that the club's
 // spreadsheets open.
 #include <algorithm>
+#include <array>
 #include <clocale>
 #include <cstdio>
 #include <cstring>
@@ -14,8 +15,8 @@
 
 #include "cp1252.h"
 #include "deltager.h"
-#include "linjeleser.h"
 #include "listelinje.h"
+#include "postleser.h"
 #include "radlager.h"
 #include "standardstrommer.h"
 #include "strombuffer.h"
@@ -111,8 +112,12 @@ const char* linjeaarsak(linjeart art) {
       return "for f\xE5 felt";
     case linjeart::ikke_tall:
       return "ikke et helt tall";
+    case linjeart::tom_plassering:
+      return "tom plassering";
     case linjeart::utenfor:
       return "tallet m\xE5 v\xE6re mellom -2147483648 og 2147483647";
+    case linjeart::for_mange_tall:
+      return "mer enn fire tall etter navnet (velg plasseringene med --felt)";
     case linjeart::uavsluttet:
       return "anf\xF8rselstegn som ikke lukkes";
     case linjeart::for_lang:
@@ -122,41 +127,82 @@ const char* linjeaarsak(linjeart art) {
   }
 }
 
-// Reads one list and writes or keeps its rows; false if a line was
-// rejected.
-bool les_liste(std::streambuf& inn, const std::string& navn, radlager* lager) {
-  const auto leser = std::make_unique<linjeleser>(inn);
-  listelinje tolker;
-  listerad rad;
+// What a line gives: a row, written at once or kept for --sorter, or the
+// words on a rejected line, which follow the rows before it at once.
+struct utdata {
+  const std::string& navn;
+  radlager* lager;
   std::string tekst;
-  bool forste = true;  // no line of the file so far but skipped ones
-  bool alle = true;
-  std::string_view linje;
-  bool for_lang = false;
-  while (leser->neste(linje, for_lang)) {
-    const linjeart art =
-        for_lang ? linjeart::for_lang : tolker.tolk(linje, forste, rad);
-    if (art == linjeart::hoppes_over) continue;
-    forste = false;
-    if (art == linjeart::overskrift) continue;
-    if (art == linjeart::deltager) {
-      const int snitt =
-          snitt_av(rad.plass[0], rad.plass[1], rad.plass[2], rad.plass[3]);
-      tekst.clear();
-      skriv_rad(rad, snitt, tekst);
-      if (lager != nullptr) {
-        lager->legg_til(snitt, tekst);
-      } else {
-        standard_ut().sputn(tekst.data(),
-                            static_cast<std::streamsize>(tekst.size()));
-      }
-      continue;
+
+  void rad(const listerad& r) {
+    const int snitt = snitt_av(r.plass[0], r.plass[1], r.plass[2], r.plass[3]);
+    tekst.clear();
+    skriv_rad(r, snitt, tekst);
+    if (lager != nullptr) {
+      lager->legg_til(snitt, tekst);
+    } else {
+      standard_ut().sputn(tekst.data(),
+                          static_cast<std::streamsize>(tekst.size()));
     }
-    std::cerr << "snittliste: " << navn << ':' << leser->nummer() << ": "
+  }
+
+  void avvist(long nummer, linjeart art, std::string_view linje) const {
+    std::cerr << "snittliste: " << navn << ':' << nummer << ": "
               << linjeaarsak(art) << ": \"" << linje_vist(linje) << '"'
               << std::endl;
-    alle = false;
   }
+};
+
+// The first line of a file that may be its heading, held until the next
+// line shows.
+struct utsatt {
+  bool venter = false;
+  linjeart art = linjeart::deltager;
+  listerad rad;
+  long nummer = 0;
+  std::string linje;
+};
+
+// Reads one list and writes or keeps its rows; false if a line was
+// rejected. over_linjer: a quoted field may hold line breaks.
+bool les_liste(std::streambuf& inn, const std::string& navn, radlager* lager,
+               const std::array<std::size_t, 4>& felt, bool over_linjer) {
+  const auto leser = std::make_unique<postleser>(inn, over_linjer);
+  listelinje tolker(felt);
+  listerad rad;
+  utdata ut{navn, lager, {}};
+  utsatt forste;
+  bool alle = true;
+  const auto gi = [&](linjeart art, const listerad& r, long nummer,
+                      std::string_view linje) {
+    if (art == linjeart::deltager) {
+      ut.rad(r);
+    } else {
+      ut.avvist(nummer, art, linje);
+      alle = false;
+    }
+  };
+  post p;
+  while (leser->neste(p)) {
+    const linjeart art = p.for_lang     ? tolker.avvis(linjeart::for_lang)
+                         : p.uavsluttet ? tolker.avvis(linjeart::uavsluttet)
+                                        : tolker.tolk(p.tekst, rad);
+    if (art == linjeart::hoppes_over) continue;
+    if (forste.venter) {
+      forste.venter = false;
+      if (!tolker.var_overskrift()) {
+        gi(forste.art, forste.rad, forste.nummer, forste.linje);
+      }
+    }
+    if (art == linjeart::overskrift) continue;
+    if (art == linjeart::kanskje_overskrift) {
+      forste =
+          utsatt{true, tolker.ellers(), rad, p.nummer, std::string(p.tekst)};
+      continue;
+    }
+    gi(art, rad, p.nummer, p.tekst);
+  }
+  if (forste.venter) gi(forste.art, forste.rad, forste.nummer, forste.linje);
   return alle;
 }
 
@@ -179,7 +225,7 @@ bool les_fil(const char* fil, const valg& v, radlager* lager) {
                         ? dekoder(*v.tegnsett, gjenkjenning::bom)
                         : inndekoder(e);
   const auto inn = std::make_unique<innbuffer>(fd, e, d, standard_ut());
-  bool ok = les_liste(*inn, navn, lager);
+  bool ok = les_liste(*inn, navn, lager, v.felt, e == enhet::fil_eller_ror);
   if (inn->lesefeil() != nullptr) {
     meld_fil(navn, *inn->lesefeil());
     ok = false;

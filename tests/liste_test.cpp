@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <map>
+#include <random>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -35,13 +39,44 @@ INSTANTIATE_TEST_SUITE_P(tabell, liste_linux,
                            return i.param.navn;
                          });
 
-// Without --sorter each row is out while the next line is awaited.
+// Without --sorter each row, and each rejected line's message, is out
+// while the next line is awaited, wherever the rules let it be decided: a
+// first line titled 1 to 4 waits for the next, a record for its close.
 TEST(liste, rad_for_rad) {
+  const barn b =
+      start({"/bin/sh", "-c", "exec \"$0\" 2>&1", SNITTLISTE}, miljo());
+  const auto send = [&b](const std::string& linje) {
+    ASSERT_EQ(write(b.inn, linje.data(), linje.size()),
+              static_cast<ssize_t>(linje.size()));
+  };
+  send("x\n");
+  EXPECT_EQ(les_til(b.ut, "\"x\"\n"),
+            hode + "snittliste: -:1: for f\xC3\xA5 felt: \"x\"\n");
+  send("Ola;1;2;3;5\n");
+  EXPECT_EQ(les_til(b.ut, "\n"), "Ola;1;2;3;5;2;Flott innsats\n");
+  send("Kari;5;6;7;8;24\n");
+  EXPECT_EQ(les_til(b.ut, "--felt)\"\n"),
+            "snittliste: -:3: mer enn fire tall etter navnet (velg "
+            "plasseringene med --felt): \"Kari;5;6;7;8;24\"\n");
+  send("1023;\"Per\n");
+  send("Hansen\";1;1;1;1\n");
+  EXPECT_EQ(les_til(b.ut, "\n"), "1023 Per Hansen;1;1;1;1;1;Flott innsats\n");
+  close(b.inn);
+  EXPECT_EQ(les_til(b.ut, "\xFF"), "");
+  close(b.ut);
+  EXPECT_EQ(vent(b.pid), 1);
+}
+
+// A first line titled 1 to 4 is decided by the next line, and its row
+// comes as soon as that line has been read.
+TEST(liste, forste_linje_avgjort_av_neste) {
   const barn b = start({SNITTLISTE}, miljo());
-  const std::string linje = "Ola;1;2;3;4\n";
-  ASSERT_EQ(write(b.inn, linje.data(), linje.size()),
-            static_cast<ssize_t>(linje.size()));
-  EXPECT_EQ(les_til(b.ut, "innsats\n"), hode + "Ola;1;2;3;4;2;Flott innsats\n");
+  const std::string linjer = "Ola;1;2;3;4\nKari;5;6;7;8\n";
+  ASSERT_EQ(write(b.inn, linjer.data(), linjer.size()),
+            static_cast<ssize_t>(linjer.size()));
+  EXPECT_EQ(
+      les_til(b.ut, "Kari;5;6;7;8;6;Flott innsats\n"),
+      hode + "Ola;1;2;3;4;2;Flott innsats\nKari;5;6;7;8;6;Flott innsats\n");
   close(b.inn);
   EXPECT_EQ(les_til(b.ut, "\xFF"), "");
   close(b.ut);
@@ -63,6 +98,94 @@ TEST(liste, tegnsett_ikke_for_terminal) {
   ASSERT_EQ(write(b.ut, "\x04", 1), 1);
   EXPECT_EQ(vent(b.pid), 0);
   close(b.ut);
+}
+
+// The average, the sixth field of a row of the table.
+int snitt_i(const std::string& rad) {
+  std::size_t i = 0;
+  for (int felt = 0; felt < 5; ++felt) i = rad.find(';', i) + 1;
+  return std::stoi(rad.substr(i));
+}
+
+// --sorter keeps rows of the same average in their order: its table is
+// the unsorted table's rows, ordered by average here, by buckets that keep
+// each row where it came. Lists of many rows, most of them tied.
+TEST(liste, sortert_er_stabil) {
+  std::mt19937 tilfeldig(2026);
+  for (const int antall : {17, 40, 300}) {
+    std::string liste;
+    for (int n = 0; n < antall; ++n) {
+      liste += "N" + std::to_string(n);
+      for (int k = 0; k < 4; ++k) {
+        liste += ';' + std::to_string(1 + tilfeldig() % 3 * 10);
+      }
+      liste += '\n';
+    }
+    const kjoring usortert = kjor_liste({}, liste);
+    const kjoring sortert = kjor_liste({"--sorter"}, liste);
+    ASSERT_EQ(usortert.status, 0);
+    std::map<int, std::string> etter_snitt;
+    std::istringstream rader(usortert.ut.substr(hode.size()));
+    for (std::string rad; std::getline(rader, rad);) {
+      etter_snitt[snitt_i(rad)] += rad + '\n';
+    }
+    std::string forventet = hode;
+    for (const auto& [snitt, r] : etter_snitt) forventet += r;
+    EXPECT_EQ(sortert.ut, forventet) << antall << " rows";
+    EXPECT_EQ(sortert.status, 0);
+  }
+}
+
+// At a terminal a line stands alone: an open quote is answered at once,
+// not held for the lines after it.
+TEST(liste, terminal_uten_poster) {
+  const barn b = start_i_terminal({SNITTLISTE}, miljo());
+  const std::string linje = "1023;\"Per\n";
+  ASSERT_EQ(write(b.ut, linje.data(), linje.size()),
+            static_cast<ssize_t>(linje.size()));
+  const std::string melding =
+      "snittliste: -:1: anf\xC3\xB8rselstegn som ikke lukkes: "
+      "\"1023;\"Per\"\r\n";
+  const std::string vist = les_til(b.ut, melding);
+  EXPECT_NE(vist.find(melding), std::string::npos) << vist;
+  if (vist.find(melding) == std::string::npos) kill(b.pid, SIGKILL);
+  ASSERT_EQ(write(b.ut, "\x04", 1), 1);
+  EXPECT_EQ(vent(b.pid), 1);
+  close(b.ut);
+}
+
+// A record held past 1 MiB is none: its first line is rejected and the
+// lines it took are read again, each on its own.
+TEST(liste, post_over_grensen) {
+  const int antall = 90000;  // 12 bytes a line: past 1 MiB
+  std::string linjer;
+  std::string rader;
+  for (int n = 0; n < antall; ++n) {
+    linjer += "Ola;1;2;3;4\n";
+    rader += "Ola;1;2;3;4;2;Flott innsats\n";
+  }
+  const kjoring k = kjor_liste(
+      {}, "1023;\"Per\n" + linjer + "slutt\";1;2;3;4\nKari;5;6;7;8\n");
+  EXPECT_EQ(k.ut, hode + rader +
+                      "\"slutt\"\"\";1;2;3;4;2;Flott innsats\n"
+                      "Kari;5;6;7;8;6;Flott innsats\n");
+  EXPECT_EQ(k.feil,
+            "snittliste: -:1: anf\xC3\xB8rselstegn som ikke lukkes: "
+            "\"1023;\"Per\"\n");
+  EXPECT_EQ(k.status, 1);
+}
+
+// Within 1 MiB the same record holds: one member over all its lines.
+TEST(liste, post_innenfor_grensen) {
+  std::string linjer;
+  for (int n = 0; n < 80000; ++n) linjer += "Ola;1;2;3;4\n";
+  const kjoring k =
+      kjor_liste({}, "1023;\"Per\n" + linjer + "slutt\";1;2;3;4\n");
+  std::string navn = "1023 Per";
+  for (int n = 0; n < 80000; ++n) navn += " Ola;1;2;3;4";
+  EXPECT_EQ(k.ut, hode + "\"" + navn + " slutt\";1;2;3;4;2;Flott innsats\n");
+  EXPECT_EQ(k.feil, "");
+  EXPECT_EQ(k.status, 0);
 }
 
 TEST(liste, lokale_som_ikke_finnes) {

@@ -11,6 +11,10 @@ namespace liste {
 namespace {
 
 const std::string ikke_tall = "ikke et helt tall";
+const std::string for_faa = "for f\xC3\xA5 felt";
+const std::string uavsluttet = "anf\xC3\xB8rselstegn som ikke lukkes";
+const std::string fem_tall =
+    "mer enn fire tall etter navnet (velg plasseringene med --felt)";
 const std::string utenfor =
     "tallet m\xC3\xA5 v\xC3\xA6re mellom -2147483648 og 2147483647";
 
@@ -329,9 +333,138 @@ std::vector<tilfelle> felles_tilfeller(bool windows) {
        {},
        "\"Olsen, K\xC3\xA5re,3,5,7,9\nOla,1,2,3,4\n",
        hode + "Ola;1;2;3;4;2;Flott innsats\n",
-       avvist(1, "anf\xC3\xB8rselstegn som ikke lukkes",
-              "\"Olsen, K\xC3\xA5re,3,5,7,9"),
+       avvist(1, uavsluttet, "\"Olsen, K\xC3\xA5re,3,5,7,9"),
        1},
+      // A quote after a blank opens a field only where blanks separate.
+      {"sitat_etter_blank",
+       {},
+       {},
+       "Ola \"Kari, Olsen\" 1 2 3 4\n",
+       hode + "Ola Kari, Olsen;1;2;3;4;2;Flott innsats\n",
+       ""},
+      {"sitat_inne_i_navn",
+       {},
+       {},
+       "1023;K\xC3\xA5re \"K\xC3\xA5ka\" Olsen;3;5;7;9\n",
+       hode + "\"1023 K\xC3\xA5re \"\"K\xC3\xA5ka\"\" Olsen\";3;5;7;9;6;"
+              "Flott innsats\n",
+       ""},
+      // A cell with a line break (Alt+Enter), as a spreadsheet saves it:
+      // one record, the break a blank, the lines after it numbered on.
+      {"navn_med_linjeskift",
+       {},
+       {},
+       "Nr;Navn;P1;P2;P3;P4\n1023;\"K\xC3\xA5re\nOlsen\";3;5;7;9\nx\n"
+       "1024;\"Per\";1;2;3;4\n",
+       hode + "1023 K\xC3\xA5re Olsen;3;5;7;9;6;Flott innsats\n"
+              "1024 Per;1;2;3;4;2;Flott innsats\n",
+       avvist(4, for_faa, "x"),
+       1},
+      // CR LF, a blank line inside the quotes: one run of breaks, one
+      // blank; a rejected record named by its first line, shown whole.
+      {"navn_med_linjeskift_crlf",
+       {},
+       {},
+       "Nr;Navn;P1;P2;P3;P4\r\n1023;\"K\xC3\xA5re\r\n\r\nOlsen\";3;5;7;9\r\n"
+       "1024;\"Per\r\nHansen\";1;x;3;4\r\nx\r\n1025;Siri;9;9;9;9\r\n",
+       hode + "1023 K\xC3\xA5re Olsen;3;5;7;9;6;Flott innsats\n"
+              "1025 Siri;9;9;9;9;9;Flott innsats\n",
+       avvist(5, ikke_tall, "1024;\"Per Hansen\";1;x;3;4") +
+           avvist(7, for_faa, "x"),
+       1},
+      // A quote that never closes costs its own line, not those after it.
+      {"uavsluttet_sitat_midt_i",
+       {},
+       {},
+       "Ola;1;2;3;4\n1023;\"K\xC3\xA5re;3;5;7;9\nKari;5;6;7;8\nPer;1;1;1;1\n",
+       hode + "Ola;1;2;3;4;2;Flott innsats\nKari;5;6;7;8;6;Flott innsats\n"
+              "Per;1;1;1;1;1;Flott innsats\n",
+       avvist(2, uavsluttet, "1023;\"K\xC3\xA5re;3;5;7;9"),
+       1},
+      // A stray quote after the close: no record, and the next line is
+      // read on its own.
+      {"loest_sitat",
+       {},
+       {},
+       "1023;\"K\xC3\xA5re;3;5;7;9\n1024;Per\"s;1;2;3;4\n"
+       "1025;\"Siri\" N;9;9;9;9\n",
+       hode + "\"1024 Per\"\"s\";1;2;3;4;2;Flott innsats\n"
+              "1025 Siri N;9;9;9;9;9;Flott innsats\n",
+       avvist(1, uavsluttet, "1023;\"K\xC3\xA5re;3;5;7;9"),
+       1},
+      // A CR LF file's rejected line is named by its own number.
+      {"crlf_linjenummer",
+       {},
+       {},
+       "Ola;1;2;3;4\r\nx\r\nKari;5;6;7;8\r\n",
+       hode + "Ola;1;2;3;4;2;Flott innsats\nKari;5;6;7;8;6;Flott innsats\n",
+       avvist(2, for_faa, "x"),
+       1},
+      {"crlf_linjenummer_fil",
+       {"Ola;1;2;3;4\r\n\r\n\"Per\r\nHansen\";1;2;3\r\nKari;5;6;7;8\r\n"},
+       {"@0"},
+       "",
+       hode + "Ola;1;2;3;4;2;Flott innsats\nKari;5;6;7;8;6;Flott innsats\n",
+       "snittliste: @0:3: ikke et helt tall: \"\"Per Hansen\";1;2;3\"\n",
+       1},
+      // An empty last cell under a heading is a field: no placement.
+      {"tom_siste_celle",
+       {},
+       {},
+       "Nr;Navn;P1;P2;P3;P4\r\n1023;K\xC3\xA5re;3;5;7;\r\n"
+       "1024;Per;1;2;3;4;;\r\n1025;Siri;;9;9;9\r\n",
+       hode + "1024 Per;1;2;3;4;2;Flott innsats\n",
+       avvist(2, "tom plassering", "1023;K\xC3\xA5re;3;5;7;") +
+           avvist(4, "tom plassering", "1025;Siri;;9;9;9"),
+       1},
+      // A sum after the placements is a fifth number, never a placement.
+      {"sumkolonne",
+       {},
+       {},
+       "Nr;Navn;P1;P2;P3;P4;Sum\n1023;K\xC3\xA5re Olsen;3;5;7;9;24\n"
+       "K\xC3\xA5re;3;5;7;9;24\n1025;3;5;7;9\n",
+       hode + "1025;3;5;7;9;6;Flott innsats\n",
+       avvist(2, fem_tall, "1023;K\xC3\xA5re Olsen;3;5;7;9;24") +
+           avvist(3, fem_tall, "K\xC3\xA5re;3;5;7;9;24"),
+       1},
+      // The same list with its placements named: the sum is not read,
+      // and a line that lacks a placement's field has too few.
+      {"sumkolonne_med_felt",
+       {},
+       {"--felt=3-6"},
+       "Nr;Navn;P1;P2;P3;P4;Sum\n1023;K\xC3\xA5re Olsen;3;5;7;9;24\n"
+       "1024;Per;1;2;3;4;x\n1025;Siri;9;9;9\n1026;Ola;1;;3;4;8\n",
+       hode + "1023 K\xC3\xA5re Olsen;3;5;7;9;6;Flott innsats\n"
+              "1024 Per;1;2;3;4;2;Flott innsats\n",
+       avvist(4, for_faa, "1025;Siri;9;9;9") +
+           avvist(5, "tom plassering", "1026;Ola;1;;3;4;8"),
+       1},
+      // Titles 1 to 4 over member numbers: a heading.
+      {"overskrift_titlet_med_tall",
+       {},
+       {},
+       "# MFL\nNr;Navn;1;2;3;4\n\n1023;K\xC3\xA5re Olsen;3;5;7;9\n",
+       hode + "1023 K\xC3\xA5re Olsen;3;5;7;9;6;Flott innsats\n",
+       ""},
+      // The first member, over a member with no number where it has its
+      // name, and one alone.
+      {"forste_medlem_ikke_overskrift",
+       {"1023;Ola;1;2;3;4\n1024;Kari;5;6;7;8\n", "Ola Nordmann;1;2;3;4\n"},
+       {"@0", "@1"},
+       "",
+       hode + "1023 Ola;1;2;3;4;2;Flott innsats\n"
+              "1024 Kari;5;6;7;8;6;Flott innsats\n"
+              "Ola Nordmann;1;2;3;4;2;Flott innsats\n",
+       ""},
+      // Years over the placements stay a member; with --sorter too, in
+      // its place.
+      {"aarstall_er_medlem",
+       {},
+       {"--sorter"},
+       "Navn;2023;2024;2025;2026\nNr;Navn;1;2;3;4\nPer;1;1;1;1\n",
+       hode + "Per;1;1;1;1;1;Flott innsats\nNr Navn;1;2;3;4;2;Flott innsats\n"
+              "Navn;2023;2024;2025;2026;2024;Her m\xC3\xA5 det forbedres\n",
+       ""},
       // A heading is only the first line: later, it is a bad line.
       {"overskrift_bare_forst",
        {},
@@ -440,6 +573,33 @@ std::vector<tilfelle> felles_tilfeller(bool windows) {
               "Siri;9;9;9;9;9;Flott innsats\n",
        ""},
   };
+  // Saved by LibreOffice Calc from tests/data/medlemmer.fods (see
+  // lag_regneark.sh there): text in quotes, a cell with a line break, an
+  // empty last cell.
+  const std::string regneark =
+      hode +
+      "1023 K\xC3\xA5re Olsen;3;5;7;9;6;Flott innsats\n"
+      "1024 \xC3\x85se \xC3\x98"
+      "deg\xC3\xA5rd;12;30;7;0;12;P\xC3\xA5 det jevne\n"
+      "\"1025 Bj\xC3\xB8rn \"\"Sj\xC3\xB8"
+      "bj\xC3\xB8rn\"\" S\xC3\xA6ther\";40;35;31;60;41;"
+      "Her m\xC3\xA5 det forbedres\n"
+      "1026 Ola Nordmann;1;2;3;4;2;Flott innsats\n"
+      "1027 Olsen, Kari;10;10;10;11;10;Flott innsats\n"
+      "\"1028 Fisk; Per\";20;21;20;20;20;P\xC3\xA5 det jevne\n";
+  const auto lagret = [&regneark](const char* navn, const char* fil,
+                                  const char* siste) {
+    return tilfelle{navn,     {},
+                    {},       les_fil(std::string(TESTDATA "/") + fil),
+                    regneark, avvist(9, "tom plassering", siste),
+                    1};
+  };
+  raa.push_back(lagret("libreoffice_semikolon", "libreoffice-semikolon.csv",
+                       "1029;\"Siri Dahl\";9;9;9;"));
+  raa.push_back(lagret("libreoffice_komma", "libreoffice-komma.csv",
+                       "1029,\"Siri Dahl\",9,9,9,"));
+  raa.push_back(lagret("libreoffice_tabulator", "libreoffice-tabulator.csv",
+                       "1029?\"Siri Dahl\"?9?9?9?"));
   for (tilfelle& t : raa) t.raa = true;
   alle.insert(alle.end(), raa.begin(), raa.end());
   legg_til_valg(alle, hjelp);
