@@ -90,11 +90,11 @@ TEST(liste, tegnsett_ikke_for_terminal) {
       start_i_terminal({SNITTLISTE, "--tegnsett=latin1", "-"}, miljo());
   const std::string hode_vist = hode.substr(0, hode.size() - 1) + "\r\n";
   EXPECT_EQ(les_til(b.ut, hode_vist), hode_vist);
-  const std::string linje = "K\xC3\xA5re;1;2;3;4\n";
+  const std::string linje = "K\xC3\xA5re;1;2;3;5\n";
   ASSERT_EQ(write(b.ut, linje.data(), linje.size()),
             static_cast<ssize_t>(linje.size()));
   EXPECT_EQ(les_til(b.ut, "innsats\r\n"),
-            "K\xC3\xA5re;1;2;3;4\r\nK\xC3\xA5re;1;2;3;4;2;Flott innsats\r\n");
+            "K\xC3\xA5re;1;2;3;5\r\nK\xC3\xA5re;1;2;3;5;2;Flott innsats\r\n");
   ASSERT_EQ(write(b.ut, "\x04", 1), 1);
   EXPECT_EQ(vent(b.pid), 0);
   close(b.ut);

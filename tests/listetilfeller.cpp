@@ -72,6 +72,13 @@ const std::string per_kaare_sortert =
     hode +
     "1023 K\xC3\xA5re Olsen;3;5;7;9;6;Flott innsats\n"
     "Per;40;40;40;40;40;Her m\xC3\xA5 det forbedres\n";
+// The same two with their placements in fields 3 to 6, for --felt.
+const std::string per_kaare_3_6 =
+    "Per;Hansen;40;40;40;40\n1023;K\xC3\xA5re Olsen;3;5;7;9\n";
+const std::string per_kaare_3_6_sortert =
+    hode +
+    "1023 K\xC3\xA5re Olsen;3;5;7;9;6;Flott innsats\n"
+    "Per Hansen;40;40;40;40;40;Her m\xC3\xA5 det forbedres\n";
 
 // A usage error: nothing read, nothing written, one line and the hint.
 tilfelle bruksfeil(const char* navn, std::vector<std::string> argumenter,
@@ -101,10 +108,10 @@ void legg_til_valg(std::vector<tilfelle>& alle, const std::string& hjelp) {
       {"hjelp_foran_versjon_kort", {}, {"-h", "--v"}, "", hjelp, ""},
       // A file before the options, and one between them.
       {"valg_etter_filer",
-       {"Per;40;40;40;40\n", "1023;K\xC3\xA5re Olsen;3;5;7;9\n"},
+       {"Per;Hansen;40;40;40;40\n", "1023;K\xC3\xA5re Olsen;3;5;7;9\n"},
        {"@0", "--sorter", "@1", "-f3-6"},
        "",
-       per_kaare_sortert,
+       per_kaare_3_6_sortert,
        ""},
       {"fil_etter_dobbel_strek",
        {per_kaare},
@@ -114,31 +121,31 @@ void legg_til_valg(std::vector<tilfelle>& alle, const std::string& hjelp) {
               "1023 K\xC3\xA5re Olsen;3;5;7;9;6;Flott innsats\n",
        "snittliste: -s: No such file or directory\n",
        1},
-      // --felt as its forms write it; the placements are the last four.
-      {"felt_samlet", {}, {"-sf3-6"}, per_kaare, per_kaare_sortert, ""},
+      // --felt as its forms write it; the placements are fields 3 to 6.
+      {"felt_samlet", {}, {"-sf3-6"}, per_kaare_3_6, per_kaare_3_6_sortert, ""},
       {"felt_kort_for_seg",
        {},
        {"-f", "3,4,5,6", "-s"},
-       per_kaare,
-       per_kaare_sortert,
+       per_kaare_3_6,
+       per_kaare_3_6_sortert,
        ""},
       {"felt_lang",
        {},
        {"--felt=3-4,5-6", "-s"},
-       per_kaare,
-       per_kaare_sortert,
+       per_kaare_3_6,
+       per_kaare_3_6_sortert,
        ""},
       {"felt_lang_for_seg",
        {},
        {"--felt", "3-6", "-s"},
-       per_kaare,
-       per_kaare_sortert,
+       per_kaare_3_6,
+       per_kaare_3_6_sortert,
        ""},
       {"felt_forkortet",
        {},
        {"--fe=3-6", "-s"},
-       per_kaare,
-       per_kaare_sortert,
+       per_kaare_3_6,
+       per_kaare_3_6_sortert,
        ""},
       bruksfeil("ukjent_langt", {"--sortert"}, "ukjent valg: --sortert"),
       bruksfeil("ukjent_med_verdi", {"--farge=gr\xC3\xB8nn"},
