@@ -50,6 +50,13 @@ bool lokalet_har_en_byte_per_tegn() {
 }
 #endif
 
+// Whether a file's first byte beyond ASCII may choose between UTF-8 and a
+// single-byte set: where the locale reads either. A UTF-8 locale meets
+// lists that Excel saved in Windows-1252 as often as UTF-8 ones.
+bool velger_utf8_eller_en_byte() {
+  return lokalets_koding() == koding::utf8 || lokalet_har_en_byte_per_tegn();
+}
+
 // Output in the locale's encoding, which is never UTF-16: a console takes
 // UTF-16 without a table.
 tegntabell lokalets_tabell() {
@@ -92,8 +99,8 @@ dekoder inndekoder(enhet e) {
     case enhet::fil_eller_ror:
       break;
   }
-  return {fra, lokalet_har_en_byte_per_tegn() ? gjenkjenning::bom_utf16_utf8
-                                              : gjenkjenning::bom_utf16};
+  return {fra, velger_utf8_eller_en_byte() ? gjenkjenning::bom_utf16_utf8
+                                           : gjenkjenning::bom_utf16};
 }
 
 std::string som_vist(const systemfeil& feil) {

@@ -46,6 +46,30 @@ TEST(c_lokale, leser_utf8) {
   EXPECT_EQ(k.status, 0);
 }
 
+// ... and Windows-1252, as Norwegian Excel saves its CSV: the first byte
+// beyond ASCII tells which, in POSIX as in C.
+TEST(c_lokale, leser_cp1252_eller_utf8) {
+  const struct {
+    std::string inn;
+    std::string vist;  // UTF-8
+  } tilfeller[] = {
+      {"K\xE5re 9\n1 2 3 4\n", "K\xC3\xA5re"},
+      {"\xC3\x85se 9\n1 2 3 4\n", "\xC3\x85se"},
+  };
+  for (const char* lokale : {"C", "POSIX"}) {
+    for (const auto& t : tilfeller) {
+      SCOPED_TRACE(std::string(lokale) + ": " + t.vist);
+      const kjoring k = kjor_program(t.inn, lokale);
+      EXPECT_EQ(k.ut, banner() + forste + alle_fire + resultat +
+                          "2 Flott innsats \n" + neste + forste + "\n");
+      EXPECT_EQ(k.feil, "Ugyldig verdi \"" + t.vist +
+                            "\": skriv et helt tall.\n"
+                            "Hoppet over resten av linjen: \"9\"\n");
+      EXPECT_EQ(k.status, 0);
+    }
+  }
+}
+
 // Only the character-handling locale is selected: an unknown locale for
 // another category changes nothing.
 TEST(dialog, ukjent_lc_time) {
@@ -150,6 +174,13 @@ std::vector<i_lokale> i_norske_lokaler() {
       // A file from an editor that saves UTF-8 without a mark.
       {"utf8_fil_i_latin1", "ISO-8859-1", "P\xC3\xA5meldte\n1 2 3 4\n", "",
        avvist_latin1(), "Ugyldig verdi \"P\xE5meldte\": skriv et helt tall.\n",
+       0},
+      // Excel's Windows-1252 in a UTF-8 locale.
+      {"cp1252_fil_i_utf8", "UTF-8", "K\xE5re 9\n1 2 3 4\n", "",
+       banner() + forste + alle_fire + resultat + "2 Flott innsats \n" + neste +
+           forste + "\n",
+       "Ugyldig verdi \"K\xC3\xA5re\": skriv et helt tall.\n"
+       "Hoppet over resten av linjen: \"9\"\n",
        0},
       // Each failure line with its cause as the system words it in
       // Norwegian.

@@ -75,11 +75,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "Ugyldig verdi \"1\xC3\xB8\": skriv et helt tall.\n"
                     "Hoppet over resten av linjen: \"9\"\n" +
                     alle_fire + to_flott + forste + "\n"},
-        // A byte that starts a character the next piece does not finish.
+        // A byte that starts a sequence the next piece does not finish: no
+        // UTF-8, so Windows-1252 from that byte on, where \xC3 is U+00C3.
         i_biter{"ufullstendig_bokstav",
                 {"\xC3", "A 9\n1 2 3 4\n"},
                 banner() + forste +
-                    "Ugyldig verdi \"?A\": skriv et helt tall.\n"
+                    "Ugyldig verdi \"\u00C3A\": skriv et helt tall.\n"
                     "Hoppet over resten av linjen: \"9\"\n" +
                     alle_fire + to_flott + forste + "\n"},
         // UTF-16: the mark, then a unit, cut in two.

@@ -80,6 +80,15 @@ std::vector<tilfelle> felles_tilfeller() {
       {"utf8_uten_bom", "P\xC3\xA5meldte\n1 2 3 4\n",
        banner() + forste + alle_fire + to_flott + forste + "\n",
        ugyldig("P\xC3\xA5meldte")},
+      // Excel's CSV is Windows-1252: a byte that starts no UTF-8 makes the
+      // rest Windows-1252, where the default is UTF-8 as well.
+      {"cp1252_uten_bom", "K\xE5re 9\n\xD8ye\n1 2 3 4\n",
+       banner() + forste + forste + alle_fire + to_flott + forste + "\n",
+       ugyldig("K\xC3\xA5re") + hoppet("9") + ugyldig("\xC3\x98ye")},
+      // \xC3\x85 would be two letters of Windows-1252 too; it is U+00C5.
+      {"utf8_med_aa_forst", "\xC3\x85se 9\n1 2 3 4\n",
+       banner() + forste + alle_fire + to_flott + forste + "\n",
+       ugyldig("\xC3\x85se") + hoppet("9")},
       // U+041A is 1A 04: the byte 0x1A inside it ends nothing.
       i_utf16(avvist("utf16_med_1a_byte", "\xD0\x9A", ugyldig("?"))),
       i_utf16(avvist("utf16_bokstav_vises", "1\xC3\xB8", ugyldig("1\xC3\xB8"))),
