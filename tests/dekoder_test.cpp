@@ -218,7 +218,21 @@ INSTANTIATE_TEST_SUITE_P(
         dekoding{"utf8_avbrutt_av_slutten", utf8, fil_en_byte, "1\xE2\x82",
                  "1\xE2\x82"},
         dekoding{"utf8_bom_avgjoer", utf8, fil_en_byte, "\xEF\xBB\xBF\xE5",
-                 "\x81"}),
+                 "\x81"},
+        // UTF-16 is never read as UTF-8, though a unit's low byte may look
+        // like a lead byte: U+B8C3 is C3 B8 in little-endian order.
+        dekoding{"utf16le_ikke_utf8", cp1252, fil_en_byte,
+                 s("\xFF\xFE"
+                   "K\0\xC3\xB8;\0\xE5\0",
+                   10),
+                 "K\x81;\xE5"},
+        dekoding{"utf16le_ikke_utf8_i_utf8", utf8, fil_en_byte,
+                 s("\xFF\xFE"
+                   "K\0\xC3\xB8;\0\xE5\0",
+                   10),
+                 "K\x81;\xE5"},
+        dekoding{"utf16le_uten_bom_ikke_utf8", utf8, fil_en_byte,
+                 s("K\0\xC3\xB8;\0\xE5\0", 8), "K\x81;\xE5"}),
     [](const auto& i) { return i.param.navn; });
 
 }  // namespace

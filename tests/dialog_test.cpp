@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include "utf16.h"
+
 namespace {
 
 using namespace dialog;
@@ -174,6 +176,19 @@ std::vector<i_lokale> i_norske_lokaler() {
       // A file from an editor that saves UTF-8 without a mark.
       {"utf8_fil_i_latin1", "ISO-8859-1", "P\xC3\xA5meldte\n1 2 3 4\n", "",
        avvist_latin1(), "Ugyldig verdi \"P\xE5meldte\": skriv et helt tall.\n",
+       0},
+      // Latin-1 lacks the euro sign: '?', never Windows-1252's 0x80.
+      {"euro_i_latin1", "ISO-8859-1", "5\xE2\x82\xAC 9\n1 2 3 4\n", "",
+       avvist_latin1(),
+       "Ugyldig verdi \"5?\": skriv et helt tall.\n"
+       "Hoppet over resten av linjen: \"9\"\n",
+       0},
+      // U+B8C3 is C3 B8 in little-endian order: still UTF-16, not UTF-8.
+      {"utf16_i_latin1", "ISO-8859-1",
+       utf16("\xEB\xA3\x83\xC3\xB8 9\r\n1 2 3 4\r\n", true), "",
+       avvist_latin1(),
+       "Ugyldig verdi \"?\xF8\": skriv et helt tall.\n"
+       "Hoppet over resten av linjen: \"9\"\n",
        0},
       // Excel's Windows-1252 in a UTF-8 locale.
       {"cp1252_fil_i_utf8", "UTF-8", "K\xE5re 9\n1 2 3 4\n", "",

@@ -66,6 +66,14 @@ const std::string aa_forst_ut =
     "\xC3\x85se \xC3\x98"
     "deg\xC3\xA5rd;12;30;7;0;12;P\xC3\xA5 det jevne\n";
 
+// UTF-16 with its mark whose first character beyond ASCII, U+B8C3, is
+// C3 B8 in little-endian order, as a UTF-8 lead byte and its follower.
+const std::string utf16_ligner_utf8 =
+    utf16("Kari \xEB\xA3\x83\t1\t2\t3\t4\r\n\xC3\x85se\t5\t6\t7\t8\r\n", true);
+const std::string utf16_ligner_utf8_ut =
+    hode +
+    "Kari ?;1;2;3;4;2;Flott innsats\n\xC3\x85se;5;6;7;8;6;Flott innsats\n";
+
 class liste_koding : public testing::TestWithParam<kodet_liste> {};
 
 TEST_P(liste_koding, som_ventet) {
@@ -83,7 +91,9 @@ INSTANTIATE_TEST_SUITE_P(
         kodet_liste{"excel_som_fil", "C.UTF-8", excel, excel_ut, excel_feil, 1,
                     true},
         kodet_liste{"aa_forst_i_c_utf8", "C.UTF-8", aa_forst, aa_forst_ut},
-        kodet_liste{"aa_forst_i_c", "C", aa_forst, aa_forst_ut}),
+        kodet_liste{"aa_forst_i_c", "C", aa_forst, aa_forst_ut},
+        kodet_liste{"utf16_ligner_utf8_i_c_utf8", "C.UTF-8", utf16_ligner_utf8,
+                    utf16_ligner_utf8_ut}),
     [](const auto& i) { return i.param.navn; });
 
 // In the Norwegian locales that the setup test norske_lokaler makes.
@@ -120,7 +130,19 @@ INSTANTIATE_TEST_SUITE_P(
                     1},
         kodet_liste{"aa_forst_i_latin1", latin1, aa_forst,
                     hode + "\xC5se \xD8"
-                           "deg\xE5rd;12;30;7;0;12;P\xE5 det jevne\n"}),
+                           "deg\xE5rd;12;30;7;0;12;P\xE5 det jevne\n"},
+        kodet_liste{"utf16_ligner_utf8_i_latin1", latin1, utf16_ligner_utf8,
+                    hode + "Kari ?;1;2;3;4;2;Flott innsats\n"
+                           "\xC5se;5;6;7;8;6;Flott innsats\n"},
+        // Latin-1 lacks the typographic apostrophe that Windows-1252 holds
+        // at 0x92, a control character in Latin-1: '?' in the table and in
+        // a message alike.
+        kodet_liste{
+            "apostrof_i_latin1", latin1,
+            "Kari O\xE2\x80\x99Neil;1;2;3;4\n"
+            "Per O\xE2\x80\x99Neil;1;x;3;4\n",
+            hode + "Kari O?Neil;1;2;3;4;2;Flott innsats\n",
+            "snittliste: -:2: ikke et helt tall: \"Per O?Neil;1;x;3;4\"\n", 1}),
     [](const auto& i) { return i.param.navn; });
 
 }  // namespace

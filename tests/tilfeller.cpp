@@ -91,6 +91,10 @@ std::vector<tilfelle> felles_tilfeller() {
        ugyldig("\xC3\x85se") + hoppet("9")},
       // U+041A is 1A 04: the byte 0x1A inside it ends nothing.
       i_utf16(avvist("utf16_med_1a_byte", "\xD0\x9A", ugyldig("?"))),
+      // U+B8C3 is C3 B8, a UTF-8 lead byte and all, in little-endian
+      // order: UTF-16 is never taken for UTF-8.
+      i_utf16(avvist("utf16_ligner_utf8", "\xEB\xA3\x83\xC3\xB8",
+                     ugyldig("?\xC3\xB8"))),
       i_utf16(avvist("utf16_bokstav_vises", "1\xC3\xB8", ugyldig("1\xC3\xB8"))),
   };
   // A mark anywhere but at the very start is nothing.

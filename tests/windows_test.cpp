@@ -11,6 +11,7 @@
 #include <string>
 
 #include "dialog.h"
+#include "utf16.h"
 
 namespace {
 
@@ -115,6 +116,13 @@ TEST_F(windows, liste_i_tegnsettet_bytene_viser) {
        "deg\xC3\xA5rd;12;30;7;0\n",
        hode + "\xC3\x85se \xC3\x98"
               "deg\xC3\xA5rd;12;30;7;0;12;P\xC3\xA5 det jevne\n",
+       "", 0},
+      // U+B8C3 is C3 B8 in little-endian order: still UTF-16, not UTF-8.
+      {"utf16_ligner_utf8",
+       utf16("Kari \xEB\xA3\x83\t1\t2\t3\t4\r\n\xC3\x85se\t5\t6\t7\t8\r\n",
+             true),
+       hode + "Kari ?;1;2;3;4;2;Flott innsats\n"
+              "\xC3\x85se;5;6;7;8;6;Flott innsats\n",
        "", 0},
   };
   const plattform p = wine();
