@@ -99,6 +99,20 @@ TEST(dialog, lukking_som_feiler) {
   EXPECT_EQ(k.status, 1);
 }
 
+// The count of rejected values closes the dialogue, before a failure line.
+TEST(dialog, antall_avviste_foer_feillinje) {
+  const kjoring k =
+      kjor({program()}, "x\n1 2 3 4\n",
+           {"LC_ALL=C.UTF-8", "PATH=/usr/bin:/bin", "LD_PRELOAD=" LUKK_FEILER,
+            "ASAN_OPTIONS=verify_asan_link_order=0"});
+  EXPECT_EQ(k.ut, banner() + forste + alle_fire + resultat +
+                      "2 Flott innsats \n" + neste + forste + "\n");
+  EXPECT_EQ(k.feil, "Ugyldig verdi \"x\": skriv et helt tall.\n" + avviste(1) +
+                        "snittplassering: skrivefeil p\xC3\xA5 standard ut: "
+                        "Input/output error\n");
+  EXPECT_EQ(k.status, 1);
+}
+
 // A run in a Norwegian locale: all three streams, byte for byte as that
 // locale's character set has them.
 struct i_lokale {
