@@ -235,11 +235,14 @@ void kjor_dialog(const std::string& data, bool fra_fil,
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
                                       std::size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
-  // As a file or pipe is read in a UTF-8 locale, and where the default is
-  // Windows-1252 and UTF-8 is guessed at the first letter beyond ASCII.
+  // As a file or pipe is read in a UTF-8 locale, where the first letter
+  // beyond ASCII chooses between UTF-8 and Windows-1252; where the default
+  // is Windows-1252 and UTF-8 is guessed; and with no guess, as in other
+  // multibyte locales.
   const std::string tekst =
-      dekodet(bytes, koding::utf8, gjenkjenning::bom_utf16);
+      dekodet(bytes, koding::utf8, gjenkjenning::bom_utf16_utf8);
   (void)dekodet(bytes, koding::cp1252, gjenkjenning::bom_utf16_utf8);
+  (void)dekodet(bytes, koding::utf8, gjenkjenning::bom_utf16);
   // Read as a file's rows, where an empty field is an empty value, and as
   // typed at a terminal.
   for (const bool fra_fil : {true, false}) {
