@@ -96,37 +96,89 @@ std::string dekodet(const char* data, std::size_t size, koding fra,
   return tekst.substr(0, tekst.find('\x1a'));
 }
 
-// Reads every token and checks each against its text; returns the values.
-std::vector<long long> les_alle(const std::string& data) {
+// A line's fields as a file's rows have them, kept here from the text
+// alone: whether the line has had a value, the ';' since its first one,
+// and whether the field the last of them opened is still empty.
+struct linjefelt {
+  bool har_verdi = false;
+  int semikolon = 0;
+  bool felt_tomt = false;
+};
+
+// Where the next token starts at or after p, or, if a ';' first ends an
+// empty field among the line's first four counted from its first value,
+// the position just past that ';' with tomt set. The end of the data if
+// neither comes.
+std::size_t neste_token(const std::string& data, std::size_t p, bool fra_fil,
+                        linjefelt& f, bool& tomt) {
+  tomt = false;
+  for (; p < data.size(); ++p) {
+    const char c = data[p];
+    if (c == '\n' || c == '\r') {
+      f = {};
+    } else if (c == ';') {
+      if (f.har_verdi && f.felt_tomt && f.semikolon < 4 && fra_fil) {
+        tomt = true;
+        return p + 1;
+      }
+      if (f.har_verdi) {
+        ++f.semikolon;
+        f.felt_tomt = true;
+      }
+    } else if (!er_blank(c)) {
+      return p;
+    }
+  }
+  return p;
+}
+
+// Reads every token and checks each against its text; returns the values
+// and, in avviste, how many were rejected.
+std::vector<long long> les_alle(const std::string& data, bool fra_fil,
+                                long& avviste) {
   std::istringstream inn(data);
   std::vector<long long> tall;
   vist_tekst vist;
+  lesing l;
+  l.fra_fil = fra_fil;
+  linjefelt felt;
+  avviste = 0;
   const std::size_t grense = data.size();
   for (;;) {
     const std::streamoff fra = inn.tellg();
     int verdi = 0;
-    const utfall r = les_plassering(inn, verdi, vist);
-    if (r == utfall::tomt) break;
+    const utfall r = les_plassering(inn, l, verdi, vist);
+    bool tomt_felt = false;
+    const std::size_t start = neste_token(data, static_cast<std::size_t>(fra),
+                                          fra_fil, felt, tomt_felt);
+    if (r == utfall::tomt) {
+      krev(start == grense && !tomt_felt);
+      break;
+    }
+    krev((r == utfall::tomt_felt) == tomt_felt);
+    if (r != utfall::tall) ++avviste;
     // Only a rejected token is shown, and ends in a NUL.
-    const std::string ventet_vist = r == utfall::tall ? "" : vist;
+    const std::string ventet_vist =
+        r == utfall::tall || r == utfall::tomt_felt ? "" : vist;
     vist_tekst rest;
-    const bool hoppet = r != utfall::tall && forkast_linje(inn, rest);
+    const bool hoppet = r != utfall::tall && forkast_linje(inn, l, rest);
     inn.clear(inn.rdstate() & ~std::ios::eofbit);  // so tellg answers
     std::streamoff til = inn.tellg();
     if (til < 0) til = static_cast<std::streamoff>(data.size());
     krev(til > fra);  // the reader always makes progress
-    std::size_t start = static_cast<std::size_t>(fra);
-    while (er_blank(data[start])) ++start;
     std::size_t slutt = start;
-    while (slutt < grense && !er_blank(data[slutt])) ++slutt;
-    krev(slutt <= grense && start < slutt);
+    while (!tomt_felt && slutt < grense && !er_blank(data[slutt])) ++slutt;
+    krev(slutt <= grense && (tomt_felt || start < slutt));
     const std::string token = data.substr(start, slutt - start);
     if (r == utfall::tall) {
       krev(static_cast<std::size_t>(til) == slutt);
       krev(kanonisk(token) == std::to_string(verdi));
       tall.push_back(verdi);
+      felt.har_verdi = true;
+      felt.felt_tomt = false;
     } else {
-      krev(kanonisk(token).empty());
+      felt = {};  // the rest of the line is dropped
+      krev(tomt_felt || kanonisk(token).empty());
       krev(ventet_vist.size() <= 35);
       for (char c : ventet_vist) krev(kan_vises(c));
       // The rest of the line is gone, the line end with it, and said to be
@@ -159,14 +211,19 @@ const char* vurdert(long long snitt) {
   return " Her m\xE5 det forbedres ";
 }
 
-// Runs the dialogue and checks each result line against the values read.
-void kjor_dialog(const std::string& data, const std::vector<long long>& tall) {
+// Runs the dialogue and checks each result line against the values read,
+// and its count of rejections against theirs.
+void kjor_dialog(const std::string& data, bool fra_fil,
+                 const std::vector<long long>& tall, long avviste) {
   std::istringstream inn(data);
   std::ostringstream ut;
   std::ostringstream feil;
+  lesing l;
+  l.fra_fil = fra_fil;
   std::size_t deltagere = 0;
-  while (beregn_deltager(inn, ut, feil)) ++deltagere;
+  while (beregn_deltager(inn, l, ut, feil)) ++deltagere;
   krev(deltagere == tall.size() / 4);
+  krev(l.avviste == avviste);
 
   const std::string tekst = ut.str();
   const std::string merke = "\nSnittplasseringen 4 siste resultater er: ";
@@ -200,17 +257,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
                                       std::size_t size) {
   // libFuzzer's copy holds exactly the bytes: the decoder reads them there.
   const char* const bytes = reinterpret_cast<const char*>(data);
-  // As a file or pipe is read in a UTF-8 locale, and where the default is
-  // Windows-1252 and UTF-8 is guessed at the first letter beyond ASCII.
+  // As a file or pipe is read in a UTF-8 locale, where the first letter
+  // beyond ASCII chooses between UTF-8 and Windows-1252; where the default
+  // is Windows-1252 and UTF-8 is guessed; and with no guess, as in other
+  // multibyte locales.
   const std::string tekst =
-      dekodet(bytes, size, koding::utf8, gjenkjenning::bom_utf16);
+      dekodet(bytes, size, koding::utf8, gjenkjenning::bom_utf16_utf8);
   (void)dekodet(bytes, size, koding::cp1252, gjenkjenning::bom_utf16_utf8);
-  kjor_dialog(tekst, les_alle(tekst));
+  (void)dekodet(bytes, size, koding::utf8, gjenkjenning::bom_utf16);
+  // Read as a file's rows, where an empty field is an empty value, and as
+  // typed at a terminal.
+  for (const bool fra_fil : {true, false}) {
+    long avviste = 0;
+    const std::vector<long long> tall = les_alle(tekst, fra_fil, avviste);
+    kjor_dialog(tekst, fra_fil, tall, avviste);
+  }
+  // Where make fuzz runs it in a multibyte locale that is neither UTF-8
+  // nor a single-byte set, as a file is read there.
   static const bool flerbyte = i_flerbyte_lokale();
   if (flerbyte) {
     const std::string lokalt =
         dekodet(bytes, size, koding::lokale, gjenkjenning::bom_utf16);
-    kjor_dialog(lokalt, les_alle(lokalt));
+    long avviste = 0;
+    const std::vector<long long> tall = les_alle(lokalt, true, avviste);
+    kjor_dialog(lokalt, true, tall, avviste);
   }
   return 0;
 }

@@ -148,8 +148,7 @@ dekoder::dekoder(koding fra, gjenkjenning g)
     : koding_(fra),
       gjenkjenning_(g),
       ved_start_(g != gjenkjenning::ingen),
-      gjetter_utf8_(g == gjenkjenning::bom_utf16_utf8 &&
-                    (fra == koding::cp1252 || fra == koding::lokale)) {}
+      gjetter_utf8_(g == gjenkjenning::bom_utf16_utf8 && !er_utf16(fra)) {}
 
 void dekoder::hold(const byte* p, std::size_t n) {
   assert(n <= maks_holdt);
@@ -171,12 +170,15 @@ int dekoder::les_start(const byte* p, std::size_t n, bool siste) {
       koding_ = p[1] == 0 ? koding::utf16le : koding::utf16be;
     }
   }
-  if (er_utf16(koding_) || koding_ == koding::utf8) gjetter_utf8_ = false;
+  // A mark, or UTF-16, settles the encoding: nothing is left to guess.
+  if (bom > 0 || er_utf16(koding_)) gjetter_utf8_ = false;
   return bom;
 }
 
-// One character at p, in the encoding settled so far. While UTF-8 may
-// still be the input's, the first byte that is not ASCII settles it.
+// One character at p, in the encoding settled so far. While that is still
+// open, the first byte that is not ASCII settles it, on the whole sequence
+// it starts: UTF-8, or a single-byte set, whose bytes that are no UTF-8
+// are most likely Windows-1252 where the default is UTF-8.
 int dekoder::neste(const byte* p, const byte* slutt, bool siste,
                    std::size_t& lengde) {
   if (gjetter_utf8_ && *p >= 0x80) {
@@ -187,6 +189,7 @@ int dekoder::neste(const byte* p, const byte* slutt, bool siste,
       koding_ = koding::utf8;
       return b;
     }
+    if (koding_ == koding::utf8) koding_ = koding::cp1252;
   }
   return neste_tegn(koding_, p, slutt, siste, lengde);
 }

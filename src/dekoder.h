@@ -26,8 +26,9 @@ enum class gjenkjenning {
   // Else UTF-16 when exactly one of the first two bytes is NUL: little-
   // endian when it is the second, big-endian when it is the first.
   bom_utf16,
-  // Else, for a single-byte fra, UTF-8 from the first byte that is not
-  // ASCII on, if that byte starts a valid UTF-8 sequence.
+  // Else, at the first byte that is not ASCII, UTF-8 or a single-byte
+  // set from there on: UTF-8 if that byte starts a valid sequence, else
+  // fra, or Windows-1252 where fra is UTF-8. For fra UTF-8 or single-byte.
   bom_utf16_utf8,
 };
 

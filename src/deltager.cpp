@@ -8,18 +8,23 @@
 
 namespace {
 
-// Reports a token that is not a placement, and what else its line held,
-// which is dropped. A function of its own, so that the prompt loop stays
-// short (bench/README.md).
-void avvis(std::istream& inn, std::ostream& feil, utfall hvorfor,
+// Reports and counts a token that is not a placement, or an empty value,
+// and what else its line held, which is dropped. A function of its own, so that
+// the prompt loop stays short (bench/README.md).
+void avvis(std::istream& inn, lesing& l, std::ostream& feil, utfall hvorfor,
            vist_tekst& vist) {
-  feil << "Ugyldig verdi \"" << vist
-       << (hvorfor == utfall::utenfor
-               ? "\": tallet m\xE5 v\xE6re mellom -2147483648 og 2147483647."
-               : "\": skriv et helt tall.")
-       << std::endl;
+  ++l.avviste;
+  if (hvorfor == utfall::tomt_felt) {
+    feil << "Tom verdi: skriv et helt tall." << std::endl;
+  } else {
+    feil << "Ugyldig verdi \"" << vist
+         << (hvorfor == utfall::utenfor
+                 ? "\": tallet m\xE5 v\xE6re mellom -2147483648 og 2147483647."
+                 : "\": skriv et helt tall.")
+         << std::endl;
+  }
   // The message is out before the rest of the line is waited for.
-  if (forkast_linje(inn, vist)) {
+  if (forkast_linje(inn, l, vist)) {
     feil << "Hoppet over resten av linjen: \"" << vist << '"' << std::endl;
   }
 }
@@ -27,14 +32,14 @@ void avvis(std::istream& inn, std::ostream& feil, utfall hvorfor,
 // Writes the prompt and reads a placement, asking again after a token
 // that is not one. False at the end of input. The prompt's length is known
 // when it is compiled.
-bool spor_om(std::istream& inn, std::ostream& ut, std::ostream& feil,
+bool spor_om(std::istream& inn, lesing& l, std::ostream& ut, std::ostream& feil,
              std::string_view ledetekst, int& tall, vist_tekst& vist) {
   for (;;) {
     ut << ledetekst;
-    const utfall u = les_plassering(inn, tall, vist);
+    const utfall u = les_plassering(inn, l, tall, vist);
     if (u == utfall::tall) return true;
     if (u == utfall::tomt) return false;
-    avvis(inn, feil, u, vist);
+    avvis(inn, l, feil, u, vist);
   }
 }
 
@@ -51,16 +56,18 @@ std::string_view vurdering(int snitt) {
   return " Her m\xE5 det forbedres ";
 }
 
-bool beregn_deltager(std::istream& inn, std::ostream& ut, std::ostream& feil) {
+bool beregn_deltager(std::istream& inn, lesing& l, std::ostream& ut,
+                     std::ostream& feil) {
   int tall1 = 0;
   int tall2 = 0;
   int tall3 = 0;
   int tall4 = 0;
   vist_tekst vist;  // one for the four reads
-  if (!spor_om(inn, ut, feil, "Skriv f\xF8rste resultat her: ", tall1, vist) ||
-      !spor_om(inn, ut, feil, "Skriv andre resultat her: ", tall2, vist) ||
-      !spor_om(inn, ut, feil, "Skriv tredje resultat her: ", tall3, vist) ||
-      !spor_om(inn, ut, feil, "Skriv fjerde resultat her: ", tall4, vist)) {
+  if (!spor_om(inn, l, ut, feil, "Skriv f\xF8rste resultat her: ", tall1,
+               vist) ||
+      !spor_om(inn, l, ut, feil, "Skriv andre resultat her: ", tall2, vist) ||
+      !spor_om(inn, l, ut, feil, "Skriv tredje resultat her: ", tall3, vist) ||
+      !spor_om(inn, l, ut, feil, "Skriv fjerde resultat her: ", tall4, vist)) {
     return false;
   }
   const int snitt = snitt_av(tall1, tall2, tall3, tall4);

@@ -6,7 +6,9 @@
 #include <string_view>
 
 #include "deltager.h"
+#include "plassering.h"
 #include "standardstrommer.h"
+#include "system.h"
 
 namespace {
 
@@ -27,6 +29,21 @@ void skriv_banner() {
             << std::endl;
 }
 
+// Values rejected in a file or a pipe may have shifted the ones after
+// them to the wrong participant: a batch that lost some ends in failure.
+void meld_avviste(long antall) {
+  if (antall == 1) {
+    std::cerr << "1 verdi ble avvist; resultatene etter den kan h\xF8re til "
+                 "feil deltager."
+              << std::endl;
+  } else {
+    std::cerr << antall
+              << " verdier ble avvist; resultatene etter den f\xF8rste kan "
+                 "h\xF8re til feil deltager."
+              << std::endl;
+  }
+}
+
 }  // namespace
 
 int main() {
@@ -39,11 +56,15 @@ int main() {
   }
   koble_til_standardstrommer();
   skriv_banner();
+  // A person at a terminal or a console sees each rejection and types the
+  // value again; a file cannot.
+  lesing l;
+  l.fra_fil = enhet_for(0) == enhet::fil_eller_ror;
   // The loop ends when the input does (its end, or Ctrl+Z), when it cannot
   // be read, or once output has been lost: the reader will not wait for
   // input that no one could be prompted for. koble_fra_standardstrommer
   // tells which.
-  while (beregn_deltager(std::cin, std::cout, std::cerr)) {
+  while (beregn_deltager(std::cin, l, std::cout, std::cerr)) {
     std::cout << skillelinje << std::endl
               << std::endl
               << "Skriv inn plasseringer p\xE5 neste deltager du vil beregne: "
@@ -52,5 +73,8 @@ int main() {
   }
   // The shell's prompt starts on a fresh line.
   std::cout << std::endl;
-  return koble_fra_standardstrommer();
+  const bool avvist = l.fra_fil && l.avviste > 0;
+  if (avvist) meld_avviste(l.avviste);
+  const int status = koble_fra_standardstrommer();
+  return avvist ? 1 : status;
 }

@@ -6,33 +6,77 @@ namespace {
 
 constexpr int eof = std::char_traits<char>::eof();
 
-// The blanks of the classic locale, which formatted extraction skips,
-// and ';', which separates the cells of a spreadsheet's row; indexed by
-// c + 1, so that eof has a place. One load per character where bit tests
-// over a range that takes in the digits cost more (bench/README.md).
-struct blanktabell {
-  bool blank[257] = {};
-  constexpr blanktabell() {
-    for (const char c : {' ', '\t', '\n', '\v', '\f', '\r', ';'}) {
-      blank[c + 1] = true;
-    }
+// What a character is to the reader.
+enum klasse : unsigned char {
+  i_token,  // anything else
+  blank,    // a blank of the classic locale, which formatted extraction skips
+  linjeslutt,
+  semikolon,  // separates the cells of a spreadsheet's row
+  slutt,      // eof
+};
+
+// Indexed by c + 1, so that eof has a place. One load per character where
+// bit tests over a range that takes in the digits cost more
+// (bench/README.md).
+struct klassetabell {
+  klasse av[257] = {};
+  constexpr klassetabell() {
+    for (const char c : {' ', '\t', '\v', '\f'}) av[c + 1] = blank;
+    av['\n' + 1] = linjeslutt;
+    av['\r' + 1] = linjeslutt;
+    av[';' + 1] = semikolon;
+    av[eof + 1] = slutt;
   }
 };
-constexpr blanktabell blanke;
+constexpr klassetabell klasser;
 
-bool er_blank(int c) { return blanke.blank[c + 1]; }
+klasse klasse_av(int c) { return klasser.av[c + 1]; }
 
-bool slutter_token(int c) { return c == eof || er_blank(c); }
+bool er_blank(int c) {
+  const klasse k = klasse_av(c);
+  return k != i_token && k != slutt;
+}
+
+// The line's fields are held in lesing::linje as 2 * s + v, where s counts
+// the ';' since the line's first value and v is 1 once the field after
+// the last of them holds a value; 0 before the first value. Past the
+// fourth field nothing more is counted.
+constexpr unsigned fjerde_felt_slutt = 2 * 4;
+
+// A ';' read: whether it ends an empty field where a value should be.
+bool ender_tomt_felt(lesing& l) {
+  const unsigned linje = l.linje;
+  if (linje == 0 || linje >= fjerde_felt_slutt) return false;
+  if ((linje & 1) == 0) return l.fra_fil;
+  l.linje = linje + 1;
+  return false;
+}
 
 }  // namespace
 
 // The end stays where it is: the stream buffers report their end again
 // without reading on.
-utfall les_plassering(std::istream& inn, int& tall, vist_tekst& vist) {
+utfall les_plassering(std::istream& inn, lesing& l, int& tall,
+                      vist_tekst& vist) {
   std::streambuf& buf = *inn.rdbuf();
   int c = buf.sgetc();
-  while (er_blank(c)) c = buf.snextc();
-  if (c == eof) return utfall::tomt;
+  // Blanks in a loop of their own, as tight as it can be: between the
+  // numbers of a row they are most of what is skipped.
+  for (;;) {
+    while (klasse_av(c) == blank) c = buf.snextc();
+    const klasse k = klasse_av(c);
+    if (k == i_token) break;
+    if (k == linjeslutt) {
+      l.linje = 0;
+    } else if (k == slutt) {
+      return utfall::tomt;
+    } else if (ender_tomt_felt(l)) {
+      buf.sbumpc();
+      return utfall::tomt_felt;
+    }
+    c = buf.snextc();
+  }
+  l.linje |= 1;
 
   // One pass over the token: a sign, digits, and whatever else follows
   // them. The value saturates just past int's range.
@@ -54,7 +98,7 @@ utfall les_plassering(std::istream& inn, int& tall, vist_tekst& vist) {
   }
   const bool siffer = lengde > foer_sifrene;
   bool gyldig = true;
-  for (; !slutter_token(c); c = ta(c)) gyldig = false;
+  for (; klasse_av(c) == i_token; c = ta(c)) gyldig = false;
 
   gyldig = gyldig && siffer;
   if (gyldig && verdi <= (negativ ? grense : grense - 1)) {
@@ -65,7 +109,8 @@ utfall les_plassering(std::istream& inn, int& tall, vist_tekst& vist) {
   return gyldig ? utfall::utenfor : utfall::ikke_tall;
 }
 
-bool forkast_linje(std::istream& inn, vist_tekst& rest) {
+bool forkast_linje(std::istream& inn, lesing& l, vist_tekst& rest) {
+  l.linje = 0;
   std::streambuf& buf = *inn.rdbuf();
   std::size_t lest = 0;    // from the first character that is not a blank
   std::size_t lengde = 0;  // to the last such character

@@ -12,7 +12,21 @@ enum class utfall {
   tall,       // a placement, now in tall
   ikke_tall,  // not a whole number
   utenfor,    // a whole number outside the range of int
+  tomt_felt,  // an empty field where a value should be
   tomt,       // input ended before a token
+};
+
+// What the reader keeps from one token to the next.
+struct lesing {
+  // Rows of a file or a pipe, where ';' ends a field: counted from a line's
+  // first value, an empty one among its first four fields is an empty
+  // value, lest every later participant shift by one. Typed at a terminal,
+  // ';' is a blank like any other.
+  bool fra_fil = false;
+  // Where the line stands among its fields (plassering.cpp).
+  unsigned linje = 0;
+  // The values rejected so far, as the dialogue counts them.
+  long avviste = 0;
 };
 
 // Text from the input as a message shows it: at most 32 characters, then
@@ -21,14 +35,16 @@ constexpr std::size_t maks_vist = 32;
 using vist_tekst = char[maks_vist + 4];
 
 // On utfall::ikke_tall and utfall::utenfor, vist holds the token as a
-// message shows it (vis, cp1252.h), and the rest of its line is still
-// unread: see forkast_linje. After the end of the input, every call finds
-// the end again.
-utfall les_plassering(std::istream& inn, int& tall, vist_tekst& vist);
+// message shows it (vis, cp1252.h); on those and on utfall::tomt_felt the
+// rest of its line is still unread: see forkast_linje. After the end of
+// the input, every call finds the end again.
+utfall les_plassering(std::istream& inn, lesing& l, int& tall,
+                      vist_tekst& vist);
 
-// Drops the rest of the line, up to and including its LF or CR. Returns
-// whether it held anything but blanks; if so, rest holds it as a message
-// shows it, from its first to its last character that is not a blank.
-bool forkast_linje(std::istream& inn, vist_tekst& rest);
+// Drops the rest of the line, up to and including its LF or CR, and what
+// l knew of its fields. Returns whether it held anything but blanks; if
+// so, rest holds it as a message shows it, from its first to its last
+// character that is not a blank.
+bool forkast_linje(std::istream& inn, lesing& l, vist_tekst& rest);
 
 #endif

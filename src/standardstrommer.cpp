@@ -24,7 +24,8 @@ const char* programnavn = "snittplassering";
 // Redirected text on Windows is Windows-1252, as Notepad saved it for
 // decades; a console speaks UTF-16 and needs no table.
 koding lokalets_koding() { return koding::cp1252; }
-bool lokalet_har_en_byte_per_tegn() { return true; }
+// Such text may as well be UTF-8, as Notepad saves it today.
+bool velger_utf8_eller_en_byte() { return true; }
 #else
 bool er_blant(const char* navn, std::initializer_list<const char*> navnene) {
   for (const char* n : navnene) {
@@ -43,10 +44,14 @@ koding lokalets_koding() {
   }
   return std::strcmp(tegnsett, "CP1252") == 0 ? koding::cp1252 : koding::lokale;
 }
-// The Western European single-byte sets, whose files may as well be UTF-8
-// from an editor that no longer saves anything else.
-bool lokalet_har_en_byte_per_tegn() {
-  return er_blant(lokalets_tegnsett(), {"ISO-8859-1", "ISO-8859-15", "CP1252"});
+// Whether a file's first byte beyond ASCII may choose between UTF-8 and a
+// single-byte set: in a UTF-8 locale, whose files Excel saves in
+// Windows-1252 as often as not; and in the Western European single-byte
+// sets, whose files may as well be UTF-8 from an editor that no longer
+// saves anything else.
+bool velger_utf8_eller_en_byte() {
+  return lokalets_koding() == koding::utf8 ||
+         er_blant(lokalets_tegnsett(), {"ISO-8859-1", "ISO-8859-15", "CP1252"});
 }
 #endif
 
@@ -93,8 +98,8 @@ dekoder inndekoder(enhet e) {
     case enhet::fil_eller_ror:
       break;
   }
-  return {fra, lokalet_har_en_byte_per_tegn() ? gjenkjenning::bom_utf16_utf8
-                                              : gjenkjenning::bom_utf16};
+  return {fra, velger_utf8_eller_en_byte() ? gjenkjenning::bom_utf16_utf8
+                                           : gjenkjenning::bom_utf16};
 }
 
 std::string som_vist(const systemfeil& feil) {

@@ -213,7 +213,41 @@ INSTANTIATE_TEST_SUITE_P(
                  "P\xE5meldte \xC3\xB8"},
         dekoding{"cp1252_avbrutt_utf8", cp1252, fil_en_byte, "1\xC3", "1\xC3"},
         dekoding{"utf8_bare_med_en_byte", cp1252, fil, "P\xC3\xA5",
-                 "P\xC3\xA5"}),
+                 "P\xC3\xA5"},
+        // \xC3\x85 is both a valid UTF-8 letter and two Windows-1252 ones:
+        // UTF-8 wins.
+        dekoding{"aa_forst_er_utf8", cp1252, fil_en_byte, "\xC3\x85se \xE5",
+                 "\xC5se \x81"},
+        // Where the default is UTF-8, the first byte beyond ASCII that
+        // starts no valid sequence makes the rest Windows-1252.
+        dekoding{"utf8_eller_cp1252_blir_cp1252", utf8, fil_en_byte,
+                 "K\xE5re \xC3\xB8\x80", "K\xE5re \xC3\xB8\x80"},
+        dekoding{"utf8_eller_cp1252_blir_utf8", utf8, fil_en_byte,
+                 "\xC3\x85se \xE5\xE2\x82\xAC", "\xC5se \x81\x80"},
+        // Judged on the whole sequence, not its first byte.
+        dekoding{"utf8_brutt_i_tredje_byte", utf8, fil_en_byte,
+                 "1\xE2\x82"
+                 "x",
+                 "1\xE2\x82"
+                 "x"},
+        dekoding{"utf8_avbrutt_av_slutten", utf8, fil_en_byte, "1\xE2\x82",
+                 "1\xE2\x82"},
+        dekoding{"utf8_bom_avgjoer", utf8, fil_en_byte, "\xEF\xBB\xBF\xE5",
+                 "\x81"},
+        // UTF-16 is never read as UTF-8, though a unit's low byte may look
+        // like a lead byte: U+B8C3 is C3 B8 in little-endian order.
+        dekoding{"utf16le_ikke_utf8", cp1252, fil_en_byte,
+                 s("\xFF\xFE"
+                   "K\0\xC3\xB8;\0\xE5\0",
+                   10),
+                 "K\x81;\xE5"},
+        dekoding{"utf16le_ikke_utf8_i_utf8", utf8, fil_en_byte,
+                 s("\xFF\xFE"
+                   "K\0\xC3\xB8;\0\xE5\0",
+                   10),
+                 "K\x81;\xE5"},
+        dekoding{"utf16le_uten_bom_ikke_utf8", utf8, fil_en_byte,
+                 s("K\0\xC3\xB8;\0\xE5\0", 8), "K\x81;\xE5"}),
     [](const auto& i) { return i.param.navn; });
 
 // The locale's own multibyte encoding where it is neither UTF-8 nor a

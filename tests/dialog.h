@@ -39,6 +39,18 @@ inline kjoring kjor_program(const std::string& inn,
   return kjor({program()}, inn, miljo(lokale));
 }
 
+// The line on standard error after a file's or a pipe's dialogue in which
+// n values were rejected.
+inline std::string avviste(int n) {
+  if (n == 1) {
+    return "1 verdi ble avvist; resultatene etter den kan h\xC3\xB8re til "
+           "feil deltager.\n";
+  }
+  return std::to_string(n) +
+         " verdier ble avvist; resultatene etter den f\xC3\xB8rste kan "
+         "h\xC3\xB8re til feil deltager.\n";
+}
+
 // A recorded session of four participants, its input and what it shows.
 inline const std::string& fire_inn() {
   static const std::string s = les_fil(TESTDATA "/fire-deltagere.inn");
@@ -123,7 +135,8 @@ struct tilfelle {
   std::string feil;
   int status = 0;
   std::vector<std::string> argumenter = {};
-  const char* omdirigering = "";  // for sh, such as ">/dev/full"
+  // for sh, such as ">/dev/full"; "<@fil" reads inn from a file
+  const char* omdirigering = "";
   bool raa_inn = false;  // inn is these bytes on every platform, not text
                          // as typed
   const char* windows_feil = nullptr;  // where Windows words feil otherwise

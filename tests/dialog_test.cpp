@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include "utf16.h"
+
 namespace {
 
 using namespace dialog;
@@ -42,8 +44,34 @@ TEST(c_lokale, leser_utf8) {
   const kjoring k = kjor_program("1\xC3\xB8 9\n1 2 3 4\n", "C");
   EXPECT_EQ(k.feil,
             "Ugyldig verdi \"1\xC3\xB8\": skriv et helt tall.\n"
-            "Hoppet over resten av linjen: \"9\"\n");
-  EXPECT_EQ(k.status, 0);
+            "Hoppet over resten av linjen: \"9\"\n" +
+                avviste(1));
+  EXPECT_EQ(k.status, 1);
+}
+
+// ... and Windows-1252, as Norwegian Excel saves its CSV: the first byte
+// beyond ASCII tells which, in POSIX as in C.
+TEST(c_lokale, leser_cp1252_eller_utf8) {
+  const struct {
+    std::string inn;
+    std::string vist;  // UTF-8
+  } tilfeller[] = {
+      {"K\xE5re 9\n1 2 3 4\n", "K\xC3\xA5re"},
+      {"\xC3\x85se 9\n1 2 3 4\n", "\xC3\x85se"},
+  };
+  for (const char* lokale : {"C", "POSIX"}) {
+    for (const auto& t : tilfeller) {
+      SCOPED_TRACE(std::string(lokale) + ": " + t.vist);
+      const kjoring k = kjor_program(t.inn, lokale);
+      EXPECT_EQ(k.ut, banner() + forste + alle_fire + resultat +
+                          "2 Flott innsats \n" + neste + forste + "\n");
+      EXPECT_EQ(k.feil, "Ugyldig verdi \"" + t.vist +
+                            "\": skriv et helt tall.\n"
+                            "Hoppet over resten av linjen: \"9\"\n" +
+                            avviste(1));
+      EXPECT_EQ(k.status, 1);
+    }
+  }
 }
 
 // Only the character-handling locale is selected: an unknown locale for
@@ -68,6 +96,20 @@ TEST(dialog, lukking_som_feiler) {
   EXPECT_EQ(k.feil,
             "snittplassering: skrivefeil p\xC3\xA5 standard ut: "
             "Input/output error\n");
+  EXPECT_EQ(k.status, 1);
+}
+
+// The count of rejected values closes the dialogue, before a failure line.
+TEST(dialog, antall_avviste_foer_feillinje) {
+  const kjoring k =
+      kjor({program()}, "x\n1 2 3 4\n",
+           {"LC_ALL=C.UTF-8", "PATH=/usr/bin:/bin", "LD_PRELOAD=" LUKK_FEILER,
+            "ASAN_OPTIONS=verify_asan_link_order=0"});
+  EXPECT_EQ(k.ut, banner() + forste + alle_fire + resultat +
+                      "2 Flott innsats \n" + neste + forste + "\n");
+  EXPECT_EQ(k.feil, "Ugyldig verdi \"x\": skriv et helt tall.\n" + avviste(1) +
+                        "snittplassering: skrivefeil p\xC3\xA5 standard ut: "
+                        "Input/output error\n");
   EXPECT_EQ(k.status, 1);
 }
 
@@ -138,19 +180,46 @@ std::vector<i_lokale> i_norske_lokaler() {
       {"bokstav_vist_i_latin1", "ISO-8859-1", "1\xF8 9\n1 2 3 4\n", "",
        avvist_latin1(),
        "Ugyldig verdi \"1\xF8\": skriv et helt tall.\n"
-       "Hoppet over resten av linjen: \"9\"\n",
-       0},
+       "Hoppet over resten av linjen: \"9\"\n" +
+           enkeltbyte(avviste(1)),
+       1},
       // A NUL byte is one character in a single-byte locale, as anywhere.
       // (Not among the first two bytes, where it would tell UTF-16.)
       {"nul_i_latin1", "ISO-8859-1",
        "12" + std::string(1, '\0') + "3 9\n1 2 3 4\n", "", avvist_latin1(),
        "Ugyldig verdi \"12?3\": skriv et helt tall.\n"
-       "Hoppet over resten av linjen: \"9\"\n",
-       0},
+       "Hoppet over resten av linjen: \"9\"\n" +
+           enkeltbyte(avviste(1)),
+       1},
       // A file from an editor that saves UTF-8 without a mark.
       {"utf8_fil_i_latin1", "ISO-8859-1", "P\xC3\xA5meldte\n1 2 3 4\n", "",
-       avvist_latin1(), "Ugyldig verdi \"P\xE5meldte\": skriv et helt tall.\n",
-       0},
+       avvist_latin1(),
+       "Ugyldig verdi \"P\xE5meldte\": skriv et helt tall.\n" +
+           enkeltbyte(avviste(1)),
+       1},
+      // Latin-1 lacks the euro sign: '?', never Windows-1252's 0x80.
+      {"euro_i_latin1", "ISO-8859-1", "5\xE2\x82\xAC 9\n1 2 3 4\n", "",
+       avvist_latin1(),
+       "Ugyldig verdi \"5?\": skriv et helt tall.\n"
+       "Hoppet over resten av linjen: \"9\"\n" +
+           enkeltbyte(avviste(1)),
+       1},
+      // U+B8C3 is C3 B8 in little-endian order: still UTF-16, not UTF-8.
+      {"utf16_i_latin1", "ISO-8859-1",
+       utf16("\xEB\xA3\x83\xC3\xB8 9\r\n1 2 3 4\r\n", true), "",
+       avvist_latin1(),
+       "Ugyldig verdi \"?\xF8\": skriv et helt tall.\n"
+       "Hoppet over resten av linjen: \"9\"\n" +
+           enkeltbyte(avviste(1)),
+       1},
+      // Excel's Windows-1252 in a UTF-8 locale.
+      {"cp1252_fil_i_utf8", "UTF-8", "K\xE5re 9\n1 2 3 4\n", "",
+       banner() + forste + alle_fire + resultat + "2 Flott innsats \n" + neste +
+           forste + "\n",
+       "Ugyldig verdi \"K\xC3\xA5re\": skriv et helt tall.\n"
+       "Hoppet over resten av linjen: \"9\"\n" +
+           avviste(1),
+       1},
       // Each failure line with its cause as the system words it in
       // Norwegian.
       {"feilmelding_i_latin1", "ISO-8859-1", fire_inn(), ">/dev/full", "",

@@ -28,8 +28,8 @@ TEST_P(langt, avvises_og_programmet_fortsetter) {
                       "2 Flott innsats \n" + neste + forste + "\n");
   EXPECT_EQ(k.feil, "Ugyldig verdi \"" + token.substr(0, 32) +
                         "...\": " + GetParam().grunn +
-                        "\nHoppet over resten av linjen: \"9\"\n");
-  EXPECT_EQ(k.status, 0);
+                        "\nHoppet over resten av linjen: \"9\"\n" + avviste(1));
+  EXPECT_EQ(k.status, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -49,11 +49,13 @@ TEST(fiendtlig, nul_inne_i_token) {
                       "6 Flott innsats \n" + neste + forste + "\n");
   EXPECT_EQ(k.feil,
             "Ugyldig verdi \"1?\": skriv et helt tall.\n"
-            "Hoppet over resten av linjen: \"2 3 4\"\n");
-  EXPECT_EQ(k.status, 0);
+            "Hoppet over resten av linjen: \"2 3 4\"\n" +
+                avviste(1));
+  EXPECT_EQ(k.status, 1);
 }
 
-// Bytes of every kind, reproducibly: the program ends at the end of them.
+// Bytes of every kind, reproducibly: the program ends at the end of them,
+// and says that it rejected some.
 TEST(fiendtlig, tilfeldige_bytes) {
   std::uint64_t x = 88172645463325252ULL;
   std::string inn;
@@ -68,11 +70,16 @@ TEST(fiendtlig, tilfeldige_bytes) {
                      : static_cast<char>(b);
   }
   const kjoring k = kjor_program(inn);
-  EXPECT_EQ(k.status, 0);
+  EXPECT_EQ(k.status, 1);
   EXPECT_LT(k.ut.size(), 100 * inn.size());
   EXPECT_NE(k.ut.find("Snittplasseringen"), std::string::npos);
   EXPECT_EQ(k.ut.substr(k.ut.size() - 1), "\n");
   EXPECT_EQ(k.feil.rfind("Ugyldig verdi \"", 0), 0U);
+  const std::string slutt =
+      " verdier ble avvist; resultatene etter den f\xC3\xB8rste kan "
+      "h\xC3\xB8re til feil deltager.\n";
+  ASSERT_GT(k.feil.size(), slutt.size());
+  EXPECT_EQ(k.feil.substr(k.feil.size() - slutt.size()), slutt);
 }
 
 // Once output is lost, endless input is not read on for ever.

@@ -82,7 +82,14 @@ INSTANTIATE_TEST_SUITE_P(
         // The rest of a rejected token's line is looked for after the end.
         slutt_i_terminal{
             "avvist_uten_enter", "x\x04\x04",
-            "xUgyldig verdi \"x\": skriv et helt tall.\n" + forste + "\n"}),
+            "xUgyldig verdi \"x\": skriv et helt tall.\n" + forste + "\n"},
+        // A person who corrected a typing error ends with status 0, and
+        // typed ';;' is one blank, not an empty value: no count line.
+        slutt_i_terminal{"avvist_og_to_semikolon", "1;2;;x 9\n\x04",
+                         "1;2;;x 9\n" + andre + tredje +
+                             "Ugyldig verdi \"x\": skriv et helt tall.\n"
+                             "Hoppet over resten av linjen: \"9\"\n" +
+                             tredje + "\n"}),
     [](const auto& i) { return i.param.navn; });
 
 // Another program answers each prompt only once it has arrived.
@@ -102,7 +109,8 @@ TEST(interaktiv, gjennom_ror) {
             resultat + "20 P\xC3\xA5 det jevne \n" + neste + forste);
   close(b.inn);
   EXPECT_EQ(les_til(b.ut, "\n"), "\n");
-  EXPECT_EQ(vent(b.pid), 0);
+  // A pipe is no person: the rejected value makes the run a failure.
+  EXPECT_EQ(vent(b.pid), 1);
   close(b.ut);
 }
 
@@ -118,8 +126,8 @@ TEST(interaktiv, melding_foer_resten_av_linjen) {
   EXPECT_EQ(les_til(b.ut, andre),
             "Hoppet over resten av linjen: \"9\"\n" + forste + andre);
   close(b.inn);
-  EXPECT_EQ(les_til(b.ut, "\n"), "\n");
-  EXPECT_EQ(vent(b.pid), 0);
+  EXPECT_EQ(les_til(b.ut, avviste(1)), "\n" + avviste(1));
+  EXPECT_EQ(vent(b.pid), 1);
   close(b.ut);
 }
 

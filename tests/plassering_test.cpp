@@ -29,16 +29,18 @@ TEST_P(en_plassering, tas_eller_avvises_hel) {
   std::istringstream inn(t.inn + "\n7\n");
   int tall = -99;
   vist_tekst vist;
-  ASSERT_EQ(les_plassering(inn, tall, vist), t.forventet);
+  lesing l;
+  l.fra_fil = true;
+  ASSERT_EQ(les_plassering(inn, l, tall, vist), t.forventet);
   if (t.forventet == utfall::tall) {
     EXPECT_EQ(tall, t.tall);
   } else {
     vist_tekst rest;
-    forkast_linje(inn, rest);
+    forkast_linje(inn, l, rest);
   }
-  ASSERT_EQ(les_plassering(inn, tall, vist), utfall::tall);
+  ASSERT_EQ(les_plassering(inn, l, tall, vist), utfall::tall);
   EXPECT_EQ(tall, 7);
-  EXPECT_EQ(les_plassering(inn, tall, vist), utfall::tomt);
+  EXPECT_EQ(les_plassering(inn, l, tall, vist), utfall::tomt);
 }
 
 constexpr utfall ja = utfall::tall;
@@ -92,7 +94,8 @@ TEST_P(vist_som, tegn) {
   std::istringstream inn(tekst);
   int tall = 0;
   vist_tekst vist;
-  ASSERT_EQ(les_plassering(inn, tall, vist), utfall::ikke_tall);
+  lesing l;
+  ASSERT_EQ(les_plassering(inn, l, tall, vist), utfall::ikke_tall);
   EXPECT_EQ(vist, v.vist);
 }
 
@@ -127,6 +130,7 @@ struct inndata {
   const char* navn;
   std::string inn;
   std::vector<int> tall;
+  bool fra_fil = true;
 };
 
 void PrintTo(const inndata& i, std::ostream* os) { *os << i.navn; }
@@ -138,19 +142,77 @@ TEST_P(plassering, tall_og_saa_slutt) {
   std::istringstream inn(i.inn);
   int tall = 0;
   vist_tekst vist;
+  lesing l;
+  l.fra_fil = i.fra_fil;
   for (int forventet : i.tall) {
-    ASSERT_EQ(les_plassering(inn, tall, vist), utfall::tall);
+    ASSERT_EQ(les_plassering(inn, l, tall, vist), utfall::tall);
     EXPECT_EQ(tall, forventet);
   }
-  EXPECT_EQ(les_plassering(inn, tall, vist), utfall::tomt);
+  EXPECT_EQ(les_plassering(inn, l, tall, vist), utfall::tomt);
 }
 
 const inndata hele[] = {
     {"flere_paa_en_linje", "1 2\t3  4\r\n", {1, 2, 3, 4}},
     {"slutt_uten_token", " \n\t ", {}},
     // A row of a spreadsheet saved as CSV; a comma is no separator.
-    {"semikolon", "3;5; 7 ;;9;\n", {3, 5, 7, 9}},
+    {"semikolon", "3;5; 7 ;9;\n", {3, 5, 7, 9}},
+    // Typed, ';;' is one blank: a person sees what was taken.
+    {"semikolon_i_terminal", "3;5; 7 ;;9;\n", {3, 5, 7, 9}, false},
 };
+
+// A file's lines read to their end, in the reader's own words: each
+// placement, "tom" for an empty value, "x" for another rejected token,
+// and after a rejection what its dropped line held, in parentheses.
+struct linjer {
+  const char* navn;
+  std::string inn;
+  std::string lest;
+};
+
+void PrintTo(const linjer& l, std::ostream* os) { *os << l.navn; }
+
+class felt_i_fil : public testing::TestWithParam<linjer> {};
+
+TEST_P(felt_i_fil, leses_slik) {
+  std::istringstream inn(GetParam().inn);
+  lesing l;
+  l.fra_fil = true;
+  std::string lest;
+  int tall = 0;
+  vist_tekst vist;
+  for (utfall u; (u = les_plassering(inn, l, tall, vist)) != utfall::tomt;) {
+    if (!lest.empty()) lest += ' ';
+    if (u == utfall::tall) {
+      lest += std::to_string(tall);
+      continue;
+    }
+    lest += u == utfall::tomt_felt ? "tom" : "x";
+    vist_tekst rest;
+    if (forkast_linje(inn, l, rest)) lest += " (" + std::string(rest) + ")";
+  }
+  EXPECT_EQ(lest, GetParam().lest);
+}
+
+const linjer filer[] = {
+    // One empty cell must not shift every later participant.
+    {"tom_celle", "1;2;;4\n5;6;7;8\n", "1 2 tom (4) 5 6 7 8"},
+    {"bare_blanke_mellom", "1; \t;2\n", "1 tom (2)"},
+    {"fjerde_felt_tomt", "1;2;3;;\n4\n", "1 2 3 tom 4"},
+    // Fields are counted, not values.
+    {"to_verdier_i_ett_felt", "1 2;;3 4\n", "1 2 tom (3 4)"},
+    // An empty column A, empty cells past the fourth, a row of nothing, an
+    // empty last cell: no value is missing.
+    {"foer_foerste_verdi", ";3;5;7;9\n;; 1\n", "3 5 7 9 1"},
+    {"etter_fjerde_felt", "3;5;7;9;;\n1;2;3;4;;5\n", "3 5 7 9 1 2 3 4 5"},
+    {"bare_semikolon", ";;;\n ; ;\r\n1\n", "1"},
+    {"tom_siste_celle", "1;2;3;\n4\n", "1 2 3 4"},
+    // Each line counts its fields anew, after CR too.
+    {"ny_linje_nytt_felt", "1;\n;2\n1;;\r2;;3", "1 2 1 tom 2 tom (3)"},
+    {"etter_avvist_token", "x;1\n;;2\n1;x;;4\n", "x (1) 2 1 x (4)"},
+};
+
+INSTANTIATE_TEST_SUITE_P(tabell, felt_i_fil, testing::ValuesIn(filer),
+                         [](const auto& i) { return i.param.navn; });
 
 // The rest of a line after a rejected token: whether it held anything but
 // blanks, and how the message shows it.
@@ -169,12 +231,13 @@ TEST_P(linjerest, forkastes_og_vises) {
   const rest& r = GetParam();
   std::istringstream inn(r.inn + "7\n");
   vist_tekst vist;
-  ASSERT_EQ(forkast_linje(inn, vist), r.hoppet);
+  lesing l;
+  ASSERT_EQ(forkast_linje(inn, l, vist), r.hoppet);
   if (r.hoppet) {
     EXPECT_EQ(std::string(vist), r.vist);
   }
   int tall = 0;
-  ASSERT_EQ(les_plassering(inn, tall, vist), utfall::tall);
+  ASSERT_EQ(les_plassering(inn, l, tall, vist), utfall::tall);
   EXPECT_EQ(tall, 7);
 }
 

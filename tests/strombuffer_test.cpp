@@ -55,11 +55,12 @@ TEST(innbuffer, ctrl_z_avslutter) {
             static_cast<ssize_t>(foer.size()));
   int tall = 0;
   vist_tekst vist;
-  ASSERT_EQ(les_plassering(inn, tall, vist), utfall::tall);
+  lesing l;
+  ASSERT_EQ(les_plassering(inn, l, tall, vist), utfall::tall);
   EXPECT_EQ(tall, 12);
-  EXPECT_EQ(les_plassering(inn, tall, vist), utfall::tomt);
+  EXPECT_EQ(les_plassering(inn, l, tall, vist), utfall::tomt);
   ASSERT_EQ(write(ror[1], "6 7\n", 4), 4);
-  EXPECT_EQ(les_plassering(inn, tall, vist), utfall::tomt);
+  EXPECT_EQ(les_plassering(inn, l, tall, vist), utfall::tomt);
   EXPECT_EQ(buf->lesefeil(), nullptr);
   close(ror[0]);
   close(ror[1]);

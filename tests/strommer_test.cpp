@@ -24,6 +24,7 @@ struct i_biter {
   const char* navn;
   std::vector<std::string> biter;
   std::string vist;  // standard output and error together
+  int status = 0;
 };
 
 void PrintTo(const i_biter& t, std::ostream* os) { *os << t.navn; }
@@ -55,7 +56,7 @@ TEST_P(biter, leses_som_en_helhet) {
   close(b.inn);
   vist += les_til(b.ut, "\xFF");  // to the end of the output
   EXPECT_EQ(vist, GetParam().vist);
-  EXPECT_EQ(vent(b.pid), 0);
+  EXPECT_EQ(vent(b.pid), GetParam().status);
   close(b.ut);
 }
 
@@ -74,14 +75,17 @@ INSTANTIATE_TEST_SUITE_P(
                 banner() + forste +
                     "Ugyldig verdi \"1\xC3\xB8\": skriv et helt tall.\n"
                     "Hoppet over resten av linjen: \"9\"\n" +
-                    alle_fire + to_flott + forste + "\n"},
-        // A byte that starts a character the next piece does not finish.
+                    alle_fire + to_flott + forste + "\n" + avviste(1),
+                1},
+        // A byte that starts a sequence the next piece does not finish: no
+        // UTF-8, so Windows-1252 from that byte on, where \xC3 is U+00C3.
         i_biter{"ufullstendig_bokstav",
                 {"\xC3", "A 9\n1 2 3 4\n"},
                 banner() + forste +
-                    "Ugyldig verdi \"?A\": skriv et helt tall.\n"
+                    "Ugyldig verdi \"\u00C3A\": skriv et helt tall.\n"
                     "Hoppet over resten av linjen: \"9\"\n" +
-                    alle_fire + to_flott + forste + "\n"},
+                    alle_fire + to_flott + forste + "\n" + avviste(1),
+                1},
         // UTF-16: the mark, then a unit, cut in two.
         i_biter{"utf16_delt",
                 {"\xFF",
@@ -174,7 +178,8 @@ TEST(meldinger, en_skriving_hver) {
       {"", "x y\nz\n",
        "Ugyldig verdi \"x\": skriv et helt tall.\n"
        "Hoppet over resten av linjen: \"y\"\n"
-       "Ugyldig verdi \"z\": skriv et helt tall.\n"},
+       "Ugyldig verdi \"z\": skriv et helt tall.\n" +
+           avviste(2)},
       {">/dev/full", "1 2 3 4\n",
        "snittplassering: skrivefeil p\xC3\xA5 standard ut: No space left on "
        "device\n"},

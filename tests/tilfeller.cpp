@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "dialog.h"
 #include "utf16.h"
 
@@ -29,7 +31,7 @@ tilfelle avvist(const char* navn, const std::string& token,
                 const std::string& melding) {
   return {navn, token + " 9\n1 2 3 4\n",
           banner() + forste + alle_fire + to_flott + forste + "\n",
-          melding + hoppet("9")};
+          melding + hoppet("9") + avviste(1), 1};
 }
 
 // The same case with its input as a UTF-16LE file.
@@ -48,7 +50,7 @@ std::vector<tilfelle> felles_tilfeller() {
                "\xEF\xBB\xBF"
                "1\xC3\xB8 9\n1 2 3 4\n",
                banner() + forste + alle_fire + to_flott + forste + "\n",
-               ugyldig("1\xC3\xB8") + hoppet("9")};
+               ugyldig("1\xC3\xB8") + hoppet("9") + avviste(1), 1};
   bom.raa_inn = true;
   // Two participants, as UTF-16 in either byte order and as UTF-8.
   const std::string to = "1 2 3 4\r\n5 6 7 8\r\n";
@@ -79,9 +81,24 @@ std::vector<tilfelle> felles_tilfeller() {
       // as UTF-8 all the same.
       {"utf8_uten_bom", "P\xC3\xA5meldte\n1 2 3 4\n",
        banner() + forste + alle_fire + to_flott + forste + "\n",
-       ugyldig("P\xC3\xA5meldte")},
+       ugyldig("P\xC3\xA5meldte") + avviste(1), 1},
+      // Excel's CSV is Windows-1252: a byte that starts no UTF-8 makes the
+      // rest Windows-1252, where the default is UTF-8 as well.
+      {"cp1252_uten_bom", "K\xE5re 9\n\xD8ye\n1 2 3 4\n",
+       banner() + forste + forste + alle_fire + to_flott + forste + "\n",
+       ugyldig("K\xC3\xA5re") + hoppet("9") + ugyldig("\xC3\x98ye") +
+           avviste(2),
+       1},
+      // \xC3\x85 would be two letters of Windows-1252 too; it is U+00C5.
+      {"utf8_med_aa_forst", "\xC3\x85se 9\n1 2 3 4\n",
+       banner() + forste + alle_fire + to_flott + forste + "\n",
+       ugyldig("\xC3\x85se") + hoppet("9") + avviste(1), 1},
       // U+041A is 1A 04: the byte 0x1A inside it ends nothing.
       i_utf16(avvist("utf16_med_1a_byte", "\xD0\x9A", ugyldig("?"))),
+      // U+B8C3 is C3 B8, a UTF-8 lead byte and all, in little-endian
+      // order: UTF-16 is never taken for UTF-8.
+      i_utf16(avvist("utf16_ligner_utf8", "\xEB\xA3\x83\xC3\xB8",
+                     ugyldig("?\xC3\xB8"))),
       i_utf16(avvist("utf16_bokstav_vises", "1\xC3\xB8", ugyldig("1\xC3\xB8"))),
   };
   // A mark anywhere but at the very start is nothing.
@@ -90,7 +107,7 @@ std::vector<tilfelle> felles_tilfeller() {
                      "5 6 7 8\n",
                      banner() + forste + alle_fire + resultat +
                          "6 Flott innsats \n" + neste + forste + "\n",
-                     ugyldig("x")});
+                     ugyldig("x") + avviste(1), 1});
   for (tilfelle& t : unicode) t.raa_inn = true;
   // Output that standard error could not take is a failure too; with
   // nothing to say, a closed standard error is none.
@@ -149,7 +166,7 @@ std::vector<tilfelle> felles_tilfeller() {
       {"bare_cr", "1\r2\r3\r4\rx 9\r5\r6\r7\r8\r",
        banner() + alle_fire + to_flott + forste + alle_fire + resultat +
            "6 Flott innsats \n" + neste + forste + "\n",
-       ugyldig("x") + hoppet("9")},
+       ugyldig("x") + hoppet("9") + avviste(1), 1},
       {"ctrl_z_til_slutt", "1 2 3 4\x1a",
        banner() + alle_fire + to_flott + forste + "\n", ""},
       {"ctrl_z_midt_i",
@@ -160,38 +177,72 @@ std::vector<tilfelle> felles_tilfeller() {
       {"ctrl_z_etter_avvist",
        "x 9\x1a"
        "1 2 3 4\n5 6 7 8\n",
-       banner() + forste + forste + "\n", ugyldig("x") + hoppet("9")},
+       banner() + forste + forste + "\n",
+       ugyldig("x") + hoppet("9") + avviste(1), 1},
       {"tidligere_verdier_beholdes", "1 2 x 9\n3 4\n",
        banner() + forste + andre + tredje + tredje + fjerde + to_flott +
            forste + "\n",
-       ugyldig("x") + hoppet("9")},
+       ugyldig("x") + hoppet("9") + avviste(1), 1},
       // What the rejected token's line still held is named, and the
       // participants after it are whole lines again.
       {"resten_av_linjen_nevnes", "1 2 x 4\n5 6 7 8\n9 10 11 12\n",
        banner() + forste + andre + tredje + tredje + fjerde + resultat +
            "3 Flott innsats \n" + neste + alle_fire + resultat +
            "8 Flott innsats \n" + neste + forste + andre + tredje + "\n",
-       ugyldig("x") + hoppet("4")},
+       ugyldig("x") + hoppet("4") + avviste(1), 1},
       {"resten_trimmes_og_kortes",
        "x \t 1\t2" + std::string(40, 'y') + " ;\n1 2 3 4\n",
        banner() + forste + alle_fire + to_flott + forste + "\n",
-       ugyldig("x") + hoppet("1?2" + std::string(29, 'y') + "...")},
+       ugyldig("x") + hoppet("1?2" + std::string(29, 'y') + "...") + avviste(1),
+       1},
       {"ingen_rest", "1 x \n2 3 4\n",
        banner() + forste + andre + andre + tredje + fjerde + to_flott + forste +
            "\n",
-       ugyldig("x")},
+       ugyldig("x") + avviste(1), 1},
       // A row of a spreadsheet saved as CSV.
       {"semikolon", "3;5;7;9\n",
        banner() + alle_fire + resultat + "6 Flott innsats \n" + neste + forste +
            "\n",
        ""},
+      // An empty cell is an empty value, rejected like a bad token: the
+      // count line says the results after it may be shifted.
+      {"tom_celle", "1;2;;4\n5;6;7;8\n",
+       banner() + forste + andre + tredje + tredje + fjerde + resultat +
+           "3 Flott innsats \n" + neste + forste + andre + tredje + "\n",
+       "Tom verdi: skriv et helt tall.\n" + hoppet("4") + avviste(1), 1},
+      // An empty column A, empty cells past the fourth, rows of nothing:
+      // no value is missing.
+      {"tom_kolonne_a", ";3;5;7;9\n; ;\n",
+       banner() + alle_fire + resultat + "6 Flott innsats \n" + neste + forste +
+           "\n",
+       ""},
+      {"tomme_celler_til_slutt", "3;5;7;9;;\n;;;\n",
+       banner() + alle_fire + resultat + "6 Flott innsats \n" + neste + forste +
+           "\n",
+       ""},
+      // The same from a file on disk.
+      {"tomme_celler_fra_fil",
+       ";3;5;7;9\n3;5;7;9;;\n1;2;;4\n5 6 x 7 8\n",
+       banner() + alle_fire + resultat + "6 Flott innsats \n" + neste +
+           alle_fire + resultat + "6 Flott innsats \n" + neste + forste +
+           andre + tredje + tredje + fjerde + resultat + "3 Flott innsats \n" +
+           neste + forste + forste + "\n",
+       "Tom verdi: skriv et helt tall.\n" + hoppet("4") + ugyldig("x") +
+           hoppet("7 8") + avviste(2),
+       1,
+       {},
+       "<@fil"},
+      {"to_avviste", "x\n1;;\n1 2 3 4\n",
+       banner() + forste + forste + andre + alle_fire.substr(forste.size()) +
+           resultat + "1 Flott innsats \n" + neste + forste + andre + "\n",
+       ugyldig("x") + "Tom verdi: skriv et helt tall.\n" + avviste(2), 1},
       // Under 2>&1 a message follows the prompt it answers.
       {"melding_etter_ledetekst",
        "1 x\n2 3 4\n",
        banner() + forste + andre + ugyldig("x") + andre + tredje + fjerde +
-           to_flott + forste + "\n",
+           to_flott + forste + "\n" + avviste(1),
        "",
-       0,
+       1,
        {},
        "2>&1"},
       {"slutt_midt_i_deltager", "1 2",
@@ -228,13 +279,20 @@ std::vector<tilfelle> felles_tilfeller() {
 void sjekk(const plattform& p, const tilfelle& t) {
   std::vector<std::string> argv = p.kommando;
   argv.insert(argv.end(), t.argumenter.begin(), t.argumenter.end());
-  if (*t.omdirigering != '\0') {
-    argv.insert(
-        argv.begin(),
-        {"/bin/sh", "-c", std::string("exec \"$@\" ") + t.omdirigering, "sh"});
+  const std::string inn = t.raa_inn ? t.inn : p.som_skrevet(t.inn);
+  std::string omdirigering = t.omdirigering;
+  // "@fil": standard input is a file of the test's own holding inn.
+  std::unique_ptr<midlertidig_fil> fil;
+  const std::size_t i = omdirigering.find("@fil");
+  if (i != std::string::npos) {
+    fil = std::make_unique<midlertidig_fil>(inn);
+    omdirigering.replace(i, 4, "'" + fil->sti + "'");
   }
-  const kjoring k =
-      kjor(argv, t.raa_inn ? t.inn : p.som_skrevet(t.inn), p.miljo);
+  if (!omdirigering.empty()) {
+    argv.insert(argv.begin(),
+                {"/bin/sh", "-c", "exec \"$@\" " + omdirigering, "sh"});
+  }
+  const kjoring k = kjor(argv, fil ? "" : inn, p.miljo);
   EXPECT_EQ(k.ut, p.som_vist(t.ut));
   EXPECT_EQ(k.feil,
             p.som_vist(p.windows && t.windows_feil != nullptr ? t.windows_feil
