@@ -15,10 +15,10 @@
 
 #include "cp1252.h"
 #include "dekoder.h"
-#include "deltager.h"
 #include "listelinje.h"
 #include "postleser.h"
 #include "radlager.h"
+#include "snitt.h"
 #include "tabellrad.h"
 #include "utkoding.h"
 

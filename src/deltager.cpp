@@ -1,26 +1,38 @@
+// The dialogue of one participant: four prompts and reads, then the
+// average and its rating.
 #include "deltager.h"
 
 #include <istream>
 #include <ostream>
+#include <string>
 #include <string_view>
 
+#include "heltall.h"
 #include "plassering.h"
+#include "snitt.h"
 
 namespace {
+
+// The ratings set off by a blank on each side, as the dialogue shows them:
+// made once, so that a result costs one insertion (bench/README.md).
+const std::string vist_vurdering[] = {
+    ' ' + std::string(vurderinger[0]) + ' ',
+    ' ' + std::string(vurderinger[1]) + ' ',
+    ' ' + std::string(vurderinger[2]) + ' '};
 
 // Reports and counts a token that is not a placement, or an empty value,
 // and what else its line held, which is dropped. A function of its own, so that
 // the prompt loop stays short (bench/README.md).
-void avvis(std::istream& inn, lesing& l, std::ostream& feil, utfall hvorfor,
+void avvis(std::istream& inn, lesing& l, std::ostream& feil, tallart art,
            vist_tekst& vist) {
   ++l.avviste;
-  if (hvorfor == utfall::tomt_felt) {
+  if (art == tallart::tomt) {
     feil << "Tom verdi: skriv et helt tall." << std::endl;
+  } else if (art == tallart::utenfor) {
+    feil << "Ugyldig verdi \"" << vist << "\": " << utenfor_tekst << '.'
+         << std::endl;
   } else {
-    feil << "Ugyldig verdi \"" << vist
-         << (hvorfor == utfall::utenfor
-                 ? "\": tallet m\xE5 v\xE6re mellom -2147483648 og 2147483647."
-                 : "\": skriv et helt tall.")
+    feil << "Ugyldig verdi \"" << vist << "\": skriv et helt tall."
          << std::endl;
   }
   // The message is out before the rest of the line is waited for.
@@ -36,25 +48,14 @@ bool spor_om(std::istream& inn, lesing& l, std::ostream& ut, std::ostream& feil,
              std::string_view ledetekst, int& tall, vist_tekst& vist) {
   for (;;) {
     ut << ledetekst;
-    const utfall u = les_plassering(inn, l, tall, vist);
-    if (u == utfall::tall) return true;
-    if (u == utfall::tomt) return false;
-    avvis(inn, l, feil, u, vist);
+    const tallart art = les_plassering(inn, l, tall, vist);
+    if (art == tallart::tall) return true;
+    if (art == inndata_slutt) return false;
+    avvis(inn, l, feil, art, vist);
   }
 }
 
 }  // namespace
-
-int snitt_av(int tall1, int tall2, int tall3, int tall4) {
-  const long long sum = static_cast<long long>(tall1) + tall2 + tall3 + tall4;
-  return static_cast<int>(sum / 4);
-}
-
-std::string_view vurdering(int snitt) {
-  if (snitt <= 10) return " Flott innsats ";
-  if (snitt <= 30) return " P\xE5 det jevne ";
-  return " Her m\xE5 det forbedres ";
-}
 
 bool beregn_deltager(std::istream& inn, lesing& l, std::ostream& ut,
                      std::ostream& feil) {
@@ -72,7 +73,7 @@ bool beregn_deltager(std::istream& inn, lesing& l, std::ostream& ut,
   }
   const int snitt = snitt_av(tall1, tall2, tall3, tall4);
   ut << std::endl
-     << "Snittplasseringen 4 siste resultater er: " << snitt << vurdering(snitt)
-     << std::endl;
+     << "Snittplasseringen 4 siste resultater er: " << snitt
+     << vist_vurdering[vurderingstrinn(snitt)] << std::endl;
   return true;
 }

@@ -1,17 +1,11 @@
-// One participant: four placements in, their average and its rating out.
+// The dialogue of one participant: four placements asked for and read,
+// their average and its rating written.
 #ifndef SNITTPLASSERING_DELTAGER_H
 #define SNITTPLASSERING_DELTAGER_H
 
 #include <iosfwd>
-#include <string_view>
 
 struct lesing;  // plassering.h
-
-// The average of the four, truncated toward zero; exact for every int.
-int snitt_av(int tall1, int tall2, int tall3, int tall4);
-
-// The rating text written after the average.
-std::string_view vurdering(int snitt);
 
 // Asks for four placements on ut, reads them from inn as l says, and
 // writes the average and its rating. A token that is not a placement, or

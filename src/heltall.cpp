@@ -1,25 +1,23 @@
+// A field of a list read as a whole number, by the rule in heltall.h.
 #include "heltall.h"
 
-utfall les_heltall(std::string_view felt, int& tall) {
+tallart les_heltall(std::string_view felt, int& tall) {
+  if (felt.empty()) return tallart::tomt;
   std::size_t i = 0;
-  const bool negativ = !felt.empty() && felt[0] == '-';
-  if (!felt.empty() && (felt[0] == '+' || felt[0] == '-')) ++i;
-  if (i == felt.size()) return utfall::ikke_tall;
-  // Saturates just past int's range, so that no length of digits wraps.
-  constexpr long long grense = 2147483648LL;
+  const bool negativ = felt[0] == '-';
+  if (felt[0] == '+' || felt[0] == '-') ++i;
+  const bool siffer = i < felt.size();
   long long verdi = 0;
   for (; i < felt.size(); ++i) {
     const char c = felt[i];
-    if (c < '0' || c > '9') return utfall::ikke_tall;
-    verdi = verdi * 10 + (c - '0');
-    if (verdi > grense) verdi = grense + 1;
+    if (c < '0' || c > '9') return tallart::ikke_tall;
+    verdi = med_siffer(verdi, c);
   }
-  if (verdi > (negativ ? grense : grense - 1)) return utfall::utenfor;
-  tall = static_cast<int>(negativ ? -verdi : verdi);
-  return utfall::tall;
+  return heltall_av(negativ, siffer, false, verdi, tall);
 }
 
 bool er_heltall(std::string_view felt) {
   int tall = 0;
-  return les_heltall(felt, tall) != utfall::ikke_tall;
+  const tallart art = les_heltall(felt, tall);
+  return art == tallart::tall || art == tallart::utenfor;
 }

@@ -1,16 +1,50 @@
-// A whole number in a field of text, by the rules of the placement reader:
-// an optional sign, then decimal digits, within the range of int.
+// A whole number as both programs read it, in a token of the dialogue or a
+// field of a list: an optional sign, then decimal digits, within the range
+// of int. What such text turns out to be, and how a number out of range is
+// worded.
 #ifndef SNITTPLASSERING_HELTALL_H
 #define SNITTPLASSERING_HELTALL_H
 
 #include <string_view>
 
-#include "plassering.h"
+enum class tallart {
+  tall,       // a whole number within int's range
+  ikke_tall,  // anything but a sign and digits
+  utenfor,    // a sign and digits past int's range, however many
+  tomt,       // nothing at all
+};
 
-// utfall::tall with the value in tall; utfall::ikke_tall for anything but a
-// sign and digits, the empty field included; utfall::utenfor for digits
-// past int's range, however many.
-utfall les_heltall(std::string_view felt, int& tall);
+// Why a number out of range is rejected; each program frames it.
+constexpr std::string_view utenfor_tekst =
+    "tallet m\xE5 v\xE6re mellom -2147483648 og 2147483647";
+
+// The magnitude of int's lowest value, one past its highest.
+constexpr long long heltall_grense = 2147483648LL;
+
+// Digits so far with the digit c after them. The value saturates just past
+// int's range, so that no length of digits wraps. Inline: the dialogue
+// reads every digit through it.
+inline long long med_siffer(long long verdi, int c) {
+  verdi = verdi * 10 + (c - '0');
+  return verdi > heltall_grense ? heltall_grense + 1 : verdi;
+}
+
+// What a token is that held a sign if negativ, digits if siffer, of value
+// verdi (from med_siffer), and something else too if annet; its value goes
+// to tall.
+inline tallart heltall_av(bool negativ, bool siffer, bool annet,
+                          long long verdi, int& tall) {
+  if (!siffer || annet) return tallart::ikke_tall;
+  if (verdi > (negativ ? heltall_grense : heltall_grense - 1)) {
+    return tallart::utenfor;
+  }
+  tall = static_cast<int>(negativ ? -verdi : verdi);
+  return tallart::tall;
+}
+
+// A field of a list, blanks already cut off; tallart::tall with the value
+// in tall.
+tallart les_heltall(std::string_view felt, int& tall);
 
 // A sign and digits, of any size.
 bool er_heltall(std::string_view felt);

@@ -1,3 +1,5 @@
+// One line of a member list made into a row: its fields, its placements,
+// its name, and whether it is the heading.
 #include "listelinje.h"
 
 #include <algorithm>
@@ -145,11 +147,16 @@ linjeart listelinje::les_plasseringer(listerad& rad) const {
   if (!har_plass()) return linjeart::for_faa_felt;
   const std::size_t forste = plass(0);
   for (std::size_t k = 0; k < 4; ++k) {
-    const std::string_view del = felt_[plass(k)];
-    if (del.empty()) return linjeart::tom_plassering;
-    const utfall u = les_heltall(del, rad.plass[k]);
-    if (u == utfall::ikke_tall) return linjeart::ikke_tall;
-    if (u == utfall::utenfor) return linjeart::utenfor;
+    switch (les_heltall(felt_[plass(k)], rad.plass[k])) {
+      case tallart::tall:
+        break;
+      case tallart::tomt:
+        return linjeart::tom_plassering;
+      case tallart::ikke_tall:
+        return linjeart::ikke_tall;
+      case tallart::utenfor:
+        return linjeart::utenfor;
+    }
   }
   // A fifth number, a sum or a year, would else be a placement in silence.
   if (!valgt_ && forste >= 2 && er_heltall(felt_[forste - 1])) {
@@ -173,10 +180,10 @@ linjeart listelinje::som_forste(listerad& rad) {
   bool en_til_fire = true;
   for (std::size_t k = 0; k < 4; ++k) {
     int verdi = 0;
-    const utfall u = les_heltall(felt_[plass(k)], verdi);
-    tall = tall || u != utfall::ikke_tall;
+    const tallart art = les_heltall(felt_[plass(k)], verdi);
+    tall = tall || art == tallart::tall || art == tallart::utenfor;
     en_til_fire =
-        en_til_fire && u == utfall::tall && verdi == static_cast<int>(k) + 1;
+        en_til_fire && art == tallart::tall && verdi == static_cast<int>(k) + 1;
   }
   if (!tall) return linjeart::overskrift;
   titler_.clear();

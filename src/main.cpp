@@ -1,11 +1,10 @@
 // snittplassering: the average of a participant's four latest placements,
 // for composing the club's festival teams.
-#include <clocale>
-#include <cstdio>
 #include <iostream>
 #include <string_view>
 
 #include "deltager.h"
+#include "lokale.h"
 #include "plassering.h"
 #include "standardstrommer.h"
 #include "system.h"
@@ -47,13 +46,7 @@ void meld_avviste(long antall) {
 }  // namespace
 
 int main() {
-  if (std::setlocale(LC_CTYPE, "") == nullptr) {
-    // The status tells of the failure should standard error be gone too.
-    (void)std::fprintf(stderr,
-                       "Can't set the specified locale! Check LANG, LC_CTYPE, "
-                       "LC_ALL.\n");
-    return 1;
-  }
+  if (!velg_lokale()) return 1;
   koble_til_standardstrommer();
   skriv_banner();
   // A person at a terminal or a console sees each rejection and types the

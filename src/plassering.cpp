@@ -1,3 +1,5 @@
+// The dialogue's reader of one placement, a token at a time, and of the
+// rest of a line it drops.
 #include "plassering.h"
 
 #include "cp1252.h"
@@ -56,8 +58,8 @@ bool ender_tomt_felt(lesing& l) {
 
 // The end stays where it is: the stream buffers report their end again
 // without reading on.
-utfall les_plassering(std::istream& inn, lesing& l, int& tall,
-                      vist_tekst& vist) {
+tallart les_plassering(std::istream& inn, lesing& l, int& tall,
+                       vist_tekst& vist) {
   std::streambuf& buf = *inn.rdbuf();
   int c = buf.sgetc();
   // Blanks in a loop of their own, as tight as it can be: between the
@@ -69,18 +71,17 @@ utfall les_plassering(std::istream& inn, lesing& l, int& tall,
     if (k == linjeslutt) {
       l.linje = 0;
     } else if (k == slutt) {
-      return utfall::tomt;
+      return inndata_slutt;
     } else if (ender_tomt_felt(l)) {
       buf.sbumpc();
-      return utfall::tomt_felt;
+      return tallart::tomt;
     }
     c = buf.snextc();
   }
   l.linje |= 1;
 
   // One pass over the token: a sign, digits, and whatever else follows
-  // them. The value saturates just past int's range.
-  constexpr long long grense = 2147483648LL;
+  // them.
   std::size_t lengde = 0;
   // Keeps c for the message and moves on to the next character.
   const auto ta = [&buf, &vist, &lengde](int c) {
@@ -92,21 +93,14 @@ utfall les_plassering(std::istream& inn, lesing& l, int& tall,
   if (c == '+' || c == '-') c = ta(c);
   const std::size_t foer_sifrene = lengde;
   long long verdi = 0;
-  for (; c >= '0' && c <= '9'; c = ta(c)) {
-    verdi = verdi * 10 + (c - '0');
-    if (verdi > grense) verdi = grense + 1;
-  }
+  for (; c >= '0' && c <= '9'; c = ta(c)) verdi = med_siffer(verdi, c);
   const bool siffer = lengde > foer_sifrene;
-  bool gyldig = true;
-  for (; klasse_av(c) == i_token; c = ta(c)) gyldig = false;
+  const bool annet = klasse_av(c) == i_token;
+  while (klasse_av(c) == i_token) c = ta(c);
 
-  gyldig = gyldig && siffer;
-  if (gyldig && verdi <= (negativ ? grense : grense - 1)) {
-    tall = static_cast<int>(negativ ? -verdi : verdi);
-    return utfall::tall;
-  }
-  vist[vis(vist, lengde, maks_vist, vist)] = '\0';
-  return gyldig ? utfall::utenfor : utfall::ikke_tall;
+  const tallart art = heltall_av(negativ, siffer, annet, verdi, tall);
+  if (art != tallart::tall) vist[vis(vist, lengde, maks_vist, vist)] = '\0';
+  return art;
 }
 
 bool forkast_linje(std::istream& inn, lesing& l, vist_tekst& rest) {

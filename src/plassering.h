@@ -8,13 +8,12 @@
 #include <cstddef>
 #include <istream>
 
-enum class utfall {
-  tall,       // a placement, now in tall
-  ikke_tall,  // not a whole number
-  utenfor,    // a whole number outside the range of int
-  tomt_felt,  // an empty field where a value should be
-  tomt,       // input ended before a token
-};
+#include "heltall.h"
+
+// What les_plassering returns at the end of the input: none of the kinds
+// of token, but a tallart all the same, for a std::optional<tallart> cost
+// the dialogue 25 instructions a participant (bench/README.md).
+constexpr tallart inndata_slutt = static_cast<tallart>(-1);
 
 // What the reader keeps from one token to the next.
 struct lesing {
@@ -34,12 +33,14 @@ struct lesing {
 constexpr std::size_t maks_vist = 32;
 using vist_tekst = char[maks_vist + 4];
 
-// On utfall::ikke_tall and utfall::utenfor, vist holds the token as a
-// message shows it (vis, cp1252.h); on those and on utfall::tomt_felt the
-// rest of its line is still unread: see forkast_linje. After the end of
-// the input, every call finds the end again.
-utfall les_plassering(std::istream& inn, lesing& l, int& tall,
-                      vist_tekst& vist);
+// What the next token is (tallart::tomt: an empty field where a value
+// should be), with a placement in tall; inndata_slutt at the end of the
+// input, which every later call finds again. On tallart::ikke_tall and
+// tallart::utenfor, vist holds the token as a message shows it (vis,
+// cp1252.h); on those and on tallart::tomt the rest of its line is still
+// unread: see forkast_linje.
+tallart les_plassering(std::istream& inn, lesing& l, int& tall,
+                                      vist_tekst& vist);
 
 // Drops the rest of the line, up to and including its LF or CR, and what
 // l knew of its fields. Returns whether it held anything but blanks; if

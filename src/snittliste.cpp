@@ -3,8 +3,6 @@
 // spreadsheets open.
 #include <algorithm>
 #include <array>
-#include <clocale>
-#include <cstdio>
 #include <cstring>
 #include <iostream>
 #include <iterator>
@@ -14,10 +12,12 @@
 #include <vector>
 
 #include "cp1252.h"
-#include "deltager.h"
+#include "heltall.h"
 #include "listelinje.h"
+#include "lokale.h"
 #include "postleser.h"
 #include "radlager.h"
+#include "snitt.h"
 #include "standardstrommer.h"
 #include "strombuffer.h"
 #include "system.h"
@@ -106,7 +106,7 @@ void meld_bruksfeil(const valg& v) {
             << std::endl;
 }
 
-const char* linjeaarsak(linjeart art) {
+std::string_view linjeaarsak(linjeart art) {
   switch (art) {
     case linjeart::for_faa_felt:
       return "for f\xE5 felt";
@@ -115,7 +115,7 @@ const char* linjeaarsak(linjeart art) {
     case linjeart::tom_plassering:
       return "tom plassering";
     case linjeart::utenfor:
-      return "tallet m\xE5 v\xE6re mellom -2147483648 og 2147483647";
+      return utenfor_tekst;
     case linjeart::for_mange_tall:
       return "mer enn fire tall etter navnet (velg plasseringene med --felt)";
     case linjeart::uavsluttet:
@@ -236,13 +236,7 @@ bool les_fil(const char* fil, const valg& v, radlager* lager) {
 }
 
 int kjor(int argc, const char* const* argv) {
-  if (std::setlocale(LC_CTYPE, "") == nullptr) {
-    // The status tells of the failure should standard error be gone too.
-    (void)std::fprintf(stderr,
-                       "Can't set the specified locale! Check LANG, LC_CTYPE, "
-                       "LC_ALL.\n");
-    return 1;
-  }
+  if (!velg_lokale()) return 1;
   koble_til_standardstrommer("snittliste");
   const valg v = les_valg(argc, argv);
   if (v.feil != valgfeil::ingen) {

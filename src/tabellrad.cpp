@@ -1,10 +1,12 @@
+// A row of snittliste's table written out: the name, quoted where it
+// must be, the placements, the average and the rating.
 #include "tabellrad.h"
 
 #include <charconv>
 #include <cstring>
 
 #include "cp1252.h"
-#include "deltager.h"
+#include "snitt.h"
 
 namespace {
 
@@ -56,8 +58,7 @@ void skriv_rad(const listerad& rad, int snitt, std::string& ut) {
   *p++ = ';';
   p = skriv_tall(snitt, p);
   *p++ = ';';
-  // Without the blanks that set it off in the dialogue.
-  p = skriv_tekst(tekst.substr(1, tekst.size() - 2), p);
+  p = skriv_tekst(tekst, p);
   *p++ = '\n';
   ut.resize(static_cast<std::size_t>(p - ut.data()));
 }

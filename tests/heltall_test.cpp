@@ -8,7 +8,7 @@ namespace {
 
 struct felt {
   std::string tekst;
-  utfall forventet;
+  tallart forventet;
   int tall = 0;
 };
 
@@ -22,12 +22,12 @@ TEST_P(et_felt, leses_som_plasseringen) {
   const felt& f = GetParam();
   int tall = -99;
   ASSERT_EQ(les_heltall(f.tekst, tall), f.forventet);
-  EXPECT_EQ(tall, f.forventet == utfall::tall ? f.tall : -99);
+  EXPECT_EQ(tall, f.forventet == tallart::tall ? f.tall : -99);
 }
 
-constexpr utfall ja = utfall::tall;
-constexpr utfall nei = utfall::ikke_tall;
-constexpr utfall utenfor = utfall::utenfor;
+constexpr tallart ja = tallart::tall;
+constexpr tallart nei = tallart::ikke_tall;
+constexpr tallart utenfor = tallart::utenfor;
 
 INSTANTIATE_TEST_SUITE_P(
     tabell, et_felt,
@@ -41,10 +41,10 @@ INSTANTIATE_TEST_SUITE_P(
         felt{"+99999999999", utenfor},
         // 2^64 + 5 and 2^63 must not wrap to 5 and 0.
         felt{"18446744073709551621", utenfor},
-        felt{"9223372036854775808", utenfor}, felt{"", nei}, felt{"+", nei},
-        felt{"-", nei}, felt{"abc", nei}, felt{"1.5", nei}, felt{"12,5", nei},
-        felt{"12abc", nei}, felt{"--3", nei}, felt{"+-3", nei}, felt{"3-", nei},
-        felt{"1 2", nei}, felt{" 3", nei},
+        felt{"9223372036854775808", utenfor}, felt{"", tallart::tomt},
+        felt{"+", nei}, felt{"-", nei}, felt{"abc", nei}, felt{"1.5", nei},
+        felt{"12,5", nei}, felt{"12abc", nei}, felt{"--3", nei},
+        felt{"+-3", nei}, felt{"3-", nei}, felt{"1 2", nei}, felt{" 3", nei},
         // Digits past the range, then a letter: not a number at all.
         felt{"99999999999x", nei}, felt{"\xB2", nei},
         felt{std::string("1\0", 2), nei}));

@@ -12,7 +12,7 @@ namespace {
 
 struct token {
   std::string inn;
-  utfall forventet;
+  tallart forventet;
   int tall = 0;
 };
 
@@ -32,20 +32,20 @@ TEST_P(en_plassering, tas_eller_avvises_hel) {
   lesing l;
   l.fra_fil = true;
   ASSERT_EQ(les_plassering(inn, l, tall, vist), t.forventet);
-  if (t.forventet == utfall::tall) {
+  if (t.forventet == tallart::tall) {
     EXPECT_EQ(tall, t.tall);
   } else {
     vist_tekst rest;
     forkast_linje(inn, l, rest);
   }
-  ASSERT_EQ(les_plassering(inn, l, tall, vist), utfall::tall);
+  ASSERT_EQ(les_plassering(inn, l, tall, vist), tallart::tall);
   EXPECT_EQ(tall, 7);
-  EXPECT_EQ(les_plassering(inn, l, tall, vist), utfall::tomt);
+  EXPECT_EQ(les_plassering(inn, l, tall, vist), inndata_slutt);
 }
 
-constexpr utfall ja = utfall::tall;
-constexpr utfall nei = utfall::ikke_tall;
-constexpr utfall utenfor = utfall::utenfor;
+constexpr tallart ja = tallart::tall;
+constexpr tallart nei = tallart::ikke_tall;
+constexpr tallart utenfor = tallart::utenfor;
 
 INSTANTIATE_TEST_SUITE_P(
     tabell, en_plassering,
@@ -95,7 +95,7 @@ TEST_P(vist_som, tegn) {
   int tall = 0;
   vist_tekst vist;
   lesing l;
-  ASSERT_EQ(les_plassering(inn, l, tall, vist), utfall::ikke_tall);
+  ASSERT_EQ(les_plassering(inn, l, tall, vist), tallart::ikke_tall);
   EXPECT_EQ(vist, v.vist);
 }
 
@@ -145,10 +145,10 @@ TEST_P(plassering, tall_og_saa_slutt) {
   lesing l;
   l.fra_fil = i.fra_fil;
   for (int forventet : i.tall) {
-    ASSERT_EQ(les_plassering(inn, l, tall, vist), utfall::tall);
+    ASSERT_EQ(les_plassering(inn, l, tall, vist), tallart::tall);
     EXPECT_EQ(tall, forventet);
   }
-  EXPECT_EQ(les_plassering(inn, l, tall, vist), utfall::tomt);
+  EXPECT_EQ(les_plassering(inn, l, tall, vist), inndata_slutt);
 }
 
 const inndata hele[] = {
@@ -180,13 +180,13 @@ TEST_P(felt_i_fil, leses_slik) {
   std::string lest;
   int tall = 0;
   vist_tekst vist;
-  for (utfall u; (u = les_plassering(inn, l, tall, vist)) != utfall::tomt;) {
+  for (tallart u; (u = les_plassering(inn, l, tall, vist)) != inndata_slutt;) {
     if (!lest.empty()) lest += ' ';
-    if (u == utfall::tall) {
+    if (u == tallart::tall) {
       lest += std::to_string(tall);
       continue;
     }
-    lest += u == utfall::tomt_felt ? "tom" : "x";
+    lest += u == tallart::tomt ? "tom" : "x";
     vist_tekst rest;
     if (forkast_linje(inn, l, rest)) lest += " (" + std::string(rest) + ")";
   }
@@ -237,7 +237,7 @@ TEST_P(linjerest, forkastes_og_vises) {
     EXPECT_EQ(std::string(vist), r.vist);
   }
   int tall = 0;
-  ASSERT_EQ(les_plassering(inn, l, tall, vist), utfall::tall);
+  ASSERT_EQ(les_plassering(inn, l, tall, vist), tallart::tall);
   EXPECT_EQ(tall, 7);
 }
 

@@ -1,4 +1,4 @@
-#include "deltager.h"
+#include "snitt.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +13,9 @@ struct tilfelle {
   std::string vurdering;
 };
 
-const std::string flott = " Flott innsats ";
-const std::string jevne = " P\xE5 det jevne ";
-const std::string forbedres = " Her m\xE5 det forbedres ";
+const std::string flott = "Flott innsats";
+const std::string jevne = "P\xE5 det jevne";
+const std::string forbedres = "Her m\xE5 det forbedres";
 
 void PrintTo(const tilfelle& t, std::ostream* os) {
   *os << t.tall1 << ' ' << t.tall2 << ' ' << t.tall3 << ' ' << t.tall4;
