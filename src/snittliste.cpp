@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cp1252.h"
+#include "feiltekst.h"
 #include "heltall.h"
 #include "listelinje.h"
 #include "lokale.h"
@@ -22,6 +23,7 @@
 #include "strombuffer.h"
 #include "system.h"
 #include "tabellrad.h"
+#include "tegnvalg.h"
 #include "valg.h"
 
 namespace {

@@ -1,15 +1,13 @@
+// std::cin, std::cout and std::cerr wired to their devices through the
+// program's own stream buffers, and the end of output checked.
 #include "standardstrommer.h"
 
-#include <cstring>
-#include <initializer_list>
 #include <iostream>
-#include <string>
 
-#include "cp1252.h"
-#include "dekoder.h"
+#include "feiltekst.h"
 #include "strombuffer.h"
 #include "system.h"
-#include "utkoding.h"
+#include "tegnvalg.h"
 
 namespace {
 
@@ -20,106 +18,12 @@ utbuffer* feilbuf = nullptr;
 innbuffer* innbuf = nullptr;
 const char* programnavn = "snittplassering";
 
-#ifdef _WIN32
-// Redirected text on Windows is Windows-1252, as Notepad saved it for
-// decades; a console speaks UTF-16 and needs no table.
-koding lokalets_koding() { return koding::cp1252; }
-// Such text may as well be UTF-8, as Notepad saves it today.
-bool velger_utf8_eller_en_byte() { return true; }
-#else
-bool er_blant(const char* navn, std::initializer_list<const char*> navnene) {
-  for (const char* n : navnene) {
-    if (std::strcmp(navn, n) == 0) return true;
-  }
-  return false;
-}
-
-// An ASCII-only locale ("C", "POSIX") counts as UTF-8, since practically
-// every terminal today expects it.
-koding lokalets_koding() {
-  const char* const tegnsett = lokalets_tegnsett();
-  if (er_blant(tegnsett,
-               {"", "ANSI_X3.4-1968", "ASCII", "US-ASCII", "UTF-8"})) {
-    return koding::utf8;
-  }
-  return std::strcmp(tegnsett, "CP1252") == 0 ? koding::cp1252 : koding::lokale;
-}
-// Whether a file's first byte beyond ASCII may choose between UTF-8 and a
-// single-byte set: in a UTF-8 locale, whose files Excel saves in
-// Windows-1252 as often as not; and in the Western European single-byte
-// sets, whose files may as well be UTF-8 from an editor that no longer
-// saves anything else.
-bool velger_utf8_eller_en_byte() {
-  return lokalets_koding() == koding::utf8 ||
-         er_blant(lokalets_tegnsett(), {"ISO-8859-1", "ISO-8859-15", "CP1252"});
-}
-#endif
-
-// Output in the locale's encoding, which is never UTF-16: a console takes
-// UTF-16 without a table.
-tegntabell lokalets_tabell() {
-  switch (lokalets_koding()) {
-    case koding::utf8:
-      return tabell_utf8();
-    case koding::lokale:
-      return tabell_lokale();
-    default:
-      return tabell_cp1252();
-  }
-}
-
-// Bytes in encoding fra into Windows-1252, as a message shows them.
-std::string vist(const std::string& bytes, koding fra) {
-  std::string tekst(dekoder::rom_for(bytes.size()), '\0');
-  tekst.resize(dekoder(fra, gjenkjenning::ingen)
-                   .dekod(bytes.data(), bytes.size(), true,
-                          rom_i(&tekst[0], tekst.size())));
-  tekst.resize(vis(tekst.data(), tekst.size(), tekst.size(), &tekst[0]));
-  return tekst;
-}
-
 void meld(const char* hva, const systemfeil& feil) {
   std::cerr << programnavn << ": " << hva << ": " << som_vist(feil)
             << std::endl;
 }
 
 }  // namespace
-
-// A console's UTF-16 as it is; a terminal's text as its locale has it,
-// unless a byte-order mark says otherwise; a file's or a pipe's as
-// whatever editor saved it, as far as its bytes tell.
-dekoder inndekoder(enhet e) {
-  const koding fra = lokalets_koding();
-  switch (e) {
-    case enhet::konsoll:
-      return {koding::utf16le, gjenkjenning::ingen};
-    case enhet::terminal:
-      return {fra, gjenkjenning::bom};
-    case enhet::fil_eller_ror:
-      break;
-  }
-  return {fra, velger_utf8_eller_en_byte() ? gjenkjenning::bom_utf16_utf8
-                                           : gjenkjenning::bom_utf16};
-}
-
-std::string som_vist(const systemfeil& feil) {
-  const systemtekst ord = aarsak(feil);
-  if (ord.utf16.empty()) return vist(ord.bytes, lokalets_koding());
-  std::string bytes;
-  for (const char16_t u : ord.utf16) {
-    bytes += static_cast<char>(u & 0xFF);
-    bytes += static_cast<char>(u >> 8);
-  }
-  return vist(bytes, koding::utf16le);
-}
-
-std::string som_vist(const char* tekst) {
-#ifdef _WIN32
-  return vist(tekst, koding::utf8);  // as wmain made the arguments
-#else
-  return vist(tekst, lokalets_koding());
-#endif
-}
 
 void koble_til_standardstrommer(const char* program) {
   programnavn = program;

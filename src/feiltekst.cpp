@@ -1,0 +1,39 @@
+// Outside words decoded and shown by the message rules.
+#include "feiltekst.h"
+
+#include "cp1252.h"
+#include "dekoder.h"
+#include "tegnvalg.h"
+
+namespace {
+
+// Bytes in encoding fra into Windows-1252, as a message shows them.
+std::string vist(const std::string& bytes, koding fra) {
+  std::string tekst(dekoder::rom_for(bytes.size()), '\0');
+  tekst.resize(dekoder(fra, gjenkjenning::ingen)
+                   .dekod(bytes.data(), bytes.size(), true,
+                          rom_i(&tekst[0], tekst.size())));
+  tekst.resize(vis(tekst.data(), tekst.size(), tekst.size(), &tekst[0]));
+  return tekst;
+}
+
+}  // namespace
+
+std::string som_vist(const systemfeil& feil) {
+  const systemtekst ord = aarsak(feil);
+  if (ord.utf16.empty()) return vist(ord.bytes, lokalets_koding());
+  std::string bytes;
+  for (const char16_t u : ord.utf16) {
+    bytes += static_cast<char>(u & 0xFF);
+    bytes += static_cast<char>(u >> 8);
+  }
+  return vist(bytes, koding::utf16le);
+}
+
+std::string som_vist(const char* tekst) {
+#ifdef _WIN32
+  return vist(tekst, koding::utf8);
+#else
+  return vist(tekst, lokalets_koding());
+#endif
+}

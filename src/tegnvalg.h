@@ -1,0 +1,21 @@
+// Which encoding each device speaks: the locale's for a terminal and for
+// output, UTF-16 for a Windows console, and for a file or a pipe what its
+// bytes tell.
+#ifndef SNITTPLASSERING_TEGNVALG_H
+#define SNITTPLASSERING_TEGNVALG_H
+
+#include "dekoder.h"
+#include "system.h"
+#include "utkoding.h"
+
+// The encoding of the LC_CTYPE locale in force, as the program reads it:
+// an ASCII-only locale counts as UTF-8; on Windows, Windows-1252.
+koding lokalets_koding();
+
+// Output in the locale's encoding; a console takes UTF-16 without one.
+tegntabell lokalets_tabell();
+
+// How input from device e is decoded: standard input's, or a file's.
+dekoder inndekoder(enhet e);
+
+#endif
