@@ -1,3 +1,5 @@
+// Windows-1252 to Unicode and back, and the rule for what a message
+// shows.
 #include "cp1252.h"
 
 #include <algorithm>

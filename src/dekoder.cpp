@@ -1,3 +1,5 @@
+// The decoder: each input encoding read into Windows-1252, a piece at a
+// time, and the recognition of an encoding from the bytes.
 #include "dekoder.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The state machine that reads a line's fields: where quotes open and
+// close, and which separators stand outside them.
 #include "feltleser.h"
 
 #include <cstring>

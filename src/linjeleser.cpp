@@ -1,3 +1,5 @@
+// Lines read from decoded text in large pieces, with the line ends of
+// every platform.
 #include "linjeleser.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Records of a list: lines, joined where a quoted field holds line breaks.
 #include "postleser.h"
 
 #include <cstring>

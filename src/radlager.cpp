@@ -1,3 +1,4 @@
+// The rows --sorter keeps, and their stable sort by average.
 #include "radlager.h"
 
 #include <algorithm>

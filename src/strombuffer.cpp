@@ -1,3 +1,5 @@
+// The stream buffers of the standard streams: encoding on the way out,
+// decoding on the way in.
 #include "strombuffer.h"
 
 #include <cstring>

@@ -1,3 +1,4 @@
+// The operating-system calls on POSIX systems.
 #include <fcntl.h>
 #include <langinfo.h>
 #include <locale.h>

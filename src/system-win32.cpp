@@ -1,3 +1,4 @@
+// The operating-system calls on Windows.
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>

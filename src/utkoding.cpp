@@ -1,3 +1,5 @@
+// Windows-1252 encoded for a device: the output tables, and UTF-16 for a
+// console.
 #include "utkoding.h"
 
 #include <cassert>

@@ -1,3 +1,4 @@
+// snittliste's command line read with getopt_long.
 #include "valg.h"
 
 #include <getopt.h>
