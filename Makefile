@@ -1,6 +1,6 @@
-# Front door over CMake. `make run` builds and starts the program,
-# `make test` builds and runs every test. The build trees' configurations
-# are the presets in CMakePresets.json.
+# Front door over CMake. `make run` builds both programs and starts
+# snittplassering, `make test` builds and runs every test. The build trees'
+# configurations are the presets in CMakePresets.json.
 BUILD ?= build
 CMAKE ?= cmake
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
