@@ -36,8 +36,9 @@ endef
 MAKEFLAGS += --no-print-directory
 
 WINBUILD ?= build-windows
-# The trees whose tests run the Windows programs are told where they are.
-WINVALG = SNITT_WINDOWS_BYGG=$(abspath $(WINBUILD))
+# The trees whose tests run the Windows programs are told where they are,
+# as named here: a path made absolute would break at a blank above it.
+WINVALG = SNITT_WINDOWS_BYGG=$(WINBUILD)
 # The quick lane's tree: Debug, without link-time optimisation.
 SJEKK = build-check
 # With a cross compiler at hand, make test also tests the Windows program
