@@ -1,0 +1,8 @@
+#!/bin/sh
+# Makes the Wine prefix of the Windows tests, then keeps one wineserver
+# running in it until the tests are done (wineserver -k after them): with
+# none running, two tests that started Wine at once could both hang on
+# starting it. Its output goes nowhere, so that it holds no pipe of ctest's.
+#   wine_start.sh WINE WINESERVER
+"$1" cmd /c exit || exit
+"$2" -p </dev/null >/dev/null 2>&1
