@@ -2,9 +2,9 @@
 // average and its rating.
 #include "deltager.h"
 
+#include <cstddef>
 #include <istream>
 #include <ostream>
-#include <string>
 #include <string_view>
 
 #include "heltall.h"
@@ -13,12 +13,30 @@
 
 namespace {
 
-// The ratings set off by a blank on each side, as the dialogue shows them:
-// made once, so that a result costs one insertion (bench/README.md).
-const std::string vist_vurdering[] = {
-    ' ' + std::string(vurderinger[0]) + ' ',
-    ' ' + std::string(vurderinger[1]) + ' ',
-    ' ' + std::string(vurderinger[2]) + ' '};
+// The ratings set off by a blank on each side, as the dialogue shows
+// them: made when the program is compiled, so that a result costs one
+// insertion (bench/README.md).
+struct med_blanke {
+  char tekst[32];
+  std::size_t lengde;
+};
+
+constexpr med_blanke satt_av(std::string_view ord) {
+  med_blanke m{};
+  m.tekst[0] = ' ';
+  for (std::size_t i = 0; i < ord.size(); ++i) m.tekst[i + 1] = ord[i];
+  m.tekst[ord.size() + 1] = ' ';
+  m.lengde = ord.size() + 2;
+  return m;
+}
+
+constexpr med_blanke satt_av_blanke[] = {
+    satt_av(vurderinger[0]), satt_av(vurderinger[1]), satt_av(vurderinger[2])};
+
+constexpr std::string_view vist_vurdering[] = {
+    {satt_av_blanke[0].tekst, satt_av_blanke[0].lengde},
+    {satt_av_blanke[1].tekst, satt_av_blanke[1].lengde},
+    {satt_av_blanke[2].tekst, satt_av_blanke[2].lengde}};
 
 // Reports and counts a token that is not a placement, or an empty value,
 // and what else its line held, which is dropped. A function of its own, so that
