@@ -48,7 +48,9 @@ char* skriv_navn(std::string_view navn, char* p) {
 void skriv_rad(const listerad& rad, int snitt, std::string& ut) {
   const std::size_t start = ut.size();
   const std::string_view tekst = vurdering(snitt);
-  ut.resize(start + 2 * rad.navn.size() + 2 + 5 * (maks_siffer + 1) +
+  // The name quoted with each '"' doubled; ';' and a number five times;
+  // ';', the rating and the line end.
+  ut.resize(start + 2 * rad.navn.size() + 2 + 5 * (1 + maks_siffer) + 1 +
             tekst.size() + 1);
   char* p = skriv_navn(rad.navn, &ut[start]);
   for (const int tall : rad.plass) {

@@ -424,6 +424,17 @@ std::vector<tilfelle> felles_tilfeller(bool windows) {
        avvist(2, "tom plassering", "1023;K\xC3\xA5re;3;5;7;") +
            avvist(4, "tom plassering", "1025;Siri;;9;9;9"),
        1},
+      // The longest row a name allows: every character a quote, doubled,
+      // and every number as long as an int's can be.
+      {"lengste_rad",
+       {},
+       {},
+       "\"\"\"\"\"\";-2147483648;-2147483648;-2147483648;-2147483648\n"
+       "Ola;1;2;3;4\n",
+       hode + "\"\"\"\"\"\";-2147483648;-2147483648;-2147483648;-2147483648;"
+              "-2147483648;Flott innsats\nOla;1;2;3;4;2;Flott innsats\n",
+       "",
+       0},
       // A sum after the placements is a fifth number, never a placement.
       {"sumkolonne",
        {},
