@@ -37,7 +37,8 @@ char velg_skille(std::string_view linje) {
   if (!blank.skilletegn() && !blank.apen()) return '\0';
   feltlesning l;
   les_felt(linje, false, l);
-  return l.semikolon ? ';' : l.tab ? '\t' : ',';
+  // No separator either way: the quote after a blank is open to the end.
+  return l.semikolon ? ';' : l.tab ? '\t' : l.komma ? ',' : '\0';
 }
 
 bool lukkes_rent(std::string_view post) {

@@ -61,7 +61,8 @@ void les_felt(std::string_view tekst, bool blank_apner, feltlesning& l);
 // The separator a line is split at: '\0' for runs of blanks when, with
 // quotes opening after blanks too, no ';', tab or ',' stands outside
 // quotes and every quote closes; else ';' if one stands outside quotes
-// (opening only after ';', tab or ','), else a tab, else ','.
+// (opening only after ';', tab or ','), else a tab, else ','; and '\0'
+// again when neither reading finds any.
 char velg_skille(std::string_view linje);
 
 // Whether each quote of post closes, and is followed, blanks between, by

@@ -112,6 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
         linje{"Ola \"Fisk\" N;1;2;3;4", ja, "Ola \"Fisk\" N", {1, 2, 3, 4}},
         linje{"12\" fisk,1,2,3,4", ja, "12\" fisk", {1, 2, 3, 4}},
         linje{"\"Ola;1;2;3;4", linjeart::uavsluttet},
+        linje{"Ola \"Nordmann 1 2 3 4", linjeart::uavsluttet},
         linje{"Ola;\"1;2;3;4", linjeart::uavsluttet},
         linje{"\"Ola\"\";1;2;3;4", linjeart::uavsluttet},
         // Empty fields: dropped at the end, left out of the name, and no
