@@ -41,7 +41,7 @@ constexpr std::string_view vist_vurdering[] = {
 // Reports and counts a token that is not a placement, or an empty value,
 // and what else its line held, which is dropped. A function of its own, so that
 // the prompt loop stays short (bench/README.md).
-void avvis(std::istream& inn, lesing& l, std::ostream& feil, tallart art,
+void avvis_verdi(std::istream& inn, lesing& l, std::ostream& feil, tallart art,
            vist_tekst& vist) {
   ++l.avviste;
   if (art == tallart::tomt) {
@@ -69,7 +69,7 @@ bool spor_om(std::istream& inn, lesing& l, std::ostream& ut, std::ostream& feil,
     const tallart art = les_plassering(inn, l, tall, vist);
     if (art == tallart::tall) return true;
     if (art == inndata_slutt) return false;
-    avvis(inn, l, feil, art, vist);
+    avvis_verdi(inn, l, feil, art, vist);
   }
 }
 

@@ -34,12 +34,12 @@ constexpr klassetabell klasser;
 
 klasse klasse_av(int c) { return klasser.av[c + 1]; }
 
-bool er_blank(int c) {
+bool skiller_tokens(int c) {
   const klasse k = klasse_av(c);
   return k != i_token && k != slutt;
 }
 
-// The line's fields are held in lesing::linje as 2 * s + v, where s counts
+// The line's fields are held in lesing::feltstand as 2 * s + v, where s counts
 // the ';' since the line's first value and v is 1 once the field after
 // the last of them holds a value; 0 before the first value. Past the
 // fourth field nothing more is counted.
@@ -47,10 +47,10 @@ constexpr unsigned fjerde_felt_slutt = 2 * 4;
 
 // A ';' read: whether it ends an empty field where a value should be.
 bool ender_tomt_felt(lesing& l) {
-  const unsigned linje = l.linje;
-  if (linje == 0 || linje >= fjerde_felt_slutt) return false;
-  if ((linje & 1) == 0) return l.fra_fil;
-  l.linje = linje + 1;
+  const unsigned stand = l.feltstand;
+  if (stand == 0 || stand >= fjerde_felt_slutt) return false;
+  if ((stand & 1) == 0) return l.fra_fil;
+  l.feltstand = stand + 1;
   return false;
 }
 
@@ -69,7 +69,7 @@ tallart les_plassering(std::istream& inn, lesing& l, int& tall,
     const klasse k = klasse_av(c);
     if (k == i_token) break;
     if (k == linjeslutt) {
-      l.linje = 0;
+      l.feltstand = 0;
     } else if (k == slutt) {
       return inndata_slutt;
     } else if (ender_tomt_felt(l)) {
@@ -78,7 +78,7 @@ tallart les_plassering(std::istream& inn, lesing& l, int& tall,
     }
     c = buf.snextc();
   }
-  l.linje |= 1;
+  l.feltstand |= 1;
 
   // One pass over the token: a sign, digits, and whatever else follows
   // them.
@@ -104,16 +104,16 @@ tallart les_plassering(std::istream& inn, lesing& l, int& tall,
 }
 
 bool forkast_linje(std::istream& inn, lesing& l, vist_tekst& rest) {
-  l.linje = 0;
+  l.feltstand = 0;
   std::streambuf& buf = *inn.rdbuf();
   std::size_t lest = 0;    // from the first character that is not a blank
   std::size_t lengde = 0;  // to the last such character
   int c = buf.sgetc();
   for (; c != eof && c != '\n' && c != '\r'; c = buf.snextc()) {
-    if (lest == 0 && er_blank(c)) continue;
+    if (lest == 0 && skiller_tokens(c)) continue;
     if (lest < maks_vist) rest[lest] = static_cast<char>(c);
     ++lest;
-    if (!er_blank(c)) lengde = lest;
+    if (!skiller_tokens(c)) lengde = lest;
   }
   if (c != eof) buf.sbumpc();
   if (lengde == 0) return false;

@@ -23,7 +23,7 @@ struct lesing {
   // ';' is a blank like any other.
   bool fra_fil = false;
   // Where the line stands among its fields (plassering.cpp).
-  unsigned linje = 0;
+  unsigned feltstand = 0;
   // The values rejected so far, as the dialogue counts them.
   long avviste = 0;
 };

@@ -81,7 +81,7 @@ bool les_feltnummer(const char*& p, std::size_t& n) {
 
 // "3,4,5,6", "3-6" or "3-4,6,8": four field numbers, each above the one
 // before it.
-bool les_felt(const char* p, std::array<std::size_t, 4>& felt) {
+bool les_feltliste(const char* p, std::array<std::size_t, 4>& felt) {
   std::array<std::size_t, 4> lest{};
   std::size_t antall = 0;
   for (;;) {
@@ -174,7 +174,7 @@ valg les_valg(int argc, const char* const* argv, bool windows) {
         }
         break;
       case 'f':
-        if (!tom(v, optarg, "--felt") && !les_felt(optarg, v.felt)) {
+        if (!tom(v, optarg, "--felt") && !les_feltliste(optarg, v.felt)) {
           feil_verdi(v, valgfeil::ugyldig_felt, optarg);
         }
         break;
