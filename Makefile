@@ -85,8 +85,9 @@ bench: build
 	bench/bench.sh $(BUILD)/snittplassering $(BUILD)/bench/lag_inndata
 	bench/liste.sh $(BUILD)/snittliste $(BUILD)/bench/lag_liste
 
-# The Windows program, cross-compiled: $(WINBUILD)/snittplassering.exe, and
-# the driver that types into its console in the tests.
+# The Windows programs, cross-compiled: $(WINBUILD)/snittplassering.exe and
+# $(WINBUILD)/snittliste.exe, and the driver that types into a console in
+# the tests.
 windows:
 	@$(if $(MINGW),:,echo "make windows: $(UTENMINGW)" >&2; exit 1)
 	$(call konfigurer,$(WINBUILD),windows)

@@ -7,8 +7,8 @@
 namespace {
 
 #ifdef _WIN32
-// Redirected text on Windows may as well be UTF-8, as Notepad saves it
-// today.
+// A file or a pipe on Windows, Windows-1252 by default, may as well be
+// UTF-8, as Notepad saves it today.
 bool velger_utf8_eller_en_byte() { return true; }
 #else
 bool er_blant(const char* navn, std::initializer_list<const char*> navnene) {
@@ -32,8 +32,8 @@ bool velger_utf8_eller_en_byte() {
 }  // namespace
 
 #ifdef _WIN32
-// Redirected text on Windows is Windows-1252, as Notepad saved it for
-// decades; a console speaks UTF-16 and needs no table.
+// Redirected text on Windows is Windows-1252 by default, as Notepad saved
+// it for decades; a console speaks UTF-16 and is never given a table.
 koding lokalets_koding() { return koding::cp1252; }
 #else
 // "C" and "POSIX" count as UTF-8, since practically every terminal today

@@ -14,7 +14,7 @@ status=${PIPESTATUS[0]}
 if [ "$status" -ne 0 ] &&
    grep -q 'wine: Unhandled page fault on read access to 0*8 ' "$logg"; then
   echo "wine_en_gang_til: Wine itself crashed (unhandled page fault at 0x8); the test runs once more"
-  "$@"
+  "$@" 2>&1
   status=$?
 fi
 exit "$status"
