@@ -42,7 +42,7 @@ constexpr std::string_view vist_vurdering[] = {
 // and what else its line held, which is dropped. A function of its own, so that
 // the prompt loop stays short (bench/README.md).
 void avvis_verdi(std::istream& inn, lesing& l, std::ostream& feil, tallart art,
-           vist_tekst& vist) {
+                 vist_tekst& vist) {
   ++l.avviste;
   if (art == tallart::tomt) {
     feil << "Tom verdi: skriv et helt tall." << std::endl;

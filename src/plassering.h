@@ -40,7 +40,7 @@ using vist_tekst = char[maks_vist + 4];
 // cp1252.h); on those and on tallart::tomt the rest of its line is still
 // unread: see forkast_linje.
 tallart les_plassering(std::istream& inn, lesing& l, int& tall,
-                                      vist_tekst& vist);
+                       vist_tekst& vist);
 
 // Drops the rest of the line, up to and including its LF or CR, and what
 // l knew of its fields. Returns whether it held anything but blanks; if

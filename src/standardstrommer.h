@@ -14,9 +14,9 @@ void koble_til_standardstrommer(const char* program = "snittplassering");
 utbuffer& standard_ut();
 
 // Writes out and closes standard output, and reports any input or output
-// lost on the way, each with its cause in a line of its own on std::cerr. Returns the
-// exit status: 0, or 1 on a fault, also one that standard error could not
-// tell.
+// lost on the way, each with its cause in a line of its own on std::cerr.
+// Returns the exit status: 0, or 1 on a fault, also one that standard error
+// could not tell.
 int koble_fra_standardstrommer();
 
 #endif

@@ -148,12 +148,11 @@ systemtekst aarsak(const systemfeil& feil) {
   const DWORD kode =
       feil.kode != 0 ? static_cast<DWORD>(feil.kode) : ERROR_GEN_FAILURE;
   wchar_t* tekst = nullptr;
-  DWORD n = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER |
-                               FORMAT_MESSAGE_FROM_SYSTEM |
-                               FORMAT_MESSAGE_IGNORE_INSERTS,
-                           nullptr, kode,
-                           MAKELANGID(LANG_NEUTRAL, SUBLANG_DEFAULT),
-                           reinterpret_cast<wchar_t*>(&tekst), 0, nullptr);
+  DWORD n = FormatMessageW(
+      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+          FORMAT_MESSAGE_IGNORE_INSERTS,
+      nullptr, kode, MAKELANGID(LANG_NEUTRAL, SUBLANG_DEFAULT),
+      reinterpret_cast<wchar_t*>(&tekst), 0, nullptr);
   if (n == 0) return {"Windows-feil " + std::to_string(feil.kode), {}};
   while (n > 0 && (tekst[n - 1] == L'\r' || tekst[n - 1] == L'\n')) --n;
   // wchar_t is UTF-16 on Windows.

@@ -289,8 +289,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "3",
                  "\x81\x81"
                  "3"},
-        dekoding{"avbrutt_ved_slutten", lokale, fil, "4\x8F\xAB",
-                 "4\x81\x81"},
+        dekoding{"avbrutt_ved_slutten", lokale, fil, "4\x8F\xAB", "4\x81\x81"},
         dekoding{"ugyldig_byte", lokale, fil,
                  "\xFF"
                  "5",
