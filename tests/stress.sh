@@ -12,13 +12,22 @@ trap 'rm -rf "$dir"' EXIT
 feil=0
 
 # kjor NAME EXPECTED-LAST-LINE: runs the program on standard input, checks
-# status 0, peak memory and, if given, the result line it must print.
+# peak memory and, if given, the result line it must print. Every case
+# rejects values, so each must end with status 1 and the count of them
+# last on standard error.
 kjor() {
-  local navn=$1 forventet=${2:-}
-  /usr/bin/time -o "$dir/tid" -f %M "$program" >"$dir/ut" 2>"$dir/feil" || {
-    echo "FAIL $navn: exit status $?"; feil=1; return; }
+  local navn=$1 forventet=${2:-} status=0
+  /usr/bin/time -o "$dir/tid" -f %M "$program" >"$dir/ut" 2>"$dir/feil" ||
+    status=$?
+  if [ "$status" -ne 1 ]; then
+    echo "FAIL $navn: exit status $status, not 1"; feil=1; return
+  fi
+  if ! tail -n 1 "$dir/feil" | grep -q ' ble avvist; resultatene etter den'; then
+    echo "FAIL $navn: the count of rejected values is not last on stderr"; feil=1
+  fi
   local kib inn_ut
-  kib=$(cat "$dir/tid")
+  # time adds a line of its own about the status before the figure.
+  kib=$(tail -n 1 "$dir/tid")
   inn_ut=$(stat -c %s "$dir/ut")
   printf '%-34s peak %6s KiB, %11s bytes out, %6s lines on stderr\n' \
     "$navn" "$kib" "$inn_ut" "$(wc -l <"$dir/feil")"
