@@ -21,15 +21,25 @@ char* skriv_tekst(std::string_view tekst, char* p) {
   return p + tekst.size();
 }
 
+bool er_blank(char c) {
+  return c == ' ' || c == '\t' || c == '\v' || c == '\f';
+}
+
+// Whether a list reader would read the name otherwise, unquoted: it
+// splits at ';' and '"' opens a quote, blanks around a field are dropped,
+// and a '#' in front opens a comment or is noted.
+bool ma_siteres(std::string_view navn) {
+  if (navn.empty()) return false;
+  if (er_blank(navn.front()) || er_blank(navn.back())) return true;
+  return navn.find_first_of(";\"") != std::string_view::npos ||
+         navn.front() == '#';
+}
+
 // A character Windows-1252 lacks is written '?': the output tables would
 // make the byte that stands for it U+FFFD.
 char* skriv_navn(std::string_view navn, char* p) {
-  bool sitert = false;
-  bool ukjent = false;
-  for (const char c : navn) {
-    sitert = sitert || c == ';' || c == '"';
-    ukjent = ukjent || c == ukjent_tegn;
-  }
+  const bool sitert = ma_siteres(navn);
+  const bool ukjent = navn.find(ukjent_tegn) != std::string_view::npos;
   if (!sitert && !ukjent) return skriv_tekst(navn, p);  // the common case
 
   if (sitert) *p++ = '"';
