@@ -1,8 +1,9 @@
 // Arbitrary bytes as a member list: decoded, through the record reader to
 // the line's split and the table's row, and encoded, with the properties
-// they must keep. A row read back as a list line gives its name and
-// placements again, its encoding decodes to the row, and --sorter's table
-// is the rows in a stable order of their averages.
+// they must keep. Every line's outcome comes in input order, a row read
+// back from the table gives its name and placements again, its encoding decodes
+// to the row, and --sorter's table is the rows in a stable order of their
+// averages.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -15,9 +16,9 @@
 
 #include "cp1252.h"
 #include "dekoder.h"
-#include "listelinje.h"
 #include "postleser.h"
 #include "radlager.h"
+#include "radleser.h"
 #include "snitt.h"
 #include "tabellrad.h"
 #include "utkoding.h"
@@ -28,16 +29,13 @@ void krev(bool sant) {
   if (!sant) std::abort();
 }
 
-bool er_blank(char c) {
-  return c == ' ' || c == '\t' || c == '\v' || c == '\f';
-}
-
-// A name that a row shows as it is: the table, read back as a list, gives
-// the same. Blanks around it and a leading '#' are a list's own syntax.
-bool vises_uendret(const std::string& navn) {
-  if (navn.empty()) return true;
-  if (er_blank(navn.front()) || er_blank(navn.back())) return false;
-  return navn.front() != '#' && navn.find(ukjent_tegn) == std::string::npos;
+// A name as it reads back: what the table cannot show is '?' there.
+std::string som_lest(std::string navn) {
+  for (char& c : navn) {
+    const unsigned char b = static_cast<unsigned char>(c);
+    if (c == ukjent_tegn || b < 0x20 || b == 0x7F) c = '?';
+  }
+  return navn;
 }
 
 // The n bytes at data decoded from fra into a heap buffer of exactly the
@@ -80,58 +78,55 @@ bool er_ukjent(char c) {
   return b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
 }
 
-// The row's first five fields: the name and the placements, as a list line.
-std::string som_liste(const std::string& rad) {
-  std::size_t slutt = rad.size() - 1;  // the LF
-  for (int felt = 0; felt < 2; ++felt) slutt = rad.rfind(';', slutt - 1);
-  return rad.substr(0, slutt);
-}
-
-// A row read back, by a reader past a heading of five fields as the
-// table's own.
+// A row read back from the table, its placements named by --felt=2-5:
+// the same name and placements, unless the reader notes the row as a
+// summary.
 void sjekk_tilbake(const std::string& ut, const listerad& rad) {
-  if (!vises_uendret(rad.navn)) return;
-  listelinje tolker;
-  listerad igjen;
-  krev(tolker.tolk("Navn;P1;P2;P3;P4", igjen) == linjeart::overskrift);
-  krev(tolker.tolk(som_liste(ut), igjen) == linjeart::deltager);
-  krev(igjen.navn == rad.navn);
-  for (int k = 0; k < 4; ++k) krev(igjen.plass[k] == rad.plass[k]);
+  std::stringbuf tabell(std::string(tabellhode) + ut);
+  radleser leser(tabell, true, {2, 3, 4, 5});
+  const utfall* u = leser.neste();
+  krev(u != nullptr);
+  if (u->hva == utfall::art::merknad && u->merk == merknad::summerad) return;
+  krev(u->hva == utfall::art::rad);
+  krev(som_lest(u->rad.navn) == som_lest(rad.navn));
+  for (int k = 0; k < 4; ++k) krev(u->rad.plass[k] == rad.plass[k]);
+  krev(leser.neste() == nullptr);
 }
 
-void les(const std::string& tekst, bool over_linjer) {
+// The records a list is read in: each past the last, and an open quote
+// costs its own line, never those after it.
+void sjekk_poster(const std::string& tekst, bool over_linjer) {
   std::stringbuf kilde(tekst);
   postleser leser(kilde, over_linjer);
-  listelinje tolker;
-  listerad rad;
-  // Rows by average, each in the order it came: a stable sort of its own.
-  std::map<int, std::string> etter_snitt;
-  std::vector<std::pair<int, std::string>> rader;
   post p;
   long forrige = 0;
   bool avvist = false;  // the last was a line whose quote made no record
   while (leser.neste(p)) {
-    // An open quote costs its own line, never those after it.
     krev(!avvist || p.nummer == forrige + 1);
     avvist = p.uavsluttet;
-    // Each record starts past the last; one line at a time at a terminal.
+    // One line at a time at a terminal.
     krev(over_linjer ? p.nummer > forrige : p.nummer == forrige + 1);
     forrige = p.nummer;
     krev(!p.for_lang);  // no input here is that long
     krev(p.tekst.find_first_of("\n\r\x1A") == std::string_view::npos);
-    if (p.uavsluttet) {
-      krev(over_linjer);
-      tolker.avvis(linjeart::uavsluttet);
-      continue;
-    }
-    const linjeart art = tolker.tolk(p.tekst, rad);
-    if (art == linjeart::kanskje_overskrift &&
-        tolker.ellers() != linjeart::deltager) {
-      continue;
-    }
-    if (art != linjeart::deltager && art != linjeart::kanskje_overskrift) {
-      continue;
-    }
+    krev(!p.uavsluttet || over_linjer);
+  }
+}
+
+void les(const std::string& tekst, bool over_linjer) {
+  sjekk_poster(tekst, over_linjer);
+  std::stringbuf kilde(tekst);
+  radleser leser(kilde, over_linjer);
+  // Rows by average, each in the order it came: a stable sort of its own.
+  std::map<int, std::string> etter_snitt;
+  std::vector<std::pair<int, std::string>> rader;
+  long forrige = 0;
+  while (const utfall* u = leser.neste()) {
+    // Every line's outcome in the order of the input.
+    krev(u->nummer >= forrige);
+    forrige = u->nummer;
+    if (u->hva != utfall::art::rad) continue;
+    const listerad& rad = u->rad;
     const int snitt =
         snitt_av(rad.plass[0], rad.plass[1], rad.plass[2], rad.plass[3]);
     std::string ut;

@@ -1,12 +1,10 @@
-// One line of a member list made into a row: its fields, its placements,
-// its name, and whether it is the heading.
+// A line of a member list split into its fields.
 #include "listelinje.h"
 
 #include <algorithm>
 #include <cstring>
 
 #include "feltleser.h"
-#include "heltall.h"
 
 namespace {
 
@@ -49,20 +47,22 @@ std::size_t felt_slutt(std::string_view linje, std::size_t i, char skille,
   return t == felttilstand::i_sitat ? std::string_view::npos : i;
 }
 
-}  // namespace
-
-listelinje::listelinje(const std::array<std::size_t, 4>& felt)
-    : felt_nr_{}, valgt_(felt[0] != 0) {
-  if (!valgt_) return;
-  for (std::size_t k = 0; k < 4; ++k) felt_nr_[k] = felt[k] - 1;
+// At most how many fields linje splits into: room reserved once, so that
+// a line of a million empty fields is held in four bytes each.
+std::size_t hoyst_felt(std::string_view linje, char skille) {
+  if (skille == '\0') return linje.size() / 2 + 1;
+  return static_cast<std::size_t>(
+             std::count(linje.begin(), linje.end(), skille)) +
+         1;
 }
 
+}  // namespace
+
 bool listelinje::del_opp(std::string_view linje, char skille) {
-  felt_.clear();
   tekst_.clear();
-  // Never moved while views into it are taken: the quoted fields' text is
-  // no longer than the line.
+  slutt_.clear();
   tekst_.reserve(linje.size());
+  slutt_.reserve(hoyst_felt(linje, skille));
   // Most lines hold no quote, and need no look at one.
   const bool sitater = std::memchr(linje.data(), '"', linje.size()) != nullptr;
   const std::size_t n = linje.size();
@@ -72,13 +72,10 @@ bool listelinje::del_opp(std::string_view linje, char skille) {
     // Runs of blanks leave no empty field, at the end neither.
     if (skille == '\0' && i == n) return true;
     const bool sitat = i < n && linje[i] == '"';
-    const std::size_t start = tekst_.size();
     if (sitat) {
       i = etter_sitat(linje, i, tekst_);
       if (i == std::string_view::npos) return false;
     }
-    // Blanks inside the quotes are the field's own; those after are not.
-    const std::size_t sitert = tekst_.size() - start;
     std::size_t j = i;
     if (sitater) {
       j = felt_slutt(linje, i, skille,
@@ -87,124 +84,31 @@ bool listelinje::del_opp(std::string_view linje, char skille) {
     } else {
       while (j < n && !skiller(linje[j], skille)) ++j;
     }
-    std::string_view del = linje.substr(i, j - i);
-    if (sitat) {
-      tekst_.append(del);
-      del = std::string_view(tekst_).substr(start);
-    }
-    while (del.size() > sitert && er_feltblank(del.back(), skille)) {
-      del.remove_suffix(1);
-    }
-    felt_.push_back(del);
+    // Blanks inside the quotes are the field's own; those after are not.
+    std::size_t k = j;
+    while (k > i && er_feltblank(linje[k - 1], skille)) --k;
+    tekst_.append(linje.data() + i, k - i);
+    slutt_.push_back(static_cast<std::uint32_t>(tekst_.size()));
     if (j == n) return true;
     i = j + 1;
   }
 }
 
-// Down to the first line's field count: an Excel row ending in ;; leaves
-// empty fields behind it, an empty last cell under a heading is a field.
-void listelinje::kutt_tomme() {
-  while (felt_.size() > antall_ && !felt_.empty() && felt_.back().empty()) {
-    felt_.pop_back();
+std::string_view listelinje::felt(std::size_t k) const {
+  if (k >= slutt_.size()) return {};
+  const std::size_t fra = k == 0 ? 0 : slutt_[k - 1];
+  return std::string_view(tekst_).substr(fra, slutt_[k] - fra);
+}
+
+void listelinje::kutt_tomme(std::size_t minst) {
+  while (slutt_.size() > minst && felt(slutt_.size() - 1).empty()) {
+    slutt_.pop_back();
   }
 }
 
-linjeart listelinje::avvis(linjeart art) {
-  forste_ = false;
-  venter_ = false;
-  return art;
-}
-
-linjeart listelinje::tolk(std::string_view linje, listerad& rad) {
-  const char skille = velg_skille(linje);
-  const std::size_t i = etter_blanke(linje, 0, skille);
-  if (i == linje.size() || linje[i] == '#') return linjeart::hoppes_over;
-  if (!del_opp(linje, skille)) return avvis(linjeart::uavsluttet);
-  if (std::all_of(felt_.begin(), felt_.end(),
-                  [](std::string_view f) { return f.empty(); })) {
-    return linjeart::hoppes_over;
+char forste_tegn(std::string_view linje) {
+  for (const char c : linje) {
+    if (!er_feltblank(c, '\0')) return c;
   }
-  kutt_tomme();
-  if (antall_ == 0) antall_ = felt_.size();
-  if (venter_) avgjor_overskrift();
-  if (forste_) {
-    forste_ = false;
-    return som_forste(rad);
-  }
-  return les_plasseringer(rad);
-}
-
-// The k-th placement's field in the line, once har_plass().
-std::size_t listelinje::plass(std::size_t k) const {
-  return valgt_ ? felt_nr_[k] : felt_.size() - 4 + k;
-}
-
-bool listelinje::har_plass() const {
-  return felt_.size() >= (valgt_ ? felt_nr_[3] + 1 : 4);
-}
-
-linjeart listelinje::les_plasseringer(listerad& rad) const {
-  if (!har_plass()) return linjeart::for_faa_felt;
-  const std::size_t forste = plass(0);
-  for (std::size_t k = 0; k < 4; ++k) {
-    switch (les_heltall(felt_[plass(k)], rad.plass[k])) {
-      case tallart::tall:
-        break;
-      case tallart::tomt:
-        return linjeart::tom_plassering;
-      case tallart::ikke_tall:
-        return linjeart::ikke_tall;
-      case tallart::utenfor:
-        return linjeart::utenfor;
-    }
-  }
-  // A fifth number, a sum or a year, would else be a placement in silence.
-  if (!valgt_ && forste >= 2 && er_heltall(felt_[forste - 1])) {
-    return linjeart::for_mange_tall;
-  }
-  rad.navn.clear();
-  for (std::size_t k = 0; k < forste; ++k) {
-    const std::string_view del = felt_[k];
-    if (del.empty()) continue;
-    if (!rad.navn.empty()) rad.navn += ' ';
-    rad.navn += del;
-  }
-  return linjeart::deltager;
-}
-
-// The heading when no placement is a number; or, titled 1 to 4 over them,
-// perhaps: the next line decides.
-linjeart listelinje::som_forste(listerad& rad) {
-  if (!har_plass()) return linjeart::for_faa_felt;
-  bool tall = false;
-  bool en_til_fire = true;
-  for (std::size_t k = 0; k < 4; ++k) {
-    int verdi = 0;
-    const tallart art = les_heltall(felt_[plass(k)], verdi);
-    tall = tall || art == tallart::tall || art == tallart::utenfor;
-    en_til_fire =
-        en_til_fire && art == tallart::tall && verdi == static_cast<int>(k) + 1;
-  }
-  if (!tall) return linjeart::overskrift;
-  titler_.clear();
-  if (en_til_fire) {
-    for (std::size_t k = 0; k < plass(0); ++k) {
-      if (!felt_[k].empty() && !er_heltall(felt_[k])) titler_.push_back(k);
-    }
-  }
-  if (titler_.empty()) return les_plasseringer(rad);
-  ellers_ = les_plasseringer(rad);
-  venter_ = true;
-  var_overskrift_ = false;
-  return linjeart::kanskje_overskrift;
-}
-
-// As many fields as the first line, and a whole number under one of its
-// titles.
-void listelinje::avgjor_overskrift() {
-  venter_ = false;
-  var_overskrift_ =
-      felt_.size() == antall_ &&
-      std::any_of(titler_.begin(), titler_.end(),
-                  [this](std::size_t k) { return er_heltall(felt_[k]); });
+  return '\0';
 }

@@ -14,10 +14,9 @@
 #include "cp1252.h"
 #include "feiltekst.h"
 #include "heltall.h"
-#include "listelinje.h"
 #include "lokale.h"
-#include "postleser.h"
 #include "radlager.h"
+#include "radleser.h"
 #include "snitt.h"
 #include "standardstrommer.h"
 #include "strombuffer.h"
@@ -30,10 +29,13 @@ namespace {
 
 constexpr std::size_t maks_vist_linje = 60;
 
-// A line as a message shows it.
+// A line as a message shows it, a tab as the blank it looks like.
 std::string linje_vist(std::string_view linje) {
   std::string ut(std::min(linje.size(), maks_vist_linje) + 3, '\0');
-  ut.resize(vis(linje.data(), linje.size(), maks_vist_linje, &ut[0]));
+  std::string blanke(linje.substr(0, maks_vist_linje + 1));
+  std::replace(blanke.begin(), blanke.end(), '\t', ' ');
+  const std::size_t n = std::min(linje.size(), maks_vist_linje + 1);
+  ut.resize(vis(blanke.data(), n, maks_vist_linje, &ut[0]));
   return ut;
 }
 
@@ -119,18 +121,37 @@ std::string_view linjeaarsak(linjeart art) {
     case linjeart::utenfor:
       return utenfor_tekst;
     case linjeart::for_mange_tall:
-      return "mer enn fire tall etter navnet (velg plasseringene med --felt)";
+      return "mer enn fire tall etter navnet";
     case linjeart::uavsluttet:
       return "anf\xF8rselstegn som ikke lukkes";
     case linjeart::for_lang:
       return "linjen er for lang";
-    default:
-      return "";
   }
+  return "";
 }
 
-// What a line gives: a row, written at once or kept for --sorter, or the
-// words on a rejected line, which follow the rows before it at once.
+std::string_view merknadstekst(merknad m) {
+  switch (m) {
+    case merknad::tittel:
+      return "tittel";
+    case merknad::overskrift:
+      return "overskrift";
+    case merknad::overskrift_igjen:
+      return "overskrift igjen";
+    case merknad::ingen_plasseringer:
+      return "ingen plasseringer";
+    case merknad::summerad:
+      return "summerad";
+    case merknad::leses_som_medlem:
+      return "leses som medlem (skriv \xAB# \xBB foran for \xE5 hoppe over "
+             "linjen)";
+  }
+  return "";
+}
+
+// What a list gives: rows, written at once or kept for --sorter, and the
+// words on a line rejected or noted, which follow the rows before it at
+// once.
 struct utdata {
   const std::string& navn;
   radlager* lager;
@@ -148,63 +169,36 @@ struct utdata {
     }
   }
 
-  void avvist(long nummer, linjeart art, std::string_view linje) const {
-    std::cerr << "snittliste: " << navn << ':' << nummer << ": "
-              << linjeaarsak(art) << ": \"" << linje_vist(linje) << '"'
+  void melding(const utfall& u, std::string_view merk, std::string_view aarsak,
+               std::string_view hint) const {
+    std::cerr << "snittliste: " << navn << ':' << u.nummer << ": " << merk
+              << aarsak << hint << ": \"" << linje_vist(u.linje) << '"'
               << std::endl;
   }
-};
-
-// The first line of a file that may be its heading, held until the next
-// line shows.
-struct utsatt {
-  bool venter = false;
-  linjeart art = linjeart::deltager;
-  listerad rad;
-  long nummer = 0;
-  std::string linje;
 };
 
 // Reads one list and writes or keeps its rows; false if a line was
 // rejected. over_linjer: a quoted field may hold line breaks.
 bool les_liste(std::streambuf& inn, const std::string& navn, radlager* lager,
                const std::array<std::size_t, 4>& felt, bool over_linjer) {
-  const auto leser = std::make_unique<postleser>(inn, over_linjer);
-  listelinje tolker(felt);
-  listerad rad;
+  const auto leser = std::make_unique<radleser>(inn, over_linjer, felt);
   utdata ut{navn, lager, {}};
-  utsatt forste;
   bool alle = true;
-  const auto gi = [&](linjeart art, const listerad& r, long nummer,
-                      std::string_view linje) {
-    if (art == linjeart::deltager) {
-      ut.rad(r);
-    } else {
-      ut.avvist(nummer, art, linje);
-      alle = false;
+  while (const utfall* u = leser->neste()) {
+    switch (u->hva) {
+      case utfall::art::rad:
+        ut.rad(u->rad);
+        break;
+      case utfall::art::avvist:
+        ut.melding(*u, "", linjeaarsak(u->grunn),
+                   u->velg_felt ? " (velg plasseringene med --felt)" : "");
+        alle = false;
+        break;
+      case utfall::art::merknad:
+        ut.melding(*u, "merk: ", merknadstekst(u->merk), "");
+        break;
     }
-  };
-  post p;
-  while (leser->neste(p)) {
-    const linjeart art = p.for_lang     ? tolker.avvis(linjeart::for_lang)
-                         : p.uavsluttet ? tolker.avvis(linjeart::uavsluttet)
-                                        : tolker.tolk(p.tekst, rad);
-    if (art == linjeart::hoppes_over) continue;
-    if (forste.venter) {
-      forste.venter = false;
-      if (!tolker.var_overskrift()) {
-        gi(forste.art, forste.rad, forste.nummer, forste.linje);
-      }
-    }
-    if (art == linjeart::overskrift) continue;
-    if (art == linjeart::kanskje_overskrift) {
-      forste =
-          utsatt{true, tolker.ellers(), rad, p.nummer, std::string(p.tekst)};
-      continue;
-    }
-    gi(art, rad, p.nummer, p.tekst);
   }
-  if (forste.venter) gi(forste.art, forste.rad, forste.nummer, forste.linje);
   return alle;
 }
 

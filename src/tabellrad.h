@@ -7,7 +7,12 @@
 #include <string>
 #include <string_view>
 
-#include "listelinje.h"
+// A member's row: the name, the fields before the placements one blank
+// apart, and the four placements.
+struct listerad {
+  std::string navn;
+  int plass[4];
+};
 
 constexpr std::string_view tabellhode =
     "Navn;Plassering 1;Plassering 2;Plassering 3;Plassering 4;Snitt;"

@@ -39,9 +39,10 @@ INSTANTIATE_TEST_SUITE_P(tabell, liste_linux,
                            return i.param.navn;
                          });
 
-// Without --sorter each row, and each rejected line's message, is out
-// while the next line is awaited, wherever the rules let it be decided: a
-// first line titled 1 to 4 waits for the next, a record for its close.
+// Without --sorter each row, and each rejected or noted line's message, is
+// out while the next line is awaited, wherever the rules let it be
+// decided: the first member waits for the next line, which tells the
+// file's count of fields; a record waits for its close.
 TEST(liste, rad_for_rad) {
   const barn b =
       start({"/bin/sh", "-c", "exec \"$0\" 2>&1", SNITTLISTE}, miljo());
@@ -49,26 +50,26 @@ TEST(liste, rad_for_rad) {
     ASSERT_EQ(write(b.inn, linje.data(), linje.size()),
               static_cast<ssize_t>(linje.size()));
   };
-  send("x\n");
-  EXPECT_EQ(les_til(b.ut, "\"x\"\n"),
-            hode + "snittliste: -:1: for f\xC3\xA5 felt: \"x\"\n");
+  send("Medlemmer\n");
+  EXPECT_EQ(les_til(b.ut, "\"Medlemmer\"\n"),
+            hode + "snittliste: -:1: merk: tittel: \"Medlemmer\"\n");
   send("Ola;1;2;3;5\n");
-  EXPECT_EQ(les_til(b.ut, "\n"), "Ola;1;2;3;5;2;Flott innsats\n");
-  send("Kari;5;6;7;8;24\n");
-  EXPECT_EQ(les_til(b.ut, "--felt)\"\n"),
-            "snittliste: -:3: mer enn fire tall etter navnet (velg "
-            "plasseringene med --felt): \"Kari;5;6;7;8;24\"\n");
-  send("1023;\"Per\n");
+  send("Kari;5;6;x;8\n");
+  EXPECT_EQ(les_til(b.ut, "8\"\n"),
+            "Ola;1;2;3;5;2;Flott innsats\n"
+            "snittliste: -:3: ikke et helt tall: \"Kari;5;6;x;8\"\n");
+  send("Per;1;1;1;1\n");
+  EXPECT_EQ(les_til(b.ut, "\n"), "Per;1;1;1;1;1;Flott innsats\n");
+  send("\"Per\n");
   send("Hansen\";1;1;1;1\n");
-  EXPECT_EQ(les_til(b.ut, "\n"), "1023 Per Hansen;1;1;1;1;1;Flott innsats\n");
+  EXPECT_EQ(les_til(b.ut, "\n"), "Per Hansen;1;1;1;1;1;Flott innsats\n");
   close(b.inn);
   EXPECT_EQ(les_til(b.ut, "\xFF"), "");
   close(b.ut);
   EXPECT_EQ(vent(b.pid), 1);
 }
 
-// A first line titled 1 to 4 is decided by the next line, and its row
-// comes as soon as that line has been read.
+// The first member's row comes as soon as the next line has been read.
 TEST(liste, forste_linje_avgjort_av_neste) {
   const barn b = start({SNITTLISTE}, miljo());
   const std::string linjer = "Ola;1;2;3;4\nKari;5;6;7;8\n";
@@ -90,11 +91,12 @@ TEST(liste, tegnsett_ikke_for_terminal) {
       start_i_terminal({SNITTLISTE, "--tegnsett=latin1", "-"}, miljo());
   const std::string hode_vist = hode.substr(0, hode.size() - 1) + "\r\n";
   EXPECT_EQ(les_til(b.ut, hode_vist), hode_vist);
-  const std::string linje = "K\xC3\xA5re;1;2;3;5\n";
+  const std::string linje = "Navn;P1;P2;P3;P4\nK\xC3\xA5re;1;2;3;5\n";
   ASSERT_EQ(write(b.ut, linje.data(), linje.size()),
             static_cast<ssize_t>(linje.size()));
   EXPECT_EQ(les_til(b.ut, "innsats\r\n"),
-            "K\xC3\xA5re;1;2;3;5\r\nK\xC3\xA5re;1;2;3;5;2;Flott innsats\r\n");
+            "Navn;P1;P2;P3;P4\r\nK\xC3\xA5re;1;2;3;5\r\n"
+            "K\xC3\xA5re;1;2;3;5;2;Flott innsats\r\n");
   ASSERT_EQ(write(b.ut, "\x04", 1), 1);
   EXPECT_EQ(vent(b.pid), 0);
   close(b.ut);

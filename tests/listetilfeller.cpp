@@ -25,6 +25,11 @@ std::string avvist(int linje, const std::string& aarsak,
          vist + "\"\n";
 }
 
+// The line a noted line of standard input gives.
+std::string merk(int linje, const std::string& hva, const std::string& vist) {
+  return avvist(linje, "merk: " + hva, vist);
+}
+
 const std::string hjelp_felles =
     "Bruk: snittliste [VALG]... [FIL]...\n"
     "\n"
@@ -67,7 +72,7 @@ std::string erstatt(std::string tekst, const std::vector<std::string>& stier,
 }
 
 const std::string per_kaare =
-    "Per;40;40;40;40\n1023;K\xC3\xA5re Olsen;3;5;7;9\n";
+    ";Per;40;40;40;40\n1023;K\xC3\xA5re Olsen;3;5;7;9\n";
 const std::string per_kaare_sortert =
     hode +
     "1023 K\xC3\xA5re Olsen;3;5;7;9;6;Flott innsats\n"
@@ -317,7 +322,7 @@ std::vector<tilfelle> felles_tilfeller(bool windows) {
        {},
        {},
        "# MFL 2026\n\n;;;\rNavn;Plass 1;Plass 2;Plass 3;Plass 4;;\r"
-       "Ola;1;2;3;4;;\n   \n#Kari;1;2;3;4\nKari;5;6;7;8;;;",
+       "Ola;1;2;3;4;;\n   \n# Kari;1;2;3;4\nKari;5;6;7;8;;;",
        hode + "Ola;1;2;3;4;2;Flott innsats\nKari;5;6;7;8;6;Flott innsats\n",
        ""},
       // Lines 3, 5 and 6 are rejected; the rows around them stay in place.
@@ -330,10 +335,10 @@ std::vector<tilfelle> felles_tilfeller(bool windows) {
        hode + "Ola;1;2;3;4;2;Flott innsats\nKari;5;6;7;8;6;Flott innsats\n"
               "\xC3\x85se;10;20;30;40;25;P\xC3\xA5 det jevne\n"
               "Siri;9;9;9;9;9;Flott innsats\n",
-       avvist(3, ikke_tall, "Per;1;2;3") +
+       avvist(3, "tom plassering", "Per;1;2;3") +
            avvist(5, ikke_tall, "K\xC3\xA5re;1;x;3;4") +
            avvist(6, utenfor, "Bj\xC3\xB8rn;1;2;3;99999999999") +
-           avvist(8, "for f\xC3\xA5 felt", "1;2;3"),
+           avvist(8, "tom plassering", "1;2;3"),
        1},
       {"uavsluttet_sitat",
        {},
@@ -365,8 +370,7 @@ std::vector<tilfelle> felles_tilfeller(bool windows) {
        "1024;\"Per\";1;2;3;4\n",
        hode + "1023 K\xC3\xA5re Olsen;3;5;7;9;6;Flott innsats\n"
               "1024 Per;1;2;3;4;2;Flott innsats\n",
-       avvist(4, for_faa, "x"),
-       1},
+       merk(4, "ingen plasseringer", "x")},
       // CR LF, a blank line inside the quotes: one run of breaks, one
       // blank; a rejected record named by its first line, shown whole.
       {"navn_med_linjeskift_crlf",
@@ -377,7 +381,7 @@ std::vector<tilfelle> felles_tilfeller(bool windows) {
        hode + "1023 K\xC3\xA5re Olsen;3;5;7;9;6;Flott innsats\n"
               "1025 Siri;9;9;9;9;9;Flott innsats\n",
        avvist(5, ikke_tall, "1024;\"Per Hansen\";1;x;3;4") +
-           avvist(7, for_faa, "x"),
+           merk(7, "ingen plasseringer", "x"),
        1},
       // A quote that never closes costs its own line, not those after it.
       {"uavsluttet_sitat_midt_i",
@@ -405,14 +409,13 @@ std::vector<tilfelle> felles_tilfeller(bool windows) {
        {},
        "Ola;1;2;3;4\r\nx\r\nKari;5;6;7;8\r\n",
        hode + "Ola;1;2;3;4;2;Flott innsats\nKari;5;6;7;8;6;Flott innsats\n",
-       avvist(2, for_faa, "x"),
-       1},
+       merk(2, "ingen plasseringer", "x")},
       {"crlf_linjenummer_fil",
        {"Ola;1;2;3;4\r\n\r\n\"Per\r\nHansen\";1;2;3\r\nKari;5;6;7;8\r\n"},
        {"@0"},
        "",
        hode + "Ola;1;2;3;4;2;Flott innsats\nKari;5;6;7;8;6;Flott innsats\n",
-       "snittliste: @0:3: ikke et helt tall: \"\"Per Hansen\";1;2;3\"\n",
+       "snittliste: @0:3: tom plassering: \"\"Per Hansen\";1;2;3\"\n",
        1},
       // An empty last cell under a heading is a field: no placement.
       {"tom_siste_celle",
@@ -441,12 +444,13 @@ std::vector<tilfelle> felles_tilfeller(bool windows) {
        {},
        "Nr;Navn;P1;P2;P3;P4;Sum\n1023;K\xC3\xA5re Olsen;3;5;7;9;24\n"
        "K\xC3\xA5re;3;5;7;9;24\n1025;3;5;7;9\n",
-       hode + "1025;3;5;7;9;6;Flott innsats\n",
+       hode,
        avvist(2, fem_tall, "1023;K\xC3\xA5re Olsen;3;5;7;9;24") +
-           avvist(3, fem_tall, "K\xC3\xA5re;3;5;7;9;24"),
+           avvist(3, "tom plassering", "K\xC3\xA5re;3;5;7;9;24") +
+           avvist(4, "tom plassering", "1025;3;5;7;9"),
        1},
       // The same list with its placements named: the sum is not read,
-      // and a line that lacks a placement's field has too few.
+      // and a line that lacks a placement's field has it empty.
       {"sumkolonne_med_felt",
        {},
        {"--felt=3-6"},
@@ -454,7 +458,7 @@ std::vector<tilfelle> felles_tilfeller(bool windows) {
        "1024;Per;1;2;3;4;x\n1025;Siri;9;9;9\n1026;Ola;1;;3;4;8\n",
        hode + "1023 K\xC3\xA5re Olsen;3;5;7;9;6;Flott innsats\n"
               "1024 Per;1;2;3;4;2;Flott innsats\n",
-       avvist(4, for_faa, "1025;Siri;9;9;9") +
+       avvist(4, "tom plassering", "1025;Siri;9;9;9") +
            avvist(5, "tom plassering", "1026;Ola;1;;3;4;8"),
        1},
       // Titles 1 to 4 over member numbers: a heading.
@@ -476,12 +480,11 @@ std::vector<tilfelle> felles_tilfeller(bool windows) {
        ""},
       // Years over the placements stay a member; with --sorter too, in
       // its place.
-      {"aarstall_er_medlem",
+      {"aarstall_under_navn",
        {},
        {"--sorter"},
-       "Navn;2023;2024;2025;2026\nNr;Navn;1;2;3;4\nPer;1;1;1;1\n",
-       hode + "Per;1;1;1;1;1;Flott innsats\nNr Navn;1;2;3;4;2;Flott innsats\n"
-              "Navn;2023;2024;2025;2026;2024;Her m\xC3\xA5 det forbedres\n",
+       "Navn;2023;2024;2025;2026\nKari;9;9;9;9\nPer;1;1;1;1\n",
+       hode + "Per;1;1;1;1;1;Flott innsats\nKari;9;9;9;9;9;Flott innsats\n",
        ""},
       // A heading is only the first line: later, it is a bad line.
       {"overskrift_bare_forst",
@@ -507,8 +510,7 @@ std::vector<tilfelle> felles_tilfeller(bool windows) {
               "E;3;1;1;3;2;Flott innsats\n"
               "D;20;21;20;20;20;P\xC3\xA5 det jevne\n"
               "A;40;40;40;40;40;Her m\xC3\xA5 det forbedres\n",
-       avvist(4, "for f\xC3\xA5 felt", "x"),
-       1},
+       merk(4, "ingen plasseringer", "x")},
       // Each file its own heading and line numbers; a missing one is named
       // and the rest are read; standard input among them.
       {"to_filer_en_mangler",
@@ -519,7 +521,7 @@ std::vector<tilfelle> felles_tilfeller(bool windows) {
        hode + "Ola;1;2;3;4;2;Flott innsats\nPer;9;9;9;9;9;Flott innsats\n"
               "Kari;5;6;7;8;6;Flott innsats\n",
        "snittliste: @mangler: No such file or directory\n"
-       "snittliste: @1:3: for f\xC3\xA5 felt: \"x\"\n",
+       "snittliste: @1:3: merk: ingen plasseringer: \"x\"\n",
        1},
       {"sortert_over_filer",
        {"Ola;30;30;30;30\n", "Kari;1;1;1;1\nPer;30;30;30;30\n"},
@@ -617,7 +619,7 @@ std::vector<tilfelle> felles_tilfeller(bool windows) {
   raa.push_back(lagret("libreoffice_komma", "libreoffice-komma.csv",
                        "1029,\"Siri Dahl\",9,9,9,"));
   raa.push_back(lagret("libreoffice_tabulator", "libreoffice-tabulator.csv",
-                       "1029?\"Siri Dahl\"?9?9?9?"));
+                       "1029 \"Siri Dahl\" 9 9 9 "));
   for (tilfelle& t : raa) t.raa = true;
   alle.insert(alle.end(), raa.begin(), raa.end());
   legg_til_valg(alle, hjelp);

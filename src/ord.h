@@ -1,0 +1,32 @@
+// A field read as one of a few known words, as a heading or a summary row
+// writes them: in any case, with a trailing ':' or not.
+#ifndef SNITTPLASSERING_ORD_H
+#define SNITTPLASSERING_ORD_H
+
+#include <initializer_list>
+#include <string_view>
+
+inline char liten(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Whether felt, its ':' at the end aside, is ord in any case; ord is
+// ASCII in lower case.
+inline bool er_ordet(std::string_view felt, std::string_view ord) {
+  if (!felt.empty() && felt.back() == ':') felt.remove_suffix(1);
+  if (felt.size() != ord.size()) return false;
+  for (std::size_t i = 0; i < ord.size(); ++i) {
+    if (liten(felt[i]) != ord[i]) return false;
+  }
+  return true;
+}
+
+inline bool er_ett_av(std::string_view felt,
+                      std::initializer_list<std::string_view> ord) {
+  for (const std::string_view o : ord) {
+    if (er_ordet(felt, o)) return true;
+  }
+  return false;
+}
+
+#endif

@@ -1,0 +1,31 @@
+// Rows under a list's members that sum, count or average them: no members,
+// though they look like one.
+#ifndef SNITTPLASSERING_SUMMERAD_H
+#define SNITTPLASSERING_SUMMERAD_H
+
+#include <cstddef>
+#include <string_view>
+
+// What the members above a row add up to, since the heading or the last
+// summary row.
+class kolonnesummer {
+ public:
+  void legg_til(const int (&plass)[4], bool med_nummer);
+  // A new list or a summary row: the sums start again.
+  void nullstill();
+
+  // Whether a row is a summary: by its name, or, nameless, by placements
+  // that are each its column's sum over two members or more. tom_nummer:
+  // the row's member-number field is empty where the name has one.
+  bool er_summerad(std::string_view navn, bool tom_nummer,
+                   const int* plass) const;
+
+ private:
+  long long sum_[4] = {};
+  long antall_ = 0;
+  // Members whose first field is a whole number, and those without.
+  long med_nummer_ = 0;
+  long uten_nummer_ = 0;
+};
+
+#endif
