@@ -264,6 +264,150 @@ void legg_til_valg(std::vector<tilfelle>& alle, const std::string& hjelp) {
   alle.push_back(alle_filer);
 }
 
+// Every line of a sheet accounted for: rows that are no members noted,
+// a member never lost, shifted or invented.
+void legg_til_rader(std::vector<tilfelle>& alle) {
+  const std::string aase =
+      "\xC3\x85se \xC3\x98"
+      "deg\xC3\xA5rd";
+  const std::string kaare = "K\xC3\xA5re Olsen";
+  const std::string medlem =
+      "leses som medlem (skriv \xC2\xAB# \xC2\xBB "
+      "foran for \xC3\xA5 hoppe over linjen)";
+  const std::vector<tilfelle> rader = {
+      // A '#' before a failed lookup or a number opens no comment.
+      {"tegn_foran_medlemsnummer",
+       {},
+       {},
+       "Nr;Navn;P1;P2;P3;P4\n#N/A;" + aase +
+           ";12;30;7;1\n#I/T;Per;1;1;1;1\n"
+           "#1023;Ola;3;5;7;9\n# Ola sluttet;3;5;7;9\n",
+       hode + "\"#N/A " + aase +
+           "\";12;30;7;1;12;P\xC3\xA5 det jevne\n"
+           "\"#I/T Per\";1;1;1;1;1;Flott innsats\n"
+           "\"#1023 Ola\";3;5;7;9;6;Flott innsats\n",
+       merk(2, medlem, "#N/A;" + aase + ";12;30;7;1") +
+           merk(3, medlem, "#I/T;Per;1;1;1;1") +
+           merk(4, medlem, "#1023;Ola;3;5;7;9")},
+      // A first member who did not fish is a member, named.
+      {"forste_uten_plasseringer",
+       {},
+       {},
+       kaare + ";-;-;-;-\n" + kaare + ";DNF;DNF;DNF;DNF\nOla;1;2;3;4\n",
+       hode + "Ola;1;2;3;4;2;Flott innsats\n",
+       avvist(1, ikke_tall, kaare + ";-;-;-;-") +
+           avvist(2, ikke_tall, kaare + ";DNF;DNF;DNF;DNF"),
+       1},
+      {"forste_medlem_en_til_fire",
+       {},
+       {},
+       "J12;Ola Junior;1;2;3;4\nny;" + kaare + ";1;2;3;4\n1023;" + aase +
+           ";12;30;7;0\n",
+       hode +
+           "J12 Ola Junior;1;2;3;4;2;Flott innsats\n"
+           "ny " +
+           kaare +
+           ";1;2;3;4;2;Flott innsats\n"
+           "1023 " +
+           aase + ";12;30;7;0;12;P\xC3\xA5 det jevne\n",
+       ""},
+      // Sum and count rows under the members, a Max that is a member, and
+      // one that is not; the table holds members only.
+      {"summerader_sortert",
+       {},
+       {"--sorter"},
+       "Nr;Navn;P1;P2;P3;P4\n1;Ola;40;35;31;60\n2;Kari;36;56;36;32\n"
+       ";Sum;76;91;67;92\n;Antall deltatt;2;2;2;2\n3;Max;1;2;3;4\n"
+       ";Max;1;2;3;4\n",
+       hode + "3 Max;1;2;3;4;2;Flott innsats\n"
+              "2 Kari;36;56;36;32;40;Her m\xC3\xA5 det forbedres\n"
+              "1 Ola;40;35;31;60;41;Her m\xC3\xA5 det forbedres\n",
+       merk(4, "summerad", ";Sum;76;91;67;92") +
+           merk(5, "summerad", ";Antall deltatt;2;2;2;2") +
+           merk(7, "summerad", ";Max;1;2;3;4")},
+      {"sum_av_en_rad_er_medlem",
+       {},
+       {},
+       ";Ola;3;5;7;9\n;;3;5;7;9\n",
+       hode + "Ola;3;5;7;9;6;Flott innsats\n;3;5;7;9;6;Flott innsats\n",
+       ""},
+      // Headings known by their words, whatever the placements' titles.
+      {"overskrifter_sortert",
+       {"Navn;1;2;3;4\nOla;9;9;9;9\n", "Nr;Navn;1;2;3;4\n;Per;5;5;5;5\n",
+        "Navn;2023;2024;2025;2026\nKari;1;1;1;1\n",
+        "Navn;46158;46185;46207;46255\nSiri;2;2;2;2\n"},
+       {"--sorter", "@0", "@1", "@2", "@3"},
+       "",
+       hode + "Kari;1;1;1;1;1;Flott innsats\nSiri;2;2;2;2;2;Flott innsats\n"
+              "Per;5;5;5;5;5;Flott innsats\nOla;9;9;9;9;9;Flott innsats\n",
+       ""},
+      {"tittel_og_aarstall",
+       {},
+       {},
+       "Medlemsliste MFL 2026;;;;;\n;2023;2024;2025;2026\nOla;1;2;3;4\n",
+       hode + "Ola;1;2;3;4;2;Flott innsats\n",
+       merk(1, "tittel", "Medlemsliste MFL 2026;;;;;") +
+           merk(2, "overskrift", ";2023;2024;2025;2026")},
+      // The file's separator: a ';' in a name of a ',' or tab file.
+      {"semikolon_i_navn",
+       {"Nr,Navn,P1,P2,P3,P4\n1026,Olsen; Per,10,10,11,11\n",
+        "Nr\tNavn\tP1\tP2\tP3\tP4\n1027\tFisk; Ola\t1\t2\t3\t4\n"},
+       {"@0", "@1"},
+       "",
+       hode + "\"1026 Olsen; Per\";10;10;11;11;10;Flott innsats\n"
+              "\"1027 Fisk; Ola\";1;2;3;4;2;Flott innsats\n",
+       ""},
+      // A notes column: the rejection points to --felt, which reads it.
+      {"merknadskolonne",
+       {},
+       {},
+       "Nr;Navn;P1;P2;P3;P4;Merknad\n1;Ola;1;2;3;4;syk\n2;Kari;1;2;3;4;\n",
+       hode,
+       avvist(2, "ikke et helt tall (velg plasseringene med --felt)",
+              "1;Ola;1;2;3;4;syk") +
+           avvist(3, "tom plassering (velg plasseringene med --felt)",
+                  "2;Kari;1;2;3;4;"),
+       1},
+      // Block labels and members without placements yet; two lists
+      // joined; a tab shown as a blank.
+      {"blokker_og_to_lister",
+       {},
+       {},
+       "Nr;Navn;P1;P2;P3;P4\nHerrer;;;;;\n1;Ola;1;2;3;4\n2;Per\n"
+       "Nr;Navn;P1;P2;P3;P4\n3;Kari;5;6;7;8\n",
+       hode + "1 Ola;1;2;3;4;2;Flott innsats\n3 Kari;5;6;7;8;6;Flott innsats\n",
+       merk(2, "ingen plasseringer", "Herrer;;;;;") +
+           merk(4, "ingen plasseringer", "2;Per") +
+           merk(5, "overskrift igjen", "Nr;Navn;P1;P2;P3;P4")},
+      {"hver_rad_med_tom_kolonne_a",
+       {},
+       {},
+       ";Ola;1;2;3;4\n;Kari;5;6;7;8\n",
+       hode + "Ola;1;2;3;4;2;Flott innsats\nKari;5;6;7;8;6;Flott innsats\n",
+       ""},
+      {"tab_vist_som_blank",
+       {},
+       {},
+       "Ola\t1\t2\t3\tx\n",
+       hode,
+       avvist(1, ikke_tall, "Ola 1 2 3 x"),
+       1},
+      // The table reads back as it was written, names the reader would
+      // trim or skip in quotes.
+      {"tabellen_leses_tilbake",
+       {},
+       {"--felt=2-5"},
+       hode + "\"#3 Ola\";1;2;3;4;2;Flott innsats\n"
+              "\" Kari\";5;6;7;8;6;Flott innsats\n\"# \";1;1;1;1;1;Flott "
+              "innsats\n",
+       hode + "\"#3 Ola\";1;2;3;4;2;Flott innsats\n"
+              "\" Kari\";5;6;7;8;6;Flott innsats\n"
+              "\"# \";1;1;1;1;1;Flott innsats\n",
+       ""},
+  };
+  alle.insert(alle.end(), rader.begin(), rader.end());
+}
+
 }  // namespace
 
 std::vector<tilfelle> felles_tilfeller(bool windows) {
@@ -593,6 +737,7 @@ std::vector<tilfelle> felles_tilfeller(bool windows) {
               "Siri;9;9;9;9;9;Flott innsats\n",
        ""},
   };
+  legg_til_rader(alle);
   // Saved by LibreOffice Calc from tests/data/medlemmer.fods (see
   // lag_regneark.sh there): text in quotes, a cell with a line break, an
   // empty last cell.
@@ -620,6 +765,28 @@ std::vector<tilfelle> felles_tilfeller(bool windows) {
                        "1029,\"Siri Dahl\",9,9,9,"));
   raa.push_back(lagret("libreoffice_tabulator", "libreoffice-tabulator.csv",
                        "1029 \"Siri Dahl\" 9 9 9 "));
+  // A title row, a block's label, sum and count rows, as LibreOffice
+  // saves them; and a script's short row.
+  raa.push_back(
+      {"libreoffice_klubbliste",
+       {},
+       {},
+       les_fil(TESTDATA "/libreoffice-klubbliste.csv"),
+       hode + "1023 K\xC3\xA5re Olsen;3;5;7;9;6;Flott innsats\n"
+              "1024 \xC3\x85se \xC3\x98"
+              "deg\xC3\xA5rd;12;30;7;0;12;P\xC3\xA5 det jevne\n"
+              "1025 Ola Nordmann;40;35;31;60;41;Her m\xC3\xA5 det forbedres\n",
+       merk(1, "tittel", "\"Medlemsliste MFL 2026\";;;;;") +
+           merk(5, "ingen plasseringer", ";\"Herrer\";;;;") +
+           merk(7, "summerad", ";\"Sum\";55;70;45;69") +
+           merk(8, "summerad", ";\"Antall deltatt\";3;3;3;3")});
+  raa.push_back({"skript_kort_rad",
+                 {},
+                 {},
+                 les_fil(TESTDATA "/skript-kort-rad.csv"),
+                 hode + "1023;3;5;7;9;6;Flott innsats\n",
+                 avvist(3, "tom plassering", "1024;12;30;7"),
+                 1});
   for (tilfelle& t : raa) t.raa = true;
   alle.insert(alle.end(), raa.begin(), raa.end());
   legg_til_valg(alle, hjelp);

@@ -1,7 +1,10 @@
 #!/bin/sh
 # Remakes the member lists LibreOffice Calc saves from medlemmer.fods, a
 # sheet written by hand: its CSV filter with ';', with ',' and with tabs,
-# in UTF-8, text in quotes where it needs them. The results are committed,
+# in UTF-8, text in quotes where it needs them. klubbliste.fods adds a
+# title row, a block's label and sum and count rows (formulas);
+# plasseringer.fods, placements alone with an empty last cell, is for the
+# dialogue. The short row is a script's, as Python's csv module writes it. The results are committed,
 # so the tests need no spreadsheet program. Made with LibreOffice 7.4
 # (Debian 12, libreoffice-calc-nogui); run from tests/data:
 #   sh lag_regneark.sh
@@ -9,12 +12,19 @@
 set -eu
 profil=$(mktemp -d)
 trap 'rm -rf "$profil"' EXIT
-lag() {  # lag NAME FILTEROPTIONS
+lag() {  # lag NAME FILTEROPTIONS [SHEET]
+  ark=${3:-medlemmer}
   soffice -env:UserInstallation="file://$profil" --headless \
     --convert-to "csv:Text - txt - csv (StarCalc):$2" \
-    --outdir "$profil/ut" medlemmer.fods >/dev/null
-  mv "$profil/ut/medlemmer.csv" "$1"
+    --outdir "$profil/ut" "$ark.fods" >/dev/null
+  mv "$profil/ut/$ark.csv" "$1"
 }
 lag libreoffice-semikolon.csv 59,34,76,1
 lag libreoffice-komma.csv 44,34,76,1
 lag libreoffice-tabulator.csv 9,34,76,1
+lag libreoffice-klubbliste.csv 59,34,76,1 klubbliste
+lag libreoffice-plasseringer.csv 59,34,76,1 plasseringer
+python3 -c 'import csv, sys
+w = csv.writer(sys.stdout, delimiter=";")
+w.writerows([["Nr", "Plass 1", "Plass 2", "Plass 3", "Plass 4"],
+             [1023, 3, 5, 7, 9], [1024, 12, 30, 7]])' >skript-kort-rad.csv
