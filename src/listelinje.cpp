@@ -19,15 +19,14 @@ std::size_t etter_blanke(std::string_view linje, std::size_t i, char skille) {
 }
 
 // The position after the quoted text that opens at i, with "" for one ";
-// npos if it is not closed. The text goes to ut.
-std::size_t etter_sitat(std::string_view linje, std::size_t i,
-                        std::string& ut) {
+// npos if it is not closed. The text goes to ut, and ut past it.
+std::size_t etter_sitat(std::string_view linje, std::size_t i, char*& ut) {
   for (++i; i < linje.size(); ++i) {
     if (linje[i] == '"') {
       if (i + 1 == linje.size() || linje[i + 1] != '"') return i + 1;
       ++i;
     }
-    ut.push_back(linje[i]);
+    *ut++ = linje[i];
   }
   return std::string_view::npos;
 }
@@ -47,8 +46,8 @@ std::size_t felt_slutt(std::string_view linje, std::size_t i, char skille,
   return t == felttilstand::i_sitat ? std::string_view::npos : i;
 }
 
-// At most how many fields linje splits into: room reserved once, so that
-// a line of a million empty fields is held in four bytes each.
+// At most how many fields linje splits into: room reserved once for a
+// long line, so that a million empty fields take four bytes each.
 std::size_t hoyst_felt(std::string_view linje, char skille) {
   if (skille == '\0') return linje.size() / 2 + 1;
   return static_cast<std::size_t>(
@@ -56,24 +55,37 @@ std::size_t hoyst_felt(std::string_view linje, char skille) {
          1;
 }
 
+// Shorter lines grow the room as they need, and keep it.
+constexpr std::size_t lang_linje = 4096;
+
 }  // namespace
 
 bool listelinje::del_opp(std::string_view linje, char skille) {
-  tekst_.clear();
+  return del_opp(linje, skille,
+                 std::memchr(linje.data(), '"', linje.size()) != nullptr);
+}
+
+// Written in place, in room for the whole line: the fields' text is never
+// longer.
+bool listelinje::del_opp(std::string_view linje, char skille, bool sitater) {
   slutt_.clear();
-  tekst_.reserve(linje.size());
-  slutt_.reserve(hoyst_felt(linje, skille));
-  // Most lines hold no quote, and need no look at one.
-  const bool sitater = std::memchr(linje.data(), '"', linje.size()) != nullptr;
+  lengde_ = 0;
+  if (tekst_.size() < linje.size()) tekst_.resize(linje.size());
+  if (linje.size() > lang_linje) {
+    const std::size_t h = hoyst_felt(linje, skille);
+    if (h > slutt_.capacity()) slutt_.reserve(h);
+  }
+  char* const start = tekst_.data();
+  char* ut = start;
   const std::size_t n = linje.size();
   std::size_t i = 0;
   for (;;) {
     i = etter_blanke(linje, i, skille);
     // Runs of blanks leave no empty field, at the end neither.
-    if (skille == '\0' && i == n) return true;
+    if (skille == '\0' && i == n) break;
     const bool sitat = i < n && linje[i] == '"';
     if (sitat) {
-      i = etter_sitat(linje, i, tekst_);
+      i = etter_sitat(linje, i, ut);
       if (i == std::string_view::npos) return false;
     }
     std::size_t j = i;
@@ -87,17 +99,14 @@ bool listelinje::del_opp(std::string_view linje, char skille) {
     // Blanks inside the quotes are the field's own; those after are not.
     std::size_t k = j;
     while (k > i && er_feltblank(linje[k - 1], skille)) --k;
-    tekst_.append(linje.data() + i, k - i);
-    slutt_.push_back(static_cast<std::uint32_t>(tekst_.size()));
-    if (j == n) return true;
+    std::memcpy(ut, linje.data() + i, k - i);
+    ut += k - i;
+    slutt_.push_back(static_cast<std::uint32_t>(ut - start));
+    if (j == n) break;
     i = j + 1;
   }
-}
-
-std::string_view listelinje::felt(std::size_t k) const {
-  if (k >= slutt_.size()) return {};
-  const std::size_t fra = k == 0 ? 0 : slutt_[k - 1];
-  return std::string_view(tekst_).substr(fra, slutt_[k] - fra);
+  lengde_ = static_cast<std::size_t>(ut - start);
+  return true;
 }
 
 void listelinje::kutt_tomme(std::size_t minst) {

@@ -21,8 +21,8 @@ bool er_kommentar(std::string_view linje) {
 }
 
 // Whether skille stands in linje outside quotes.
-bool holder(std::string_view linje, char skille) {
-  if (std::memchr(linje.data(), '"', linje.size()) == nullptr) {
+bool holder(std::string_view linje, char skille, bool sitater) {
+  if (!sitater) {
     return std::memchr(linje.data(), skille, linje.size()) != nullptr;
   }
   feltlesning l;
@@ -88,8 +88,9 @@ void radleser::les(const post& p) {
   }
   const std::string_view linje = p.tekst;
   if (forste_tegn(linje) == '\0' || er_kommentar(linje)) return;
-  char skille = skille_for(linje);
-  if (!f_.del_opp(linje, skille)) {
+  const bool sitater = std::memchr(linje.data(), '"', linje.size()) != nullptr;
+  char skille = skille_for(linje, sitater);
+  if (!f_.del_opp(linje, skille, sitater)) {
     if (fase_ == fase::holder) slipp_holdt();
     avvis(p.nummer, linjeart::uavsluttet, linje);
     return;
@@ -104,8 +105,8 @@ void radleser::les(const post& p) {
       f_.kutt_tomme(0);
       holdt_.antall = std::max(holdt_.antall, f_.antall());
       slipp_holdt();
-      skille = skille_for(linje);
-      (void)f_.del_opp(linje, skille);
+      skille = skille_for(linje, sitater);
+      (void)f_.del_opp(linje, skille, sitater);
       break;
     case fase::kropp:
       break;
@@ -117,11 +118,17 @@ void radleser::les(const post& p) {
 // The file's separator where the line holds it, unless splitting there
 // leaves fewer fields than the file has while ';' does not: "Olsen; Per"
 // in a ',' file is a name. A line without it chooses its own.
-char radleser::skille_for(std::string_view linje) {
-  if (skille_ == '\0' || !holder(linje, skille_)) return velg_skille(linje);
-  if (skille_ == ';' || antall_ == 0 || !holder(linje, ';')) return skille_;
-  if (f_.del_opp(linje, skille_) && f_.antall() >= antall_) return skille_;
-  if (f_.del_opp(linje, ';') && f_.antall() >= antall_) return ';';
+char radleser::skille_for(std::string_view linje, bool sitater) {
+  if (skille_ == '\0' || !holder(linje, skille_, sitater)) {
+    return velg_skille(linje);
+  }
+  if (skille_ == ';' || antall_ == 0 || !holder(linje, ';', sitater)) {
+    return skille_;
+  }
+  if (f_.del_opp(linje, skille_, sitater) && f_.antall() >= antall_) {
+    return skille_;
+  }
+  if (f_.del_opp(linje, ';', sitater) && f_.antall() >= antall_) return ';';
   return skille_;
 }
 

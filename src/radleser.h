@@ -65,7 +65,7 @@ class radleser {
  private:
   enum class fase { start, holder, kropp };
   void les(const post& p);
-  char skille_for(std::string_view linje);
+  char skille_for(std::string_view linje, bool sitater);
   void forste_linje(std::string_view linje, long nummer, char skille);
   void vurder(std::string_view linje, long nummer, char skille);
   void slipp_holdt();

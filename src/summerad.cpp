@@ -1,26 +1,37 @@
 // Summary rows, told by their names or their sums.
 #include "summerad.h"
 
-#include <algorithm>
-
 #include "ord.h"
 
 namespace {
 
+constexpr std::string_view summeringsord_[] = {
+    "sum",   "summer",       "totalt", "total",   "i alt", "antall",
+    "snitt", "gjennomsnitt", "median", "average", "count"};
+
 // Sum, Antall deltatt: a summary's word, alone or before more words.
 bool summeringsord(std::string_view navn) {
-  for (const std::string_view ord :
-       {"sum", "summer", "totalt", "total", "i alt", "antall", "snitt",
-        "gjennomsnitt", "median", "average", "count"}) {
+  // Most names start with a letter no such word does: one look each.
+  if (navn.empty()) return false;
+  const char forste = liten(navn[0]);
+  if (std::string_view("acgimst").find(forste) == std::string_view::npos) {
+    return false;
+  }
+  for (const std::string_view ord : summeringsord_) {
+    if (navn.size() < ord.size() || liten(navn[0]) != ord[0]) continue;
     if (er_ordet(navn, ord)) return true;
-    const std::string_view rest =
-        navn.substr(std::min(ord.size(), navn.size()));
+    const std::string_view rest = navn.substr(ord.size());
     if ((rest.substr(0, 1) == " " || rest.substr(0, 2) == ": ") &&
         er_ordet(navn.substr(0, ord.size()), ord)) {
       return true;
     }
   }
   return false;
+}
+
+bool min_eller_maks(std::string_view navn) {
+  return er_ordet(navn, "min") || er_ordet(navn, "maks") ||
+         er_ordet(navn, "max");
 }
 
 }  // namespace
@@ -41,7 +52,7 @@ bool kolonnesummer::er_summerad(std::string_view navn, bool tom_nummer,
   if (summeringsord(navn)) return true;
   // Min and Max are names too: a summary's only with a ':', or without the
   // member number every member above has.
-  if (er_ett_av(navn, {"min", "maks", "max"})) {
+  if (min_eller_maks(navn)) {
     return navn.back() == ':' ||
            (tom_nummer && med_nummer_ > 0 && uten_nummer_ == 0);
   }
