@@ -250,6 +250,12 @@ INSTANTIATE_TEST_SUITE_P(
             "Nr;Navn;P1;P2;P3;P4\n#N/A;Ola;1;2;3;4\n#1023;Kari;1;2;3;4\n",
             {"2:merk:leses_som_medlem", "2:#N/A Ola|1|2|3|4",
              "3:merk:leses_som_medlem", "3:#1023 Kari|1|2|3|4"}},
+        // Quoted fields past the small-string buffer, one after another:
+        // each field's text stays where it was put.
+        fil{"lange_siterte_felt",
+            "\"Ola Nordmann fra Langesund\";\"Kari Nordmann fra Kragero\";"
+            "\"1\";2;3;\"4\"\n",
+            {"1:Ola Nordmann fra Langesund Kari Nordmann fra Kragero|1|2|3|4"}},
         fil{"hoppede_linjer_mellom",
             "\nNr;Navn;1;2;3;4\n# MFL\n;;\n1023;K\xE5re;3;5;7;9\n",
             {"5:1023 K\xE5re|3|5|7|9"}},
