@@ -582,14 +582,44 @@ std::vector<tilfelle> felles_tilfeller(bool windows) {
        "",
        unicode_ut + unicode_ut.substr(hode.size()),
        ""},
-      // Ctrl+Z ends a file, not the next one.
+      // Ctrl+Z ends a file, not the next one. Text after it is named by
+      // the line of the Ctrl+Z, and that line gives no row when the text
+      // stands on it: its end is not known.
       {"ctrl_z",
        {"Ola;1;2;3;4\nKari;5;6;7;8\x1APer;x\n", "Siri;9;9;9;9\n"},
        {"@0", "@1"},
        "",
-       hode + "Ola;1;2;3;4;2;Flott innsats\nKari;5;6;7;8;6;Flott innsats\n"
-              "Siri;9;9;9;9;9;Flott innsats\n",
+       hode + "Ola;1;2;3;4;2;Flott innsats\nSiri;9;9;9;9;9;Flott innsats\n",
+       "snittliste: @0:2: tekst etter Ctrl+Z (0x1A) er ikke lest\n",
+       1},
+      {"ctrl_z_for_linjeslutt",
+       {},
+       {},
+       "Ola;1;2;3;4\x1A \r\n\r\nPer;5;6;7;8\n",
+       hode + "Ola;1;2;3;4;2;Flott innsats\n",
+       "snittliste: -:1: tekst etter Ctrl+Z (0x1A) er ikke lest\n",
+       1},
+      {"ctrl_z_etter_linjeslutt",
+       {},
+       {},
+       "Ola;1;2;3;4\r\n\x1APer;5;6;7;8\r\n",
+       hode + "Ola;1;2;3;4;2;Flott innsats\n",
+       "snittliste: -:2: tekst etter Ctrl+Z (0x1A) er ikke lest\n",
+       1},
+      // Blanks, NULs, line ends and Ctrl+Z after it are nothing to lose.
+      {"ctrl_z_foer_tomt",
+       {std::string("Ola;1;2;3;4\x1A\t \n\0\r\x1A\n", 19)},
+       {"@0"},
+       "",
+       hode + "Ola;1;2;3;4;2;Flott innsats\n",
        ""},
+      {"utf16_ctrl_z",
+       {},
+       {},
+       utf16("Ola;1;2;3;4\r\nKari;5;6;7;8\x1A\r\nPer\r\n", true),
+       hode + "Ola;1;2;3;4;2;Flott innsats\nKari;5;6;7;8;6;Flott innsats\n",
+       "snittliste: -:2: tekst etter Ctrl+Z (0x1A) er ikke lest\n",
+       1},
   };
   // Saved by LibreOffice Calc from tests/data/medlemmer.fods (see
   // lag_regneark.sh there): text in quotes, a cell with a line break, an
