@@ -95,7 +95,8 @@ void meld_bruksfeil(const valg& v) {
       break;
     case valgfeil::ugyldig_felt:
       std::cerr << "ugyldig --felt: " << hva
-                << ": skriv fire feltnumre, som 3,4,5,6 eller 3-6";
+                << ": skriv fire feltnumre fra 1 til " << maks_feltnummer
+                << ", som 3,4,5,6 eller 3-6";
       break;
     case valgfeil::ukjent_tegnsett:
       std::cerr << "ukjent tegnsett: " << hva

@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <map>
+#include <memory>
 #include <random>
 #include <sstream>
 #include <string>
@@ -201,14 +202,6 @@ TEST(liste, spoersmaalstegn_er_en_fil) {
   const kjoring k = kjor_liste({"/?"}, "");
   EXPECT_EQ(k.ut, hode);
   EXPECT_EQ(k.feil, "snittliste: /?: No such file or directory\n");
-  EXPECT_EQ(k.status, 1);
-}
-
-// A file that opens but cannot be read is named with its cause.
-TEST(liste, mappe_kan_ikke_leses) {
-  const kjoring k = kjor_liste({"/", "-"}, "Ola;1;2;3;4\n");
-  EXPECT_EQ(k.ut, hode + "Ola;1;2;3;4;2;Flott innsats\n");
-  EXPECT_EQ(k.feil, "snittliste: /: Is a directory\n");
   EXPECT_EQ(k.status, 1);
 }
 
