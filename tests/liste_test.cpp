@@ -323,6 +323,24 @@ TEST(liste, ctrl_z_skriver_ut_foer_resten) {
   EXPECT_EQ(vent(b.pid), 1);
 }
 
+// Each file is closed once read: more files than descriptors all read.
+TEST(liste, flere_filer_enn_deskriptorer) {
+  std::vector<std::unique_ptr<midlertidig_fil>> filer;
+  std::vector<std::string> argv = {
+      "/bin/sh", "-c", "ulimit -n 32 && exec \"$0\" \"$@\"", SNITTLISTE};
+  std::string ut = hode;
+  for (int i = 0; i < 40; ++i) {
+    const std::string rad = "Ola " + std::to_string(i) + ";3;5;7;9";
+    filer.push_back(std::make_unique<midlertidig_fil>(rad + "\n"));
+    argv.push_back(filer.back()->sti);
+    ut += rad + ";6;Flott innsats\n";
+  }
+  const kjoring k = kjor(argv, "", miljo());
+  EXPECT_EQ(k.ut, ut);
+  EXPECT_EQ(k.feil, "");
+  EXPECT_EQ(k.status, 0);
+}
+
 // A line past 1 MiB is rejected whole, and the lines around it are not.
 TEST(liste, for_lang_linje) {
   const std::string lang(1024 * 1024 + 1, 'y');
