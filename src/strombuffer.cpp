@@ -162,9 +162,8 @@ void innbuffer::les_etter_ctrl_z() {
       feilet_ = true;
       return;
     }
-    const std::size_t m =
-        dekoder_.dekod(lest_, static_cast<std::size_t>(n), n == 0,
-                       rom_i(tekst_, sizeof tekst_));
+    const std::size_t m = dekoder_.dekod(lest_, static_cast<std::size_t>(n),
+                                         n == 0, rom_i(tekst_, sizeof tekst_));
     if (finn_tekst(tekst_, tekst_ + m) || n == 0) return;
   }
 }

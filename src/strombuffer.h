@@ -102,7 +102,7 @@ class innbuffer : public std::streambuf {
   bool ferdig_ = false;
   bool feilet_ = false;
   systemfeil feil_;
-  bool ctrl_z_ = false;  // met, the rest not yet read
+  bool ctrl_z_ = false;            // met, the rest not yet read
   const char* etter_z_ = nullptr;  // what the piece held after it
   const char* etter_z_slutt_ = nullptr;
   bool linjeslutt_etter_z_ = false;

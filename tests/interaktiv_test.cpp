@@ -117,9 +117,9 @@ TEST(interaktiv, gjennom_ror) {
 // A message at a terminal that standard error could not take makes the
 // status 1; a person there sees no count line that would.
 TEST(interaktiv, tapt_melding_i_terminal) {
-  const barn b = start_i_terminal(
-      {"/bin/sh", "-c", "exec \"$0\" 2>/dev/full", program()},
-      miljo("C.UTF-8"));
+  const barn b =
+      start_i_terminal({"/bin/sh", "-c", "exec \"$0\" 2>/dev/full", program()},
+                       miljo("C.UTF-8"));
   const int master = b.ut;
   EXPECT_EQ(les_til(master, forste), crlf(banner() + forste));
   skriv_alt(master, "x\n");

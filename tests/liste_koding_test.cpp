@@ -1,7 +1,6 @@
 // snittliste on Linux: a list read in the encoding its bytes show, whatever
 // the locale, and its table written in the locale's character set.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdio>
@@ -169,8 +168,8 @@ TEST_F(filnavn_norsk_lokale, aerlig_i_latin1) {
   struct fil {
     std::string sti;
     ~fil() { std::filesystem::remove(sti); }
-  } aerlig{std::string(P_tmpdir) + "/snittliste-" +
-           std::to_string(getpid()) + "-\xE6rlig.csv"};
+  } aerlig{std::string(P_tmpdir) + "/snittliste-" + std::to_string(getpid()) +
+           "-\xE6rlig.csv"};
   std::ofstream(aerlig.sti, std::ios::binary) << "Per;1;x;3;4\n";
   const kjoring k = kjor({SNITTLISTE, aerlig.sti}, "",
                          {"LOCPATH=" LOKALER, std::string("LC_ALL=") + latin1,

@@ -116,10 +116,11 @@ TEST_F(liste_windows, apostrof_fra_fil) {
   const kjoring k = kjor({"/bin/sh", "-c", "exec \"$0\" \"$1\" <\"$2\"", WINE,
                           SNITTLISTE_WINDOWS_EXE, liste.sti},
                          "", wine().miljo);
-  EXPECT_EQ(k.ut, windows_tekst(hode) +
-                      "Kari O\x92Neil;1;2;3;4;2;Flott innsats\r\n");
-  EXPECT_EQ(k.feil,
-            "snittliste: -:2: ikke et helt tall: \"Per O\x92Neil;1;x;3;4\"\r\n");
+  EXPECT_EQ(k.ut,
+            windows_tekst(hode) + "Kari O\x92Neil;1;2;3;4;2;Flott innsats\r\n");
+  EXPECT_EQ(
+      k.feil,
+      "snittliste: -:2: ikke et helt tall: \"Per O\x92Neil;1;x;3;4\"\r\n");
   EXPECT_EQ(k.status, 1);
 }
 

@@ -201,7 +201,9 @@ void legg_til_valg(std::vector<tilfelle>& alle, const std::string& hjelp) {
       {"felt_semikolon", {"-f3;4;5;6"}, "3;4;5;6"},
       {"felt_blanke", {"-f", "3, 4, 5, 6"}, "3, 4, 5, 6"},
       {"felt_minus_foran", {"-f", "-3-6"}, "-3-6"},
-      {"felt_over_storst", {"-f1000000001-1000000004"}, "1000000001-1000000004"},
+      {"felt_over_storst",
+       {"-f1000000001-1000000004"},
+       "1000000001-1000000004"},
       // The argument after -f is its value, whatever it looks like.
       {"felt_neste_er_verdien", {"-f", "--sorter", "-"}, "--sorter"},
   };

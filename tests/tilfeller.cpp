@@ -188,8 +188,7 @@ std::vector<tilfelle> felles_tilfeller() {
        banner() + forste + forste + "\n",
        ugyldig("x") + hoppet("9") + avviste(1) + etter_ctrl_z, 1},
       // Blanks, NULs, line ends and more Ctrl+Z after it are nothing.
-      {"ctrl_z_foer_tomt",
-       std::string("1 2 3 4\x1a \t\r\n\0\x1a\n", 12),
+      {"ctrl_z_foer_tomt", std::string("1 2 3 4\x1a \t\r\n\0\x1a\n", 12),
        banner() + alle_fire + to_flott + forste + "\n", ""},
       {"tidligere_verdier_beholdes", "1 2 x 9\n3 4\n",
        banner() + forste + andre + tredje + tredje + fjerde + to_flott +
