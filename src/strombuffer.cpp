@@ -111,7 +111,8 @@ long innbuffer::fyll() {
     const void* ctrl_z = std::memchr(tekst_, 0x1A, m);
     if (ctrl_z != nullptr) {
       const char* z = static_cast<const char*>(ctrl_z);
-      ctrl_z_ = fil_ && !ferdig_;
+      ctrl_z_ = fil_;
+      z_i_siste_ = ferdig_;
       etter_z_ = z + 1;
       etter_z_slutt_ = tekst_ + m;
       m = static_cast<std::size_t>(z - tekst_);
@@ -155,7 +156,7 @@ bool innbuffer::finn_tekst(const char* p, const char* slutt) {
 void innbuffer::les_etter_ctrl_z() {
   ctrl_z_ = false;
   if (!tilknyttet_.skriv_alt()) return;
-  if (finn_tekst(etter_z_, etter_z_slutt_)) return;
+  if (finn_tekst(etter_z_, etter_z_slutt_) || z_i_siste_) return;
   for (;;) {
     const long n = les_bytes();
     if (n < 0) {

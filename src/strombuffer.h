@@ -105,6 +105,7 @@ class innbuffer : public std::streambuf {
   bool ctrl_z_ = false;            // met, the rest not yet read
   const char* etter_z_ = nullptr;  // what the piece held after it
   const char* etter_z_slutt_ = nullptr;
+  bool z_i_siste_ = false;  // in the piece the input's end came with
   bool linjeslutt_etter_z_ = false;
   bool tekst_etter_ = false;
   bool paa_linjen_ = false;  // that text on Ctrl+Z's own line
