@@ -128,7 +128,7 @@ ikoner:
 
 # Hostile inputs of hundreds of megabytes; reports peak memory.
 stress: build
-	tests/stress.sh $(BUILD)/snittplassering
+	tests/stress.sh $(BUILD)/snittplassering $(BUILD)/snittliste
 
 # The whole test suite under AddressSanitizer and UBSan.
 test-sanitize:

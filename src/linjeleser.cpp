@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "strombuffer.h"
+
 namespace {
 
 using spor = std::char_traits<char>;
@@ -11,6 +13,19 @@ using spor = std::char_traits<char>;
 bool slutter_linje(char c) { return c == '\n' || c == '\r'; }
 
 }  // namespace
+
+// The buffer is written before it is read.
+// cppcheck-suppress uninitMemberVar
+linjeleser::linjeleser(std::streambuf& kilde)
+    : kilde_(kilde), inn_(dynamic_cast<innbuffer*>(&kilde)) {}
+
+// Whether the line the input ended in was cut off from its own end; the
+// buffer learns which line that is, for its messages.
+bool linjeleser::avbrutt() {
+  if (inn_ == nullptr) return false;
+  inn_->sluttlinje(nummer_ + 1);
+  return inn_->siste_linje_avbrutt();
+}
 
 // What is there, without waiting for a full buffer: from a terminal or a
 // pipe, each line gives its row as soon as it has come.
@@ -36,10 +51,11 @@ void linjeleser::legg_til(const char* start, const char* stopp) {
 bool linjeleser::neste(std::string_view& linje, bool& for_lang) {
   lang_.clear();
   lengde_ = 0;
+  if (inn_ != nullptr && inn_->utdata_tapt()) return false;
   for (;;) {
     if (p_ == slutt_ && (ferdig_ || !fyll())) {
       ferdig_ = true;
-      if (lengde_ == 0) return false;
+      if (avbrutt() || lengde_ == 0) return false;
       break;  // a last line without a line end
     }
     if (cr_) {

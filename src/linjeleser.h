@@ -1,5 +1,6 @@
 // The lines of decoded text, read from a stream buffer in large pieces. A
-// line ends at LF, CR LF or a lone CR; a last line without one counts too.
+// line ends at LF, CR LF or a lone CR; a last line without one counts too,
+// unless the program's input buffer says its end was not the input's.
 #ifndef SNITTPLASSERING_LINJELESER_H
 #define SNITTPLASSERING_LINJELESER_H
 
@@ -8,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+class innbuffer;
+
 class linjeleser {
  public:
   // A longer line is rejected, and never held whole.
@@ -15,13 +18,14 @@ class linjeleser {
 
   // The buffer is written before it is read.
   // cppcheck-suppress uninitMemberVar
-  explicit linjeleser(std::streambuf& kilde) : kilde_(kilde) {}
+  explicit linjeleser(std::streambuf& kilde);
   linjeleser(const linjeleser&) = delete;
   linjeleser& operator=(const linjeleser&) = delete;
 
   // The next line without its line end, valid until the next call; false
-  // at the end of input. A line past maks_lengde comes as its first
-  // maks_lengde characters, with for_lang set.
+  // at the end of input, and from the first call after output is lost:
+  // no line is judged that no one will see judged. A line past maks_lengde
+  // comes as its first maks_lengde characters, with for_lang set.
   bool neste(std::string_view& linje, bool& for_lang);
 
   // The line last returned, counted from 1.
@@ -29,8 +33,10 @@ class linjeleser {
 
  private:
   bool fyll();
+  bool avbrutt();
   void legg_til(const char* start, const char* stopp);
   std::streambuf& kilde_;
+  innbuffer* inn_;  // kilde_, where it is one
   const char* p_ = buf_;
   const char* slutt_ = buf_;
   std::string lang_;        // a line that spans reads

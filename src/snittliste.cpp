@@ -7,6 +7,7 @@
 #include <iostream>
 #include <iterator>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -96,7 +97,8 @@ void meld_bruksfeil(const valg& v) {
       break;
     case valgfeil::ugyldig_felt:
       std::cerr << "ugyldig --felt: " << hva
-                << ": skriv fire feltnumre, som 3,4,5,6 eller 3-6";
+                << ": skriv fire feltnumre fra 1 til " << maks_feltnummer
+                << ", som 3,4,5,6 eller 3-6";
       break;
     case valgfeil::ukjent_tegnsett:
       std::cerr << "ukjent tegnsett: " << hva
@@ -226,9 +228,28 @@ bool les_fil(const char* fil, const valg& v, radlager* lager) {
     meld_fil(navn, *inn->lesefeil());
     ok = false;
   }
+  // Rows after a Ctrl+Z would be lost without a word.
+  if (inn->tekst_etter_ctrl_z()) {
+    std::cerr << "snittliste: " << navn << ':' << inn->ctrl_z_linje() << ": "
+              << ctrl_z_tekst << std::endl;
+    ok = false;
+  }
   // Read only: closing loses nothing worth a word.
   if (!standard_inn) (void)lukk(fd, feil);
   return ok;
+}
+
+// Reads every file named and writes the table's rows; the exit status.
+int les_filer(const valg& v) {
+  const auto lager = v.sorter ? std::make_unique<radlager>() : nullptr;
+  int status = 0;
+  for (const char* fil : v.filer) {
+    if (!les_fil(fil, v, lager.get())) status = 1;
+    // Once output is lost, reading on would only waste the time.
+    if (standard_ut().skrivefeil() != nullptr) break;
+  }
+  if (lager != nullptr) lager->skriv_sortert(standard_ut());
+  return status;
 }
 
 int kjor(int argc, const char* const* argv) {
@@ -251,14 +272,17 @@ int kjor(int argc, const char* const* argv) {
 
   standard_ut().sputn(tabellhode.data(),
                       static_cast<std::streamsize>(tabellhode.size()));
-  const auto lager = v.sorter ? std::make_unique<radlager>() : nullptr;
   int status = 0;
-  for (const char* fil : v.filer) {
-    if (!les_fil(fil, v, lager.get())) status = 1;
-    // Once output is lost, reading on would only waste the time.
-    if (standard_ut().skrivefeil() != nullptr) break;
+  try {
+    status = les_filer(v);
+  } catch (const std::bad_alloc&) {
+    // What is held is freed on the way here; the rows already written
+    // stand, and the message follows them.
+    std::cerr << "snittliste: ikke nok minne"
+              << (v.sorter ? "; tabellens rader er ikke skrevet" : "")
+              << std::endl;
+    status = 1;
   }
-  if (lager != nullptr) lager->skriv_sortert(standard_ut());
   const int utstatus = koble_fra_standardstrommer();
   return utstatus != 0 ? utstatus : status;
 }

@@ -56,6 +56,10 @@ int koble_fra_standardstrommer() {
     meld("lesefeil p\xE5 standard inn", *innbuf->lesefeil());
     status = 1;
   }
+  if (innbuf->tekst_etter_ctrl_z()) {
+    std::cerr << programnavn << ": " << ctrl_z_tekst << std::endl;
+    status = 1;
+  }
   // A message standard error could not take has nowhere else to go: the
   // status tells.
   feilbuf->skriv_alt();

@@ -5,6 +5,7 @@
 #define SNITTPLASSERING_STROMBUFFER_H
 
 #include <streambuf>
+#include <string_view>
 
 #include "dekoder.h"
 #include "system.h"
@@ -47,18 +48,42 @@ class utbuffer : public std::streambuf {
   } kodet_;
 };
 
+// What both programs say of text after a Ctrl+Z that ended the input.
+constexpr std::string_view ctrl_z_tekst =
+    "tekst etter Ctrl+Z (0x1A) er ikke lest";
+
 class innbuffer : public std::streambuf {
  public:
   // Input from device e, UTF-16 units from a Windows console and bytes
   // from anything else, decoded by d. The byte 0x1A (Ctrl+Z) ends the
-  // input where it stands. Everything pending in tilknyttet is written out
-  // before each read that may wait.
+  // input where it stands; from a file or a pipe the rest is then read,
+  // once what came before it is taken, to see whether it held text.
+  // Everything pending in tilknyttet is written out before each read that
+  // may wait.
   innbuffer(int fd, enhet e, const dekoder& d, utbuffer& tilknyttet);
   innbuffer(const innbuffer&) = delete;
   innbuffer& operator=(const innbuffer&) = delete;
 
   // Why input ended by an error rather than by its end; nullptr if not.
   const systemfeil* lesefeil() const { return feilet_ ? &feil_ : nullptr; }
+  // Whether the input went on with text after its Ctrl+Z: anything but
+  // blanks, NULs, line ends and more Ctrl+Z. Known once its end was met.
+  bool tekst_etter_ctrl_z() const { return tekst_etter_; }
+  // The line the input ended in, counted from 1, as its line reader
+  // reported it (sluttlinje); 0 if none did.
+  long ctrl_z_linje() const { return sluttlinje_; }
+  // Output lost: no one is left to read what would be made of the input.
+  bool utdata_tapt() const { return tilknyttet_.skrivefeil() != nullptr; }
+  // At the end of input, whether the text since the last line end was cut
+  // off from its own end, by a read error, lost output or text after
+  // Ctrl+Z on the same line, so that it must not count as a line.
+  bool siste_linje_avbrutt() const {
+    return feilet_ || utdata_tapt() || (tekst_etter_ && paa_linjen_);
+  }
+  // From a line reader at the end of input: the line it ended in.
+  void sluttlinje(long linje) {
+    if (sluttlinje_ == 0) sluttlinje_ = linje;
+  }
 
  protected:
   int_type underflow() override;
@@ -67,13 +92,24 @@ class innbuffer : public std::streambuf {
   static constexpr int storrelse = 1 << 16;
   long les_bytes();
   long fyll();
+  void les_etter_ctrl_z();
+  bool finn_tekst(const char* p, const char* slutt);
   int fd_;
   bool konsoll_;
+  bool fil_;  // a file or a pipe, not typed
   dekoder dekoder_;
   utbuffer& tilknyttet_;
   bool ferdig_ = false;
   bool feilet_ = false;
   systemfeil feil_;
+  bool ctrl_z_ = false;            // met, the rest not yet read
+  const char* etter_z_ = nullptr;  // what the piece held after it
+  const char* etter_z_slutt_ = nullptr;
+  bool z_i_siste_ = false;  // in the piece the input's end came with
+  bool linjeslutt_etter_z_ = false;
+  bool tekst_etter_ = false;
+  bool paa_linjen_ = false;  // that text on Ctrl+Z's own line
+  long sluttlinje_ = 0;
   char16_t u16_[storrelse / 2];  // read from a console
   char lest_[storrelse];         // bytes for the decoder
   char tekst_[dekoder::rom_for(storrelse)];

@@ -120,6 +120,13 @@ int apne(const char* sti, systemfeil& feil) {
   MultiByteToWideChar(CP_UTF8, 0, sti, -1, &navn[0], n);
   const int fd = _wopen(navn.c_str(), _O_RDONLY | _O_BINARY);
   if (fd < 0) feil = {errno, false};
+  // The C runtime calls a directory EACCES; say what it is, as POSIX does.
+  if (fd < 0 && errno == EACCES) {
+    const DWORD slag = GetFileAttributesW(navn.c_str());
+    if (slag != INVALID_FILE_ATTRIBUTES && (slag & FILE_ATTRIBUTE_DIRECTORY)) {
+      feil = {EISDIR, false};
+    }
+  }
   return fd;
 }
 

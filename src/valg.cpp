@@ -66,15 +66,14 @@ std::optional<koding> tegnsett_for(const char* navn) {
   return t->k;
 }
 
-// A field number at p, from 1, no larger than any line can reach; p is
-// moved past its digits.
+// A field number at p, from 1 to maks_feltnummer; p is moved past its
+// digits.
 bool les_feltnummer(const char*& p, std::size_t& n) {
-  constexpr std::size_t storst = 1000000000;
   n = 0;
   const char* const start = p;
   for (; *p >= '0' && *p <= '9'; ++p) {
     n = n * 10 + static_cast<std::size_t>(*p - '0');
-    if (n > storst) return false;
+    if (n > maks_feltnummer) return false;
   }
   return p != start && n >= 1;
 }

@@ -16,6 +16,9 @@ constexpr bool windows_valg = true;
 constexpr bool windows_valg = false;
 #endif
 
+// The largest field number --felt takes: more than any line can reach.
+constexpr std::size_t maks_feltnummer = 1000000000;
+
 // What makes a command line unusable.
 enum class valgfeil {
   ingen,

@@ -114,21 +114,50 @@ TEST(interaktiv, gjennom_ror) {
   close(b.ut);
 }
 
-// A rejected token is answered at once, before the rest of its line.
-TEST(interaktiv, melding_foer_resten_av_linjen) {
+// A message at a terminal that standard error could not take makes the
+// status 1; a person there sees no count line that would.
+TEST(interaktiv, tapt_melding_i_terminal) {
   const barn b =
-      start({"/bin/sh", "-c", "exec \"$0\" 2>&1", program()}, miljo("C.UTF-8"));
-  EXPECT_EQ(les_til(b.ut, forste), banner() + forste);
-  skriv_alt(b.inn, "x ");
-  const std::string melding = "Ugyldig verdi \"x\": skriv et helt tall.\n";
-  EXPECT_EQ(les_til(b.ut, melding), melding);
-  skriv_alt(b.inn, "9\n5\n");
-  EXPECT_EQ(les_til(b.ut, andre),
-            "Hoppet over resten av linjen: \"9\"\n" + forste + andre);
-  close(b.inn);
-  EXPECT_EQ(les_til(b.ut, avviste(1)), "\n" + avviste(1));
+      start_i_terminal({"/bin/sh", "-c", "exec \"$0\" 2>/dev/full", program()},
+                       miljo("C.UTF-8"));
+  const int master = b.ut;
+  EXPECT_EQ(les_til(master, forste), crlf(banner() + forste));
+  skriv_alt(master, "x\n");
+  EXPECT_EQ(les_til(master, forste), crlf("x\n" + forste));
+  skriv_alt(master, "\x04");
+  EXPECT_EQ(les_til(master, "\r\n"), "\r\n");
   EXPECT_EQ(vent(b.pid), 1);
-  close(b.ut);
+  close(master);
+}
+
+// A rejected token, and an empty value, is answered at once, before the
+// rest of its line.
+TEST(interaktiv, melding_foer_resten_av_linjen) {
+  const struct {
+    const char* inn;
+    std::string melding;  // what comes before the rest is sent
+    std::string etter;    // after "9\n5\n", up to the next prompt
+    std::string neste;
+  } tilfeller[] = {
+      {"x ", "Ugyldig verdi \"x\": skriv et helt tall.\n",
+       "Hoppet over resten av linjen: \"9\"\n" + forste + andre, andre},
+      {"1;;", andre + "Tom verdi: skriv et helt tall.\n",
+       "Hoppet over resten av linjen: \"9\"\n" + andre + tredje, tredje},
+  };
+  for (const auto& t : tilfeller) {
+    SCOPED_TRACE(t.inn);
+    const barn b = start({"/bin/sh", "-c", "exec \"$0\" 2>&1", program()},
+                         miljo("C.UTF-8"));
+    EXPECT_EQ(les_til(b.ut, forste), banner() + forste);
+    skriv_alt(b.inn, t.inn);
+    EXPECT_EQ(les_til(b.ut, t.melding), t.melding);
+    skriv_alt(b.inn, "9\n5\n");
+    EXPECT_EQ(les_til(b.ut, t.neste), t.etter);
+    close(b.inn);
+    EXPECT_EQ(les_til(b.ut, avviste(1)), "\n" + avviste(1));
+    EXPECT_EQ(vent(b.pid), 1);
+    close(b.ut);
+  }
 }
 
 // Standard input left non-blocking by the parent: input that comes late is

@@ -1,12 +1,12 @@
 #!/bin/sh
 # Makes the locales some tests run in, in the folder $1 of the build tree,
-# before them in a ctest run: nb_NO in ISO-8859-1 and UTF-8, ru_RU.UTF-8
-# (a system's words in letters Windows-1252 lacks) and ja_JP.EUC-JP (a
-# multibyte set that is not UTF-8). A folder this script made from the same
+# before them in a ctest run: nb_NO in ISO-8859-1, ISO-8859-15 and UTF-8,
+# ru_RU.UTF-8 (a system's words in letters Windows-1252 lacks) and
+# ja_JP.EUC-JP (a multibyte set that is not UTF-8). A folder this script made from the same
 # sources, and left whole, is kept for the next run. Exit 77: what
 # localedef needs is missing, and the tests skip.
 katalog=$1
-lokaler="nb_NO.ISO-8859-1 nb_NO.UTF-8 ru_RU.UTF-8 ja_JP.EUC-JP"
+lokaler="nb_NO.ISO-8859-1 nb_NO.ISO-8859-15 nb_NO.UTF-8 ru_RU.UTF-8 ja_JP.EUC-JP"
 kilder=/usr/share/i18n
 
 command -v localedef >/dev/null ||

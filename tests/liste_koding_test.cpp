@@ -1,8 +1,11 @@
 // snittliste on Linux: a list read in the encoding its bytes show, whatever
 // the locale, and its table written in the locale's character set.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "liste.h"
@@ -131,6 +134,10 @@ INSTANTIATE_TEST_SUITE_P(
         kodet_liste{"aa_forst_i_latin1", latin1, aa_forst,
                     hode + "\xC5se \xD8"
                            "deg\xE5rd;12;30;7;0;12;P\xE5 det jevne\n"},
+        // Latin-9 recognises UTF-8 as Latin-1 does.
+        kodet_liste{"aa_forst_i_latin9", "nb_NO.ISO-8859-15", aa_forst,
+                    hode + "\xC5se \xD8"
+                           "deg\xE5rd;12;30;7;0;12;P\xE5 det jevne\n"},
         kodet_liste{"utf16_ligner_utf8_i_latin1", latin1, utf16_ligner_utf8,
                     hode + "Kari ?;1;2;3;4;2;Flott innsats\n"
                            "\xC5se;5;6;7;8;6;Flott innsats\n"},
@@ -144,5 +151,33 @@ INSTANTIATE_TEST_SUITE_P(
             hode + "Kari O?Neil;1;2;3;4;2;Flott innsats\n",
             "snittliste: -:2: ikke et helt tall: \"Per O?Neil;1;x;3;4\"\n", 1}),
     [](const auto& i) { return i.param.navn; });
+
+// A file name in a Latin-1 locale is that locale's bytes, and a message
+// shows its letters as they are.
+class filnavn_norsk_lokale : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!std::filesystem::exists(std::string(LOKALER "/") + latin1 +
+                                 "/LC_CTYPE")) {
+      GTEST_SKIP() << "no " << latin1 << " locale in " LOKALER;
+    }
+  }
+};
+
+TEST_F(filnavn_norsk_lokale, aerlig_i_latin1) {
+  struct fil {
+    std::string sti;
+    ~fil() { std::filesystem::remove(sti); }
+  } aerlig{std::string(P_tmpdir) + "/snittliste-" + std::to_string(getpid()) +
+           "-\xE6rlig.csv"};
+  std::ofstream(aerlig.sti, std::ios::binary) << "Per;1;x;3;4\n";
+  const kjoring k = kjor({SNITTLISTE, aerlig.sti}, "",
+                         {"LOCPATH=" LOKALER, std::string("LC_ALL=") + latin1,
+                          "PATH=/usr/bin:/bin"});
+  EXPECT_EQ(k.ut, hode);
+  EXPECT_EQ(k.feil, "snittliste: " + aerlig.sti +
+                        ":1: ikke et helt tall: \"Per;1;x;3;4\"\n");
+  EXPECT_EQ(k.status, 1);
+}
 
 }  // namespace

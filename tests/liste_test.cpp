@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <map>
+#include <memory>
 #include <random>
 #include <sstream>
 #include <string>
@@ -206,14 +207,6 @@ TEST(liste, spoersmaalstegn_er_en_fil) {
   EXPECT_EQ(k.status, 1);
 }
 
-// A file that opens but cannot be read is named with its cause.
-TEST(liste, mappe_kan_ikke_leses) {
-  const kjoring k = kjor_liste({"/", "-"}, "Ola;1;2;3;4\n");
-  EXPECT_EQ(k.ut, hode + "Ola;1;2;3;4;2;Flott innsats\n");
-  EXPECT_EQ(k.feil, "snittliste: /: Is a directory\n");
-  EXPECT_EQ(k.status, 1);
-}
-
 TEST(liste, lukket_standard_inn) {
   const kjoring k =
       kjor({"/bin/sh", "-c", "exec \"$0\" <&-", SNITTLISTE}, "", miljo());
@@ -262,6 +255,92 @@ TEST(liste, ingen_fil_etter_tapt_utdata) {
             "snittliste: skrivefeil p\xC3\xA5 standard ut: No space left on "
             "device\n");
   EXPECT_EQ(k.status, 1);
+}
+
+// A read error gives the line it cut no row; the end of input, where a
+// read returns 0, is no error, and a last line without a line end counts.
+TEST(liste, lesefeil_midt_i_linje) {
+  struct lesing {
+    const char* navn;
+    long feiler_etter;  // bytes
+    std::string ut;
+    std::string feil;
+    int status;
+  };
+  const std::string inn = "Kari;1;2;3;4\nOla;10;20;30;45";
+  const std::string kari = "Kari;1;2;3;4;2;Flott innsats\n";
+  const std::vector<lesing> lesinger = {
+      {"midt_i_linje", 13 + 14, hode + kari,
+       "snittliste: -: Input/output error\n", 1},
+      {"ved_linjeslutt", 13, hode + kari, "snittliste: -: Input/output error\n",
+       1},
+      {"aldri", 1000, hode + kari + "Ola;10;20;30;45;26;P\xC3\xA5 det jevne\n",
+       "", 0},
+  };
+  for (const lesing& l : lesinger) {
+    SCOPED_TRACE(l.navn);
+    std::vector<std::string> env = miljo();
+    env.push_back(std::string("LD_PRELOAD=") + LES_FEILER);
+    env.push_back("LES_FEILER_ETTER=" + std::to_string(l.feiler_etter));
+    const kjoring k = kjor({SNITTLISTE}, inn, env);
+    EXPECT_EQ(k.ut, l.ut);
+    EXPECT_EQ(k.feil, l.feil);
+    EXPECT_EQ(k.status, l.status);
+  }
+}
+
+// Output lost in the middle of a list (a file size limit) judges no line
+// after it: the line a read was cutting is no bad line.
+TEST(liste, ingen_linje_etter_tapt_utdata) {
+  std::string stor;
+  for (int i = 0; i < 8000; ++i) stor += "Ola Nordmann;1;2;3;4\n";
+  const midlertidig_fil tabell;
+  const kjoring k =
+      kjor({"/bin/sh", "-c", "trap '' XFSZ; ulimit -f 1; exec \"$0\" >\"$1\"",
+            SNITTLISTE, tabell.sti},
+           stor, miljo());
+  EXPECT_EQ(k.feil,
+            "snittliste: skrivefeil p\xC3\xA5 standard ut: File too large\n");
+  EXPECT_EQ(k.status, 1);
+}
+
+// At a Ctrl+Z the rows before it are out before the rest of a pipe is
+// awaited; the row of the Ctrl+Z's own line waits for the rest of it.
+TEST(liste, ctrl_z_skriver_ut_foer_resten) {
+  const barn b =
+      start({"/bin/sh", "-c", "exec \"$0\" 2>&1", SNITTLISTE}, miljo());
+  const auto send = [&b](const std::string& tekst) {
+    ASSERT_EQ(write(b.inn, tekst.data(), tekst.size()),
+              static_cast<ssize_t>(tekst.size()));
+  };
+  send("Ola;3;5;7;9\nKari;5;6;7;8\x1A");
+  EXPECT_EQ(les_til(b.ut, "innsats\n", 5),
+            hode + "Ola;3;5;7;9;6;Flott innsats\n");
+  send(" \nPer;9;9;9;9\n");
+  close(b.inn);
+  EXPECT_EQ(les_til(b.ut, "\xFF"),
+            "Kari;5;6;7;8;6;Flott innsats\n"
+            "snittliste: -:2: tekst etter Ctrl+Z (0x1A) er ikke lest\n");
+  close(b.ut);
+  EXPECT_EQ(vent(b.pid), 1);
+}
+
+// Each file is closed once read: more files than descriptors all read.
+TEST(liste, flere_filer_enn_deskriptorer) {
+  std::vector<std::unique_ptr<midlertidig_fil>> filer;
+  std::vector<std::string> argv = {
+      "/bin/sh", "-c", "ulimit -n 32 && exec \"$0\" \"$@\"", SNITTLISTE};
+  std::string ut = hode;
+  for (int i = 0; i < 40; ++i) {
+    const std::string rad = "Ola " + std::to_string(i) + ";3;5;7;9";
+    filer.push_back(std::make_unique<midlertidig_fil>(rad + "\n"));
+    argv.push_back(filer.back()->sti);
+    ut += rad + ";6;Flott innsats\n";
+  }
+  const kjoring k = kjor(argv, "", miljo());
+  EXPECT_EQ(k.ut, ut);
+  EXPECT_EQ(k.feil, "");
+  EXPECT_EQ(k.status, 0);
 }
 
 // A line past 1 MiB is rejected whole, and the lines around it are not.

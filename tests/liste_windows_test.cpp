@@ -107,4 +107,21 @@ TEST_F(liste_windows, navn_utenfor_ansi) {
   EXPECT_EQ(k.status, 1);
 }
 
+// A file, as redirected input, is Windows-1252: its typographic
+// apostrophe, 0x92, is a letter kept in the table and in a message, not
+// Latin-1's control character.
+TEST_F(liste_windows, apostrof_fra_fil) {
+  const midlertidig_fil liste(
+      "Kari O\x92Neil;1;2;3;4\r\nPer O\x92Neil;1;x;3;4\r\n");
+  const kjoring k = kjor({"/bin/sh", "-c", "exec \"$0\" \"$1\" <\"$2\"", WINE,
+                          SNITTLISTE_WINDOWS_EXE, liste.sti},
+                         "", wine().miljo);
+  EXPECT_EQ(k.ut,
+            windows_tekst(hode) + "Kari O\x92Neil;1;2;3;4;2;Flott innsats\r\n");
+  EXPECT_EQ(
+      k.feil,
+      "snittliste: -:2: ikke et helt tall: \"Per O\x92Neil;1;x;3;4\"\r\n");
+  EXPECT_EQ(k.status, 1);
+}
+
 }  // namespace

@@ -172,10 +172,18 @@ void legg_til_valg(std::vector<tilfelle>& alle, const std::string& hjelp) {
                 "ukjent tegnsett: utf-7\n" + kjente_tegnsett),
       bruksfeil("ukjent_tegnsett_for_seg", {"@mangler", "--tegnsett", "ansi"},
                 "ukjent tegnsett: ansi\n" + kjente_tegnsett),
+      // The largest field number is taken; no line reaches it.
+      {"felt_storst",
+       {},
+       {"--felt=999999997-1000000000"},
+       "Ola;1;2;3;4\n",
+       hode,
+       avvist(1, for_faa, "Ola;1;2;3;4"),
+       1},
       // Every usage error wins over --help, wherever it stands.
       bruksfeil("bruksfeil_etter_hjelp", {"--help", "--felt=3-5"},
-                "ugyldig --felt: 3-5: skriv fire feltnumre, som 3,4,5,6 "
-                "eller 3-6"),
+                "ugyldig --felt: 3-5: skriv fire feltnumre fra 1 til "
+                "1000000000, som 3,4,5,6 eller 3-6"),
       bruksfeil("bruksfeil_foran_hjelp", {"--tegnsett=x", "-h", "--version"},
                 "ukjent tegnsett: x\n" + kjente_tegnsett),
   };
@@ -198,14 +206,17 @@ void legg_til_valg(std::vector<tilfelle>& alle, const std::string& hjelp) {
       {"felt_semikolon", {"-f3;4;5;6"}, "3;4;5;6"},
       {"felt_blanke", {"-f", "3, 4, 5, 6"}, "3, 4, 5, 6"},
       {"felt_minus_foran", {"-f", "-3-6"}, "-3-6"},
+      {"felt_over_storst",
+       {"-f1000000001-1000000004"},
+       "1000000001-1000000004"},
       // The argument after -f is its value, whatever it looks like.
       {"felt_neste_er_verdien", {"-f", "--sorter", "-"}, "--sorter"},
   };
   for (const auto& u : ugyldige) {
     alle.push_back(bruksfeil(u.navn, u.argumenter,
                              std::string("ugyldig --felt: ") + u.verdi +
-                                 ": skriv fire feltnumre, som 3,4,5,6 eller "
-                                 "3-6"));
+                                 ": skriv fire feltnumre fra 1 til "
+                                 "1000000000, som 3,4,5,6 eller 3-6"));
   }
 
   // --tegnsett: every file read as named, without a guess; a byte-order
@@ -703,6 +714,14 @@ std::vector<tilfelle> felles_tilfeller(bool windows) {
               "Per;40;40;40;40;40;Her m\xC3\xA5 det forbedres\n",
        ""},
       {"samlet_kort", {}, {"-sh"}, "", hjelp, ""},
+      // A directory is named with its cause, and the next file is read.
+      {"mappe",
+       {},
+       {"/", "-"},
+       "Ola;1;2;3;4\n",
+       hode + "Ola;1;2;3;4;2;Flott innsats\n",
+       "snittliste: /: Is a directory\n",
+       1},
       {"valg_etter_dobbel_strek",
        {"Ola;1;2;3;4\n"},
        {"--", "@0", "--help"},
@@ -728,14 +747,44 @@ std::vector<tilfelle> felles_tilfeller(bool windows) {
        "",
        unicode_ut + unicode_ut.substr(hode.size()),
        ""},
-      // Ctrl+Z ends a file, not the next one.
+      // Ctrl+Z ends a file, not the next one. Text after it is named by
+      // the line of the Ctrl+Z, and that line gives no row when the text
+      // stands on it: its end is not known.
       {"ctrl_z",
        {"Ola;1;2;3;4\nKari;5;6;7;8\x1APer;x\n", "Siri;9;9;9;9\n"},
        {"@0", "@1"},
        "",
-       hode + "Ola;1;2;3;4;2;Flott innsats\nKari;5;6;7;8;6;Flott innsats\n"
-              "Siri;9;9;9;9;9;Flott innsats\n",
+       hode + "Ola;1;2;3;4;2;Flott innsats\nSiri;9;9;9;9;9;Flott innsats\n",
+       "snittliste: @0:2: tekst etter Ctrl+Z (0x1A) er ikke lest\n",
+       1},
+      {"ctrl_z_for_linjeslutt",
+       {},
+       {},
+       "Ola;1;2;3;4\x1A \r\n\r\nPer;5;6;7;8\n",
+       hode + "Ola;1;2;3;4;2;Flott innsats\n",
+       "snittliste: -:1: tekst etter Ctrl+Z (0x1A) er ikke lest\n",
+       1},
+      {"ctrl_z_etter_linjeslutt",
+       {},
+       {},
+       "Ola;1;2;3;4\r\n\x1APer;5;6;7;8\r\n",
+       hode + "Ola;1;2;3;4;2;Flott innsats\n",
+       "snittliste: -:2: tekst etter Ctrl+Z (0x1A) er ikke lest\n",
+       1},
+      // Blanks, NULs, line ends and Ctrl+Z after it are nothing to lose.
+      {"ctrl_z_foer_tomt",
+       {std::string("Ola;1;2;3;4\x1A\t \n\0\r\x1A\n", 19)},
+       {"@0"},
+       "",
+       hode + "Ola;1;2;3;4;2;Flott innsats\n",
        ""},
+      {"utf16_ctrl_z",
+       {},
+       {},
+       utf16("Ola;1;2;3;4\r\nKari;5;6;7;8\x1A\r\nPer\r\n", true),
+       hode + "Ola;1;2;3;4;2;Flott innsats\nKari;5;6;7;8;6;Flott innsats\n",
+       "snittliste: -:2: tekst etter Ctrl+Z (0x1A) er ikke lest\n",
+       1},
   };
   legg_til_rader(alle);
   // Saved by LibreOffice Calc from tests/data/medlemmer.fods (see

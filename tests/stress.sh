@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Large hostile inputs: each must end cleanly, with peak memory no larger
-# than for a short token. Prints the peak memory of every case.
-#   stress.sh PROGRAM
+# than for a short token. Prints the peak memory of every case. LISTE,
+# snittliste, is given too little memory for its --sorter.
+#   stress.sh PROGRAM [LISTE]
 set -eu
 shopt -s lastpipe  # kjor, last in each pipeline, runs in this shell
 program=$(realpath "$1")
+liste=${2:+$(realpath "$2")}
 grense_kib=16384
 export LC_ALL=C.UTF-8
 dir=$(mktemp -d)
@@ -49,5 +51,27 @@ head -c 50000000 /dev/urandom | tr -d '\032' | kjor "50 MB of random bytes"
     tr x '\0' | tr -d '\n' | head -c 50000000; printf '\n'; } |
   kjor "50 MB line of junk with NUL bytes"
 yes '5 +6 -7 12ab 99999999999 8' | head -c 50000000 | kjor "50 MB of mixed lines"
+
+# --sorter holds every row: more members than memory ends with one line
+# and status 1, the heading written and the rows lost, never an abort.
+if [ -n "$liste" ]; then
+  grense_v_kib=100000
+  status=0
+  yes 'Ola Nordmann;1;2;3;4' | head -n 3000000 |
+    (ulimit -v "$grense_v_kib" &&
+      exec /usr/bin/time -o "$dir/tid" -f %M "$liste" --sorter) \
+      >"$dir/ut" 2>"$dir/feil" || status=$?
+  printf '%-34s peak %6s KiB under ulimit -v %s\n' "--sorter on 3 M members" \
+    "$(tail -n 1 "$dir/tid")" "$grense_v_kib"
+  if [ "$status" -ne 1 ]; then
+    echo "FAIL --sorter out of memory: exit status $status, not 1"; feil=1
+  fi
+  if [ "$(cat "$dir/feil")" != "snittliste: ikke nok minne; tabellens rader er ikke skrevet" ]; then
+    echo "FAIL --sorter out of memory: stderr: $(head -c 300 "$dir/feil")"; feil=1
+  fi
+  if [ "$(wc -l <"$dir/ut")" -ne 1 ]; then
+    echo "FAIL --sorter out of memory: more than the heading written"; feil=1
+  fi
+fi
 
 exit $feil

@@ -37,7 +37,7 @@ TEST(utbuffer, tapt_utdata_glemmes_ikke) {
 }
 
 // Ctrl+Z ends the input where it stands: a placement just before it
-// counts, and what comes after, even later, is never read.
+// counts, and what comes after, even later, is never taken, only noted.
 TEST(innbuffer, ctrl_z_avslutter) {
   int ror[2];
   ASSERT_EQ(pipe(ror), 0);
@@ -62,6 +62,8 @@ TEST(innbuffer, ctrl_z_avslutter) {
   ASSERT_EQ(write(ror[1], "6 7\n", 4), 4);
   EXPECT_EQ(les_plassering(inn, l, tall, vist), inndata_slutt);
   EXPECT_EQ(buf->lesefeil(), nullptr);
+  EXPECT_TRUE(buf->tekst_etter_ctrl_z());
+  EXPECT_TRUE(buf->siste_linje_avbrutt());  // "5" stands on its line
   close(ror[0]);
   close(ror[1]);
   close(null);

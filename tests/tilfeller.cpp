@@ -46,6 +46,13 @@ std::vector<tilfelle> felles_tilfeller() {
   const std::string skrivefeil =
       "snittplassering: skrivefeil p\xC3\xA5 standard ut: ";
   const std::string x32(32, 'x');
+  const std::string etter_ctrl_z =
+      "snittplassering: tekst etter Ctrl+Z (0x1A) er ikke lest\n";
+  const tilfelle ctrl_z_midt_i{"ctrl_z_midt_i",
+                               "1 2 3 4\x1a"
+                               "5 6 7 8\n",
+                               banner() + alle_fire + to_flott + forste + "\n",
+                               etter_ctrl_z, 1};
   tilfelle bom{"bom",
                "\xEF\xBB\xBF"
                "1\xC3\xB8 9\n1 2 3 4\n",
@@ -101,6 +108,9 @@ std::vector<tilfelle> felles_tilfeller() {
                      ugyldig("?\xC3\xB8"))),
       i_utf16(avvist("utf16_bokstav_vises", "1\xC3\xB8", ugyldig("1\xC3\xB8"))),
   };
+  // U+001A is Ctrl+Z.
+  unicode.push_back(i_utf16(ctrl_z_midt_i));
+  unicode.back().navn = "utf16_ctrl_z";
   // A mark anywhere but at the very start is nothing.
   unicode.push_back({"bom_etter_forkastet_linje",
                      "x\n\xEF\xBB\xBF"
@@ -169,16 +179,17 @@ std::vector<tilfelle> felles_tilfeller() {
        ugyldig("x") + hoppet("9") + avviste(1), 1},
       {"ctrl_z_til_slutt", "1 2 3 4\x1a",
        banner() + alle_fire + to_flott + forste + "\n", ""},
-      {"ctrl_z_midt_i",
-       "1 2 3 4\x1a"
-       "5 6 7 8\n",
-       banner() + alle_fire + to_flott + forste + "\n", ""},
-      // The rest of a rejected token's line ends at Ctrl+Z too.
+      // Text after Ctrl+Z is named after the count line: a batch that
+      // lost it has failed.
+      ctrl_z_midt_i,
       {"ctrl_z_etter_avvist",
        "x 9\x1a"
        "1 2 3 4\n5 6 7 8\n",
        banner() + forste + forste + "\n",
-       ugyldig("x") + hoppet("9") + avviste(1), 1},
+       ugyldig("x") + hoppet("9") + avviste(1) + etter_ctrl_z, 1},
+      // Blanks, NULs, line ends and more Ctrl+Z after it are nothing.
+      {"ctrl_z_foer_tomt", std::string("1 2 3 4\x1a \t\r\n\0\x1a\n", 12),
+       banner() + alle_fire + to_flott + forste + "\n", ""},
       {"tidligere_verdier_beholdes", "1 2 x 9\n3 4\n",
        banner() + forste + andre + tredje + tredje + fjerde + to_flott +
            forste + "\n",

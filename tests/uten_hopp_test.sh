@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # CI's skip check, .ci/uten_hopp, on suites of its own: it fails when a
-# test skips (exit 77) and names it, fails when a test fails, and passes a
-# suite where every test passes.
+# test skips (exit 77) and names it, fails when a test fails or its log
+# cannot be kept, and passes a suite where every test passes.
 #   uten_hopp_test.sh SOURCE
 set -euo pipefail
 sjekk=$(realpath "$1")/.ci/uten_hopp
@@ -33,4 +33,14 @@ grep -q '^ci: tests skipped: hopper_over' "$dir/hopper.feil" ||
 if "$sjekk" ctest --test-dir "$dir/feiler" >"$dir/feiler.ut" 2>&1; then
   feil "passed a suite where a test failed"
 fi
-echo "uten_hopp fails on a skip and on a failure, and passes a whole suite"
+# tee failing (its output a full disk): the command's own status if it
+# failed, else 1 and a line of uten_hopp's own that names tee.
+status=0
+"$sjekk" sh -c 'echo ut; exit 3' >/dev/full 2>"$dir/tee.feil" || status=$?
+[ "$status" -eq 3 ] || feil "exit status $status, not the failed command's 3, when tee failed too"
+status=0
+"$sjekk" sh -c 'echo ut' >/dev/full 2>"$dir/tee.feil" || status=$?
+[ "$status" -eq 1 ] || feil "exit status $status, not 1, when only tee failed"
+grep -q '^uten_hopp: tee failed' "$dir/tee.feil" ||
+  feil "did not name tee when it failed: $(cat "$dir/tee.feil")"
+echo "uten_hopp fails on a skip, on a failure and on tee's, and passes a whole suite"
