@@ -313,14 +313,14 @@ TEST(liste, ctrl_z_skriver_ut_foer_resten) {
     ASSERT_EQ(write(b.inn, tekst.data(), tekst.size()),
               static_cast<ssize_t>(tekst.size()));
   };
-  send("Ola;3;5;7;9\nKari;5;6;7;8\x1A");
+  send("Navn;P1;P2;P3;P4\nOla;3;5;7;9\nKari;5;6;7;8\x1A");
   EXPECT_EQ(les_til(b.ut, "innsats\n", 5),
             hode + "Ola;3;5;7;9;6;Flott innsats\n");
   send(" \nPer;9;9;9;9\n");
   close(b.inn);
   EXPECT_EQ(les_til(b.ut, "\xFF"),
             "Kari;5;6;7;8;6;Flott innsats\n"
-            "snittliste: -:2: tekst etter Ctrl+Z (0x1A) er ikke lest\n");
+            "snittliste: -:3: tekst etter Ctrl+Z (0x1A) er ikke lest\n");
   close(b.ut);
   EXPECT_EQ(vent(b.pid), 1);
 }
