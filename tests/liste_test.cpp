@@ -55,7 +55,7 @@ TEST(liste, rad_for_rad) {
   send("Ola;1;2;3;5\n");
   EXPECT_EQ(les_til(b.ut, "\n"), "Ola;1;2;3;5;2;Flott innsats\n");
   send("Kari;5;6;7;8;24\n");
-  EXPECT_EQ(les_til(b.ut, "--felt)\"\n"),
+  EXPECT_EQ(les_til(b.ut, "24\"\n"),
             "snittliste: -:3: mer enn fire tall etter navnet (velg "
             "plasseringene med --felt): \"Kari;5;6;7;8;24\"\n");
   send("1023;\"Per\n");
