@@ -66,12 +66,13 @@ run: build
 	@./$(BUILD)/snittplassering
 
 # The loop while editing: both programs and every test that needs neither
-# Windows nor packaging (the labels windows and pakke), in a tree of its own.
+# Windows nor packaging, nor checks CI's scripts (the labels windows, pakke
+# and ci), in a tree of its own; the target sjekk builds what they run.
 check:
 	$(call konfigurer,$(SJEKK),check)
 	$(call krev_gtest,$(SJEKK))
-	$(CMAKE) --build $(SJEKK) -j $(JOBS)
-	ctest --test-dir $(SJEKK) --output-on-failure -j $(JOBS) -LE '^(windows|pakke)$$'
+	$(CMAKE) --build $(SJEKK) -j $(JOBS) --target sjekk
+	ctest --test-dir $(SJEKK) --output-on-failure -j $(JOBS) -LE '^(windows|pakke|ci)$$'
 
 test: konfigurert
 	$(call krev_gtest,$(BUILD))
