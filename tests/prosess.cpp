@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -40,21 +41,36 @@ void ror(int fd[2]) {
   if (pipe2(fd, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
 }
 
-// Forks a child with the given descriptors as 0, 1 and 2 (-1: inherited).
+// Starts a child with the given descriptors as 0, 1 and 2 (-1: inherited)
+// and SIGPIPE as the default, which the tests ignore. posix_spawn, not
+// fork: copying the test's page tables cost more than the child's run.
 int forgren(const std::vector<std::string>& argv,
             const std::vector<std::string>& miljo, int fd0, int fd1, int fd2) {
   std::vector<char*> a = pekere(argv);
   std::vector<char*> m = pekere(miljo);
-  const pid_t pid = fork();
-  if (pid < 0) throw std::runtime_error("fork");
-  if (pid == 0) {
-    signal(SIGPIPE, SIG_DFL);
-    if (fd0 >= 0) dup2(fd0, 0);
-    if (fd1 >= 0) dup2(fd1, 1);
-    if (fd2 >= 0) dup2(fd2, 2);
-    execve(a[0], a.data(), m.data());
-    _exit(127);
+  posix_spawn_file_actions_t filer;
+  posix_spawnattr_t egenskaper;
+  sigset_t standard;
+  sigemptyset(&standard);
+  sigaddset(&standard, SIGPIPE);
+  if (posix_spawn_file_actions_init(&filer) != 0 ||
+      posix_spawnattr_init(&egenskaper) != 0 ||
+      posix_spawnattr_setsigdefault(&egenskaper, &standard) != 0 ||
+      posix_spawnattr_setflags(&egenskaper, POSIX_SPAWN_SETSIGDEF) != 0) {
+    throw std::runtime_error("posix_spawn's attributes");
   }
+  const int fd[3] = {fd0, fd1, fd2};
+  for (int i = 0; i < 3; ++i) {
+    if (fd[i] >= 0 && posix_spawn_file_actions_adddup2(&filer, fd[i], i) != 0) {
+      throw std::runtime_error("posix_spawn_file_actions_adddup2");
+    }
+  }
+  pid_t pid = -1;
+  const int feil =
+      posix_spawn(&pid, a[0], &filer, &egenskaper, a.data(), m.data());
+  posix_spawn_file_actions_destroy(&filer);
+  posix_spawnattr_destroy(&egenskaper);
+  if (feil != 0) throw std::runtime_error("cannot start " + argv[0]);
   return pid;
 }
 
