@@ -74,6 +74,31 @@ int forgren(const std::vector<std::string>& argv,
   return pid;
 }
 
+using klokke = std::chrono::steady_clock;
+
+// Reads from fd until ferdig(what was read) holds, fd reaches its end, or
+// frist passes.
+template <class Ferdig>
+std::string les_frem_til(int fd, klokke::time_point frist, Ferdig ferdig) {
+  std::string lest;
+  while (!ferdig(lest)) {
+    const auto igjen = std::chrono::duration_cast<std::chrono::milliseconds>(
+        frist - klokke::now());
+    if (igjen.count() <= 0) break;
+    pollfd p{fd, POLLIN, 0};
+    if (poll(&p, 1, static_cast<int>(igjen.count())) <= 0) continue;
+    char buf[4096];
+    const ssize_t n = read(fd, buf, sizeof buf);
+    if (n <= 0) {
+      if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+      break;
+    }
+    lest.append(buf, static_cast<std::size_t>(n));
+  }
+  meld_wine_krasj(lest);
+  return lest;
+}
+
 }  // namespace
 
 int vent(int pid) {
@@ -181,26 +206,18 @@ barn start_i_terminal(const std::vector<std::string>& argv,
 }
 
 std::string les_til(int fd, const std::string& slutt, int sekunder) {
-  using klokke = std::chrono::steady_clock;
-  const auto frist = klokke::now() + std::chrono::seconds(sekunder);
-  std::string lest;
-  while (lest.size() < slutt.size() ||
-         lest.compare(lest.size() - slutt.size(), slutt.size(), slutt) != 0) {
-    const auto igjen = std::chrono::duration_cast<std::chrono::milliseconds>(
-        frist - klokke::now());
-    if (igjen.count() <= 0) break;
-    pollfd p{fd, POLLIN, 0};
-    if (poll(&p, 1, static_cast<int>(igjen.count())) <= 0) continue;
-    char buf[4096];
-    const ssize_t n = read(fd, buf, sizeof buf);
-    if (n <= 0) {
-      if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
-      break;
-    }
-    lest.append(buf, static_cast<std::size_t>(n));
-  }
-  meld_wine_krasj(lest);
-  return lest;
+  return les_frem_til(fd, klokke::now() + std::chrono::seconds(sekunder),
+                      [&slutt](const std::string& lest) {
+                        return lest.size() >= slutt.size() &&
+                               lest.compare(lest.size() - slutt.size(),
+                                            slutt.size(), slutt) == 0;
+                      });
+}
+
+std::string les_i_tidsrom(int fd, int millisekunder) {
+  return les_frem_til(fd,
+                      klokke::now() + std::chrono::milliseconds(millisekunder),
+                      [](const std::string&) { return false; });
 }
 
 std::string les_antall(int fd, std::size_t n, int sekunder) {
