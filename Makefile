@@ -7,40 +7,46 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZTID ?= 60
 LINTFILER = $(filter-out %-win32.cpp,$(wildcard src/*.cpp))
 
-# Options make hands on to CMake, as CACHE_NAME=VALUE, each only when given
-# (WERROR=ON): a tree keeps what it was configured with until told otherwise.
+# Options make hands on to CMake, each only when given to make (WERROR=ON,
+# WINBUILD=dir): a tree keeps what it was configured with until told
+# otherwise, and is configured again only when told.
 VALG = $(if $(WERROR),SNITT_WERROR=$(WERROR))
+WINVALG = $(if $(filter command line environment,$(origin WINBUILD)),SNITT_WINDOWS_BYGG=$(WINBUILD))
 
-# konfigurer TREE PRESET [OPTIONS]: configures TREE from PRESET the first
-# time, and again only when an option given to make, or one of OPTIONS, is
-# not what TREE's cache holds.
+# konfigurer TREE PRESET [OPTIONS] [GENERATOR]: configures TREE from
+# PRESET the first time (with GENERATOR, if one is named), and again,
+# keeping what it holds, when make is given an option. After that cmake
+# --build configures it again itself where CMakeLists changed.
 define konfigurer
-@endret=; for v in $(VALG) $(3); do \
-  grep -qx "$${v%%=*}:[A-Z]*=$${v#*=}" $(1)/CMakeCache.txt 2>/dev/null || endret="$$endret $$v"; \
-done; \
-if [ ! -f $(1)/CMakeCache.txt ]; then echo "make: configuring $(1)/ (the first time only)"; \
-elif [ -n "$$endret" ]; then echo "make: configuring $(1)/ again:$$endret"; \
-else exit 0; fi; \
-$(CMAKE) --preset $(2) -B $(1) $(addprefix -D,$(VALG) $(3)) >/dev/null
+@if [ ! -f $(1)/CMakeCache.txt ]; then \
+  echo "make: configuring $(1)/ (the first time only)"; \
+  $(if $(4),CMAKE_GENERATOR=$(4) )$(CMAKE) --preset $(2) -B $(1) $(addprefix -D,$(VALG) $(3)) >/dev/null; \
+elif [ -n "$(strip $(VALG) $(3))" ]; then \
+  echo "make: configuring $(1)/ again: $(strip $(VALG) $(3))"; \
+  $(CMAKE) $(1) $(addprefix -D,$(VALG) $(3)) >/dev/null; \
+fi
 endef
 
 # krev_gtest TREE: a tree configured before GoogleTest was installed looks
 # for it once more, and make stops in one line if it is still missing.
+# CMake leaves the file har_gtest in a tree that has it.
 define krev_gtest
-@grep -qx 'SNITT_HAR_GTEST:INTERNAL=TRUE' $(1)/CMakeCache.txt || $(CMAKE) $(1) >/dev/null
-@grep -qx 'SNITT_HAR_GTEST:INTERNAL=TRUE' $(1)/CMakeCache.txt || \
+@[ -f $(1)/har_gtest ] || $(CMAKE) $(1) >/dev/null
+@[ -f $(1)/har_gtest ] || \
   { echo "make $@: GoogleTest is missing; install it: apt-get install libgtest-dev" >&2; exit 1; }
 endef
 
 # The build tools say what they do; make need not add where.
 MAKEFLAGS += --no-print-directory
 
+# The Windows build tree; the presets name it for the trees whose tests
+# run the Windows programs, and WINBUILD given to make renames it there.
 WINBUILD ?= build-windows
-# The trees whose tests run the Windows programs are told where they are,
-# as named here: a path made absolute would break at a blank above it.
-WINVALG = SNITT_WINDOWS_BYGG=$(WINBUILD)
-# The quick lane's tree: Debug, without link-time optimisation.
+# The quick lane's tree: Debug, without link-time optimisation, and built
+# by Ninja where it is installed: make spends 1.8 s of CPU on a build with
+# nothing to do, of the 10 s make check may take, Ninja 0.05 s.
 SJEKK = build-check
+SJEKKGENERATOR := $(if $(shell command -v ninja 2>/dev/null),Ninja)
 # With a cross compiler at hand, make test also tests the Windows program
 # and make package packs it (MINGW= does without).
 MINGW := $(shell command -v x86_64-w64-mingw32-g++ 2>/dev/null)
@@ -66,12 +72,13 @@ run: build
 	@./$(BUILD)/snittplassering
 
 # The loop while editing: both programs and every test that needs neither
-# Windows nor packaging (the labels windows and pakke), in a tree of its own.
+# Windows nor packaging, nor checks CI's scripts (the labels windows, pakke
+# and ci), in a tree of its own; the target sjekk builds what they run.
 check:
-	$(call konfigurer,$(SJEKK),check)
+	$(call konfigurer,$(SJEKK),check,,$(SJEKKGENERATOR))
 	$(call krev_gtest,$(SJEKK))
-	$(CMAKE) --build $(SJEKK) -j $(JOBS)
-	ctest --test-dir $(SJEKK) --output-on-failure -j $(JOBS) -LE '^(windows|pakke)$$'
+	$(CMAKE) --build $(SJEKK) -j $(JOBS) --target sjekk
+	ctest --test-dir $(SJEKK) --output-on-failure -j $(JOBS) -LE '^(windows|pakke|ci)$$'
 
 test: konfigurert
 	$(call krev_gtest,$(BUILD))

@@ -167,7 +167,8 @@ TEST(interaktiv, ikke_blokkerende_standard_inn) {
   const telling t;
   const barn b = start({program()}, t.miljo(), O_NONBLOCK);
   EXPECT_EQ(les_til(b.ut, forste), banner() + forste);
-  usleep(300 * 1000);
+  // Nothing typed for a while: the program waits, and says nothing.
+  EXPECT_EQ(les_i_tidsrom(b.ut, 300), "");
   skriv_alt(b.inn, "1 2 3 4\n");
   EXPECT_EQ(les_til(b.ut, forste), alle_fire.substr(forste.size()) + resultat +
                                        "2 Flott innsats \n" + neste + forste);

@@ -99,14 +99,14 @@ INSTANTIATE_TEST_SUITE_P(
                     utf16_ligner_utf8_ut}),
     [](const auto& i) { return i.param.navn; });
 
-// In the Norwegian locales that the setup test norske_lokaler makes.
+// In the Norwegian locales that the setup test lokaler makes.
 class liste_norsk_lokale : public testing::TestWithParam<kodet_liste> {
  protected:
   void SetUp() override {
     if (!std::filesystem::exists(std::string(LOKALER "/") + GetParam().lokale +
                                  "/LC_CTYPE")) {
       GTEST_SKIP() << "no nb_NO locales in " LOKALER
-                      "; ctest's setup test norske_lokaler makes them, or "
+                      "; ctest's setup test lokaler makes them, or "
                       "says why it cannot";
     }
   }

@@ -51,8 +51,8 @@ plattform wine() {
           true};
 }
 
-// Skips, saying why, where the .exe or Wine is missing; CI sets
-// SNITT_KREV_WINDOWS=1 to make that a failure.
+// Skips, saying why, where the .exe or Wine is missing; CI fails on a
+// skip (.ci/uten_hopp).
 class liste_windows : public testing::TestWithParam<tilfelle> {
  protected:
   void SetUp() override {
@@ -63,7 +63,6 @@ class liste_windows : public testing::TestWithParam<tilfelle> {
       mangler = "wine is missing (apt-get install wine wine64)";
     }
     if (mangler.empty()) return;
-    if (std::getenv("SNITT_KREV_WINDOWS") != nullptr) FAIL() << mangler;
     GTEST_SKIP() << mangler;
   }
 };

@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -40,22 +41,62 @@ void ror(int fd[2]) {
   if (pipe2(fd, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
 }
 
-// Forks a child with the given descriptors as 0, 1 and 2 (-1: inherited).
+// Starts a child with the given descriptors as 0, 1 and 2 (-1: inherited)
+// and SIGPIPE as the default, which the tests ignore. posix_spawn, not
+// fork: copying the test's page tables cost more than the child's run.
 int forgren(const std::vector<std::string>& argv,
             const std::vector<std::string>& miljo, int fd0, int fd1, int fd2) {
   std::vector<char*> a = pekere(argv);
   std::vector<char*> m = pekere(miljo);
-  const pid_t pid = fork();
-  if (pid < 0) throw std::runtime_error("fork");
-  if (pid == 0) {
-    signal(SIGPIPE, SIG_DFL);
-    if (fd0 >= 0) dup2(fd0, 0);
-    if (fd1 >= 0) dup2(fd1, 1);
-    if (fd2 >= 0) dup2(fd2, 2);
-    execve(a[0], a.data(), m.data());
-    _exit(127);
+  posix_spawn_file_actions_t filer;
+  posix_spawnattr_t egenskaper;
+  sigset_t standard;
+  sigemptyset(&standard);
+  sigaddset(&standard, SIGPIPE);
+  if (posix_spawn_file_actions_init(&filer) != 0 ||
+      posix_spawnattr_init(&egenskaper) != 0 ||
+      posix_spawnattr_setsigdefault(&egenskaper, &standard) != 0 ||
+      posix_spawnattr_setflags(&egenskaper, POSIX_SPAWN_SETSIGDEF) != 0) {
+    throw std::runtime_error("posix_spawn's attributes");
   }
+  const int fd[3] = {fd0, fd1, fd2};
+  for (int i = 0; i < 3; ++i) {
+    if (fd[i] >= 0 && posix_spawn_file_actions_adddup2(&filer, fd[i], i) != 0) {
+      throw std::runtime_error("posix_spawn_file_actions_adddup2");
+    }
+  }
+  pid_t pid = -1;
+  const int feil =
+      posix_spawn(&pid, a[0], &filer, &egenskaper, a.data(), m.data());
+  posix_spawn_file_actions_destroy(&filer);
+  posix_spawnattr_destroy(&egenskaper);
+  if (feil != 0) throw std::runtime_error("cannot start " + argv[0]);
   return pid;
+}
+
+using klokke = std::chrono::steady_clock;
+
+// Reads from fd until ferdig(what was read) holds, fd reaches its end, or
+// frist passes.
+template <class Ferdig>
+std::string les_frem_til(int fd, klokke::time_point frist, Ferdig ferdig) {
+  std::string lest;
+  while (!ferdig(lest)) {
+    const auto igjen = std::chrono::duration_cast<std::chrono::milliseconds>(
+        frist - klokke::now());
+    if (igjen.count() <= 0) break;
+    pollfd p{fd, POLLIN, 0};
+    if (poll(&p, 1, static_cast<int>(igjen.count())) <= 0) continue;
+    char buf[4096];
+    const ssize_t n = read(fd, buf, sizeof buf);
+    if (n <= 0) {
+      if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+      break;
+    }
+    lest.append(buf, static_cast<std::size_t>(n));
+  }
+  meld_wine_krasj(lest);
+  return lest;
 }
 
 }  // namespace
@@ -165,26 +206,18 @@ barn start_i_terminal(const std::vector<std::string>& argv,
 }
 
 std::string les_til(int fd, const std::string& slutt, int sekunder) {
-  using klokke = std::chrono::steady_clock;
-  const auto frist = klokke::now() + std::chrono::seconds(sekunder);
-  std::string lest;
-  while (lest.size() < slutt.size() ||
-         lest.compare(lest.size() - slutt.size(), slutt.size(), slutt) != 0) {
-    const auto igjen = std::chrono::duration_cast<std::chrono::milliseconds>(
-        frist - klokke::now());
-    if (igjen.count() <= 0) break;
-    pollfd p{fd, POLLIN, 0};
-    if (poll(&p, 1, static_cast<int>(igjen.count())) <= 0) continue;
-    char buf[4096];
-    const ssize_t n = read(fd, buf, sizeof buf);
-    if (n <= 0) {
-      if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
-      break;
-    }
-    lest.append(buf, static_cast<std::size_t>(n));
-  }
-  meld_wine_krasj(lest);
-  return lest;
+  return les_frem_til(fd, klokke::now() + std::chrono::seconds(sekunder),
+                      [&slutt](const std::string& lest) {
+                        return lest.size() >= slutt.size() &&
+                               lest.compare(lest.size() - slutt.size(),
+                                            slutt.size(), slutt) == 0;
+                      });
+}
+
+std::string les_i_tidsrom(int fd, int millisekunder) {
+  return les_frem_til(fd,
+                      klokke::now() + std::chrono::milliseconds(millisekunder),
+                      [](const std::string&) { return false; });
 }
 
 std::string les_antall(int fd, std::size_t n, int sekunder) {

@@ -44,6 +44,10 @@ barn start_i_terminal(const std::vector<std::string>& argv,
 // or sekunder pass. Returns what was read.
 std::string les_til(int fd, const std::string& slutt, int sekunder = 10);
 
+// Reads from fd whatever comes within millisekunder, or until its end: a
+// window in which a test checks that nothing comes.
+std::string les_i_tidsrom(int fd, int millisekunder);
+
 // Waits for pid and returns its status as kjor does.
 int vent(int pid);
 

@@ -45,8 +45,8 @@ plattform wine_i(const std::string& lokale) {
   return p;
 }
 
-// Skips, saying why, where the .exe or Wine is missing; CI sets
-// SNITT_KREV_WINDOWS=1 to make that a failure.
+// Skips, saying why, where the .exe or Wine is missing; CI fails on a
+// skip (.ci/uten_hopp).
 class windows : public testing::Test {
  protected:
   void SetUp() override {
@@ -61,7 +61,6 @@ class windows : public testing::Test {
       mangler = "wine is missing (apt-get install wine wine64)";
     }
     if (mangler.empty()) return;
-    if (std::getenv("SNITT_KREV_WINDOWS") != nullptr) FAIL() << mangler;
     GTEST_SKIP() << mangler;
   }
 };
