@@ -80,9 +80,12 @@ const utfall* radleser::neste() {
 }
 
 void radleser::les(const post& p) {
-  if (p.for_lang || p.uavsluttet) {
+  if (p.for_lang || p.uavsluttet || p.post_for_lang) {
     if (fase_ == fase::holder) slipp_holdt();
-    avvis(p.nummer, p.for_lang ? linjeart::for_lang : linjeart::uavsluttet,
+    avvis(p.nummer,
+          p.for_lang     ? linjeart::for_lang
+          : p.uavsluttet ? linjeart::uavsluttet
+                         : linjeart::post_for_lang,
           p.tekst);
     return;
   }
