@@ -60,7 +60,7 @@ void postleser::les_post(post& p, feltlesning l) {
   }
   if (lukket) {
     bygg_post();
-    if (lukkes_rent(post_, velg_skille(post_))) {
+    if (lukkes_rent(post_, skille_i(post_))) {
       p.tekst = post_;
       igjen_fra_ = lest_.size();
       return;
@@ -85,6 +85,20 @@ void postleser::bygg_post() {
     i = linjer.find_first_not_of('\n', slutt);
     if (i == std::string_view::npos) return;
   }
+}
+
+// The file's separator where the record holds it outside quotes, as a
+// line is split; else the one the record's own text chooses.
+char postleser::skille_i(std::string_view tekst) const {
+  if (skille_ != '\0') {
+    feltlesning l;
+    les_felt(tekst, false, l);
+    if ((skille_ == ';' && l.semikolon) || (skille_ == '\t' && l.tab) ||
+        (skille_ == ',' && l.komma)) {
+      return skille_;
+    }
+  }
+  return velg_skille(tekst);
 }
 
 // A line of a record that did not hold, on its own: an odd number of

@@ -29,6 +29,10 @@ class postleser {
             std::size_t maks = linjeleser::maks_lengde)
       : linjer_(kilde), over_linjer_(over_linjer), maks_(maks) {}
 
+  // The file's separator once it is known: ';', '\t' or ','; '\0' while
+  // each record's own lines choose it.
+  void sett_skille(char skille) { skille_ = skille; }
+
   // The next record, valid until the next call; false at the end. A line
   // whose quote stays open to its end starts a record of the lines up to
   // the one that closes it, if each closing quote is followed, blanks
@@ -42,11 +46,13 @@ class postleser {
  private:
   void les_post(post& p, feltlesning l);
   void bygg_post();
+  char skille_i(std::string_view tekst) const;
   void les_igjen(post& p);
 
   linjeleser linjer_;
   const bool over_linjer_;
   const std::size_t maks_;
+  char skille_ = '\0';
   // The lines of the last record tried, each with a '\n' after it: one
   // buffer, however many lines, to be read again if it did not hold.
   std::string lest_;

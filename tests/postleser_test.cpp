@@ -37,9 +37,11 @@ art art_av(const post& p) {
 }
 
 std::vector<lest> les_alle(const std::string& inn, bool over_linjer,
-                           std::size_t maks = linjeleser::maks_lengde) {
+                           std::size_t maks = linjeleser::maks_lengde,
+                           char skille = '\0') {
   std::stringbuf kilde(inn);
   postleser leser(kilde, over_linjer, maks);
+  leser.sett_skille(skille);
   std::vector<lest> ut;
   post p;
   while (leser.neste(p)) {
@@ -56,6 +58,7 @@ struct tilfelle {
   std::string inn;
   std::vector<lest> forventet;
   std::size_t maks = linjeleser::maks_lengde;
+  char skille = '\0';  // the file's, as the list reader tells it
 };
 
 void PrintTo(const tilfelle& t, std::ostream* os) { *os << t.navn; }
@@ -64,7 +67,7 @@ class poster : public testing::TestWithParam<tilfelle> {};
 
 TEST_P(poster, leses) {
   const tilfelle& t = GetParam();
-  EXPECT_EQ(les_alle(t.inn, true, t.maks), t.forventet);
+  EXPECT_EQ(les_alle(t.inn, true, t.maks, t.skille), t.forventet);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -129,7 +132,22 @@ INSTANTIATE_TEST_SUITE_P(
         tilfelle{"over_grensen_uten_lukking",
                  "1;\"A\nxxxxxxxxxxxx\nyy\n",
                  {{1, "1;\"A", P}, {2, "xxxxxxxxxxxx"}, {3, "yy"}},
-                 16}),
+                 16},
+        // The file's separator decides where a record's quote may close
+        // where the record holds it; else its own text chooses.
+        tilfelle{"skille_uten_filens",
+                 "Per;x,\"A\nB\",1\n",
+                 {{1, "Per;x,\"A", U}, {2, "B\",1", U}}},
+        tilfelle{"filens_skille",
+                 "Per;x,\"A\nB\",1\n",
+                 {{1, "Per;x,\"A B\",1"}},
+                 linjeleser::maks_lengde,
+                 ','},
+        tilfelle{"filens_skille_ikke_i_posten",
+                 "\"Ola\nNordmann\" 1 2 3 4\n",
+                 {{1, "\"Ola Nordmann\" 1 2 3 4"}},
+                 linjeleser::maks_lengde,
+                 ';'}),
     [](const testing::TestParamInfo<tilfelle>& i) { return i.param.navn; });
 
 // At a terminal every line stands alone, its quote open or not.
