@@ -126,9 +126,9 @@ uninstall:
 ikoner:
 	cmake/lag_ikoner.sh doc/ikon.svg doc
 
-# Hostile inputs of hundreds of megabytes; reports peak memory.
+# Hostile inputs of hundreds of megabytes; reports time and peak memory.
 stress: build
-	tests/stress.sh $(BUILD)/snittplassering
+	tests/stress.sh $(BUILD)/snittplassering $(BUILD)/snittliste
 
 # The whole test suite under AddressSanitizer and UBSan.
 test-sanitize:
