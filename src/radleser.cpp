@@ -68,6 +68,8 @@ const utfall* radleser::neste() {
   while (i_ko_ == 0) {
     if (slutt_) return nullptr;
     post p;
+    // A record's quotes close at the file's separator, once one is known.
+    poster_.sett_skille(skille_);
     if (poster_.neste(p)) {
       les(p);
     } else {

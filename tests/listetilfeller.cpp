@@ -567,6 +567,17 @@ std::vector<tilfelle> felles_tilfeller(bool windows) {
        hode + "1023 Per " + std::string(mib - 20, 'b') +
            ";1;2;3;4;2;Flott innsats\n",
        ""},
+      // A record's quote closes at the file's ',', though a ';' in the
+      // name stands outside quotes.
+      {"post_i_kommafil",
+       {},
+       {},
+       "Nr,Navn,P1,P2,P3,P4\n1026,Olsen; \"Per\nHansen\",10,10,11,11\n"
+       "1027,Kari,1,2,3,4\n",
+       hode +
+           "\"1026 Olsen; \"\"Per Hansen\"\"\";10;10;11;11;10;Flott innsats\n"
+           "1027 Kari;1;2;3;4;2;Flott innsats\n",
+       ""},
       // Each line closes the quote of the one before and opens one: each
       // is rejected on its own, and the member after them is read.
       {"sitat_aapner_hver_linje",
