@@ -133,7 +133,7 @@ uninstall:
 ikoner:
 	cmake/lag_ikoner.sh doc/ikon.svg doc
 
-# Hostile inputs of hundreds of megabytes; reports peak memory.
+# Hostile inputs of hundreds of megabytes; reports time and peak memory.
 stress: build
 	tests/stress.sh $(BUILD)/snittplassering $(BUILD)/snittliste
 

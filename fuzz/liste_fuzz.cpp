@@ -93,23 +93,41 @@ void sjekk_tilbake(const std::string& ut, const listerad& rad) {
   krev(leser.neste() == nullptr);
 }
 
+// The longest record over several lines here: low, so that inputs of a
+// few hundred bytes pass it.
+constexpr std::size_t grense = 64;
+
 // The records a list is read in: each past the last, and an open quote
 // costs its own line, never those after it.
 void sjekk_poster(const std::string& tekst, bool over_linjer) {
   std::stringbuf kilde(tekst);
-  postleser leser(kilde, over_linjer);
+  postleser leser(kilde, over_linjer, grense);
   post p;
   long forrige = 0;
+  std::size_t forrige_lengde = 0;
   bool avvist = false;  // the last was a line whose quote made no record
+  // Records still to come that must each be one line: after a record
+  // past the limit, its first line and the next, read again alone.
+  int alene = 0;
   while (leser.neste(p)) {
     krev(!avvist || p.nummer == forrige + 1);
-    avvist = p.uavsluttet;
+    krev(alene == 0 || p.nummer == forrige + 1);
+    // The line after a record past the limit is read again: with an odd
+    // number of quotes it is no member.
+    krev(alene != 2 || p.uavsluttet ||
+         std::count(p.tekst.begin(), p.tekst.end(), '"') % 2 == 0);
+    alene = p.post_for_lang ? 2 : alene > 0 ? alene - 1 : 0;
+    avvist = p.uavsluttet || p.post_for_lang;
     // One line at a time at a terminal.
     krev(over_linjer ? p.nummer > forrige : p.nummer == forrige + 1);
+    // A record over several lines is within the limit, its line ends
+    // counted, so its text, each run of them one blank, is too.
+    krev(p.nummer == forrige + 1 || forrige_lengde <= grense);
     forrige = p.nummer;
+    forrige_lengde = p.tekst.size();
     krev(!p.for_lang);  // no input here is that long
     krev(p.tekst.find_first_of("\n\r\x1A") == std::string_view::npos);
-    krev(!p.uavsluttet || over_linjer);
+    krev(!(p.uavsluttet || p.post_for_lang) || over_linjer);
   }
 }
 

@@ -41,8 +41,7 @@ char velg_skille(std::string_view linje) {
   return l.semikolon ? ';' : l.tab ? '\t' : l.komma ? ',' : '\0';
 }
 
-bool lukkes_rent(std::string_view post) {
-  const char skille = velg_skille(post);
+bool lukkes_rent(std::string_view post, char skille) {
   const bool blank_apner = skille == '\0';
   felttilstand t = felttilstand::foran;
   bool lukket = false;  // a quote closed, and only blanks since

@@ -66,7 +66,8 @@ void les_felt(std::string_view tekst, bool blank_apner, feltlesning& l);
 char velg_skille(std::string_view linje);
 
 // Whether each quote of post closes, and is followed, blanks between, by
-// the separator or the end: what a record over several lines must keep.
-bool lukkes_rent(std::string_view post);
+// skille ('\0' for runs of blanks) or the end: what a record over several
+// lines must keep.
+bool lukkes_rent(std::string_view post, char skille);
 
 #endif

@@ -4,53 +4,62 @@
 #ifndef SNITTPLASSERING_POSTLESER_H
 #define SNITTPLASSERING_POSTLESER_H
 
-#include <deque>
+#include <cstddef>
 #include <streambuf>
 #include <string>
 #include <string_view>
 
+#include "feltleser.h"
 #include "linjeleser.h"
 
 struct post {
-  std::string_view tekst;   // each run of line breaks in it one blank
-  long nummer = 0;          // the line it starts on, counted from 1
-  bool for_lang = false;    // a line past linjeleser::maks_lengde
-  bool uavsluttet = false;  // a line whose quote makes no record
+  std::string_view tekst;      // each run of line breaks in it one blank
+  long nummer = 0;             // the line it starts on, counted from 1
+  bool for_lang = false;       // a line past linjeleser::maks_lengde
+  bool uavsluttet = false;     // a quote that makes no record: see neste
+  bool post_for_lang = false;  // a line whose record would pass the limit
 };
 
 class postleser {
  public:
   // over_linjer: records may span lines (a file or a pipe, not a
-  // terminal, where each line must give its answer as it comes).
-  postleser(std::streambuf& kilde, bool over_linjer)
-      : linjer_(kilde), over_linjer_(over_linjer) {}
+  // terminal, where each line must give its answer as it comes). maks:
+  // the longest record, each line end in it counted as one byte.
+  postleser(std::streambuf& kilde, bool over_linjer,
+            std::size_t maks = linjeleser::maks_lengde)
+      : linjer_(kilde), over_linjer_(over_linjer), maks_(maks) {}
+
+  // The file's separator once it is known: ';', '\t' or ','; '\0' while
+  // each record's own lines choose it.
+  void sett_skille(char skille) { skille_ = skille; }
 
   // The next record, valid until the next call; false at the end. A line
   // whose quote stays open to its end starts a record of the lines up to
   // the one that closes it, if each closing quote is followed, blanks
   // between, by the separator or the record's end, and the record ends
-  // within maks_lengde and before the end of input. Otherwise that line
-  // comes alone with uavsluttet set, and the lines after it are read
-  // again as lines of their own.
+  // within maks and before the end of input. Otherwise that line comes
+  // alone with uavsluttet or post_for_lang set, and the lines the record
+  // took are read again, each on its own: one with an odd number of
+  // quotes comes with uavsluttet set. Each line is read at most twice.
   bool neste(post& p);
 
  private:
-  struct linje {
-    std::string tekst;
-    long nummer;
-    bool for_lang;
-  };
-  bool neste_linje(std::string_view& tekst, long& nummer, bool& for_lang);
-  bool les_post(std::string_view forste, post& p);
+  void les_post(post& p, feltlesning l);
+  void bygg_post();
+  char skille_i(std::string_view tekst) const;
+  void les_igjen(post& p);
 
   linjeleser linjer_;
   const bool over_linjer_;
-  std::deque<linje> igjen_;  // lines read ahead, to be read again
-  std::string aktuell_;      // the line from igjen_ now given out
+  const std::size_t maks_;
+  char skille_ = '\0';
+  // The lines of the last record tried, each with a '\n' after it: one
+  // buffer, however many lines, to be read again if it did not hold.
+  std::string lest_;
+  std::size_t igjen_fra_ = 0;    // the next line in lest_ to be read again
+  long igjen_nummer_ = 0;        // and its number
+  bool siste_for_lang_ = false;  // the last line in lest_ was past the limit
   std::string post_;
-  // A record that found no closing quote before the end of input: none
-  // that starts in the lines read again will either.
-  bool slutt_uten_lukking_ = false;
 };
 
 #endif

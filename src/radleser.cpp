@@ -68,6 +68,8 @@ const utfall* radleser::neste() {
   while (i_ko_ == 0) {
     if (slutt_) return nullptr;
     post p;
+    // A record's quotes close at the file's separator, once one is known.
+    poster_.sett_skille(skille_);
     if (poster_.neste(p)) {
       les(p);
     } else {
@@ -80,9 +82,12 @@ const utfall* radleser::neste() {
 }
 
 void radleser::les(const post& p) {
-  if (p.for_lang || p.uavsluttet) {
+  if (p.for_lang || p.uavsluttet || p.post_for_lang) {
     if (fase_ == fase::holder) slipp_holdt();
-    avvis(p.nummer, p.for_lang ? linjeart::for_lang : linjeart::uavsluttet,
+    avvis(p.nummer,
+          p.for_lang     ? linjeart::for_lang
+          : p.uavsluttet ? linjeart::uavsluttet
+                         : linjeart::post_for_lang,
           p.tekst);
     return;
   }

@@ -27,6 +27,7 @@ enum class linjeart {
   for_mange_tall,  // a whole number just before the last four
   uavsluttet,      // a quote that is not closed
   for_lang,        // too long to be held: see linjeleser
+  post_for_lang,   // a quote whose record would pass postleser's limit
 };
 
 // A line that is no member, and says so.

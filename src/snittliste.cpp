@@ -128,6 +128,8 @@ std::string_view linjeaarsak(linjeart art) {
       return "anf\xF8rselstegn som ikke lukkes";
     case linjeart::for_lang:
       return "linjen er for lang";
+    case linjeart::post_for_lang:
+      return "posten er lengre enn 1 MiB";
   }
   return "";
 }

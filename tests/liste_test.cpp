@@ -157,8 +157,9 @@ TEST(liste, terminal_uten_poster) {
   close(b.ut);
 }
 
-// A record held past 1 MiB is none: its first line is rejected and the
-// lines it took are read again, each on its own.
+// A record held past 1 MiB is none: its first line is rejected for the
+// length, the lines it took are read again, each on its own, and those it
+// did not reach are read as new.
 TEST(liste, post_over_grensen) {
   const int antall = 90000;  // 12 bytes a line: past 1 MiB
   std::string linjer;
@@ -173,8 +174,7 @@ TEST(liste, post_over_grensen) {
                       "\"slutt\"\"\";1;2;3;4;2;Flott innsats\n"
                       "Kari;5;6;7;8;6;Flott innsats\n");
   EXPECT_EQ(k.feil,
-            "snittliste: -:1: anf\xC3\xB8rselstegn som ikke lukkes: "
-            "\"1023;\"Per\"\n");
+            "snittliste: -:1: posten er lengre enn 1 MiB: \"1023;\"Per\"\n");
   EXPECT_EQ(k.status, 1);
 }
 

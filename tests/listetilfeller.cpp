@@ -13,6 +13,7 @@ namespace {
 const std::string ikke_tall = "ikke et helt tall";
 const std::string for_faa = "for f\xC3\xA5 felt";
 const std::string uavsluttet = "anf\xC3\xB8rselstegn som ikke lukkes";
+const std::size_t mib = 1024 * 1024;  // the longest line, and record
 const std::string fem_tall =
     "mer enn fire tall etter navnet (velg plasseringene med --felt)";
 const std::string utenfor =
@@ -547,16 +548,56 @@ std::vector<tilfelle> felles_tilfeller(bool windows) {
               "Per;1;1;1;1;1;Flott innsats\n",
        avvist(2, uavsluttet, "1023;\"K\xC3\xA5re;3;5;7;9"),
        1},
-      // A stray quote after the close: no record, and the next line is
-      // read on its own.
+      // A stray quote after the close: no record; the next line is read
+      // on its own, and its odd quote makes it no member.
       {"loest_sitat",
        {},
        {},
        "1023;\"K\xC3\xA5re;3;5;7;9\n1024;Per\"s;1;2;3;4\n"
        "1025;\"Siri\" N;9;9;9;9\n",
-       hode + "\"1024 Per\"\"s\";1;2;3;4;2;Flott innsats\n"
-              "1025 Siri N;9;9;9;9;9;Flott innsats\n",
-       avvist(1, uavsluttet, "1023;\"K\xC3\xA5re;3;5;7;9"),
+       hode + "1025 Siri N;9;9;9;9;9;Flott innsats\n",
+       avvist(1, uavsluttet, "1023;\"K\xC3\xA5re;3;5;7;9") +
+           avvist(2, uavsluttet, "1024;Per\"s;1;2;3;4"),
+       1},
+      // A record one byte past 1 MiB, its quote closed: the first line is
+      // rejected for the length, the second for its quote.
+      {"post_over_grensen_lukket",
+       {},
+       {},
+       "Ola;1;2;3;4\n1023;\"Per\n" + std::string(mib - 18, 'b') +
+           "\";1;2;3;4\nKari;5;6;7;8\n",
+       hode + "Ola;1;2;3;4;2;Flott innsats\nKari;5;6;7;8;6;Flott innsats\n",
+       avvist(2, "posten er lengre enn 1 MiB", "1023;\"Per") +
+           avvist(3, uavsluttet, std::string(60, 'b') + "..."),
+       1},
+      // Exactly 1 MiB, a blank line's line end counted too: one member.
+      {"post_paa_grensen_med_tom_linje",
+       {},
+       {},
+       "1023;\"Per\n\n" + std::string(mib - 20, 'b') + "\";1;2;3;4\n",
+       hode + "1023 Per " + std::string(mib - 20, 'b') +
+           ";1;2;3;4;2;Flott innsats\n",
+       ""},
+      // A record's quote closes at the file's ',', though a ';' in the
+      // name stands outside quotes.
+      {"post_i_kommafil",
+       {},
+       {},
+       "Nr,Navn,P1,P2,P3,P4\n1026,Olsen; \"Per\nHansen\",10,10,11,11\n"
+       "1027,Kari,1,2,3,4\n",
+       hode +
+           "\"1026 Olsen; \"\"Per Hansen\"\"\";10;10;11;11;10;Flott innsats\n"
+           "1027 Kari;1;2;3;4;2;Flott innsats\n",
+       ""},
+      // Each line closes the quote of the one before and opens one: each
+      // is rejected on its own, and the member after them is read.
+      {"sitat_aapner_hver_linje",
+       {},
+       {},
+       "a\";\"\na\";\"\na\";\"\nOla;1;2;3;4\n",
+       hode + "Ola;1;2;3;4;2;Flott innsats\n",
+       avvist(1, uavsluttet, "a\";\"") + avvist(2, uavsluttet, "a\";\"") +
+           avvist(3, uavsluttet, "a\";\""),
        1},
       // A CR LF file's rejected line is named by its own number.
       {"crlf_linjenummer",

@@ -8,35 +8,57 @@
 
 namespace {
 
+// How a record came: read, or rejected and why.
+enum class art { lest, uavsluttet, post_for_lang, for_lang };
+
 struct lest {
   long nummer;
   std::string tekst;
-  bool uavsluttet = false;
+  art a = art::lest;
   bool operator==(const lest& l) const {
-    return nummer == l.nummer && tekst == l.tekst && uavsluttet == l.uavsluttet;
+    return nummer == l.nummer && tekst == l.tekst && a == l.a;
   }
 };
 
 void PrintTo(const lest& l, std::ostream* os) {
+  static const char* const navn[] = {"", " (uavsluttet)", " (post_for_lang)",
+                                     " (for_lang)"};
   *os << l.nummer << ':' << testing::PrintToString(l.tekst)
-      << (l.uavsluttet ? " (uavsluttet)" : "");
+      << navn[static_cast<int>(l.a)];
 }
 
-std::vector<lest> les_alle(const std::string& inn, bool over_linjer) {
+art art_av(const post& p) {
+  // At most one is set.
+  EXPECT_LE(p.for_lang + p.uavsluttet + p.post_for_lang, 1);
+  return p.for_lang        ? art::for_lang
+         : p.uavsluttet    ? art::uavsluttet
+         : p.post_for_lang ? art::post_for_lang
+                           : art::lest;
+}
+
+std::vector<lest> les_alle(const std::string& inn, bool over_linjer,
+                           std::size_t maks = linjeleser::maks_lengde,
+                           char skille = '\0') {
   std::stringbuf kilde(inn);
-  postleser leser(kilde, over_linjer);
+  postleser leser(kilde, over_linjer, maks);
+  leser.sett_skille(skille);
   std::vector<lest> ut;
   post p;
   while (leser.neste(p)) {
-    ut.push_back({p.nummer, std::string(p.tekst), p.uavsluttet});
+    ut.push_back({p.nummer, std::string(p.tekst), art_av(p)});
   }
   return ut;
 }
+
+constexpr art U = art::uavsluttet;
+constexpr art P = art::post_for_lang;
 
 struct tilfelle {
   const char* navn;
   std::string inn;
   std::vector<lest> forventet;
+  std::size_t maks = linjeleser::maks_lengde;
+  char skille = '\0';  // the file's, as the list reader tells it
 };
 
 void PrintTo(const tilfelle& t, std::ostream* os) { *os << t.navn; }
@@ -44,7 +66,8 @@ void PrintTo(const tilfelle& t, std::ostream* os) { *os << t.navn; }
 class poster : public testing::TestWithParam<tilfelle> {};
 
 TEST_P(poster, leses) {
-  EXPECT_EQ(les_alle(GetParam().inn, true), GetParam().forventet);
+  const tilfelle& t = GetParam();
+  EXPECT_EQ(les_alle(t.inn, true, t.maks, t.skille), t.forventet);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -73,25 +96,58 @@ INSTANTIATE_TEST_SUITE_P(
         tilfelle{"etter_blank",
                  "Ola \"K;1\nx\";2\n",
                  {{1, "Ola \"K;1"}, {2, "x\";2"}}},
-        // Never closed: the line alone, the rest read again, each once.
-        tilfelle{"aldri_lukket",
-                 "1;\"A;1\n2;B;2\n3;\"C;3\n4;D\n",
-                 {{1, "1;\"A;1", true},
-                  {2, "2;B;2"},
-                  {3, "3;\"C;3", true},
-                  {4, "4;D"}}},
+        // Never closed: the line alone, the rest read again, each once;
+        // one with an odd number of quotes is no member.
+        tilfelle{
+            "aldri_lukket",
+            "1;\"A;1\n2;B;2\n3;\"C;3\n4;D\n",
+            {{1, "1;\"A;1", U}, {2, "2;B;2"}, {3, "3;\"C;3", U}, {4, "4;D"}}},
         // Closed, but text after the close: no record.
         tilfelle{"tekst_etter_lukking",
                  "1;\"A\nB\"x;2\n3;C\n",
-                 {{1, "1;\"A", true}, {2, "B\"x;2"}, {3, "3;C"}}},
-        // A record read again may close a record of its own.
-        tilfelle{"ny_post_i_lest",
+                 {{1, "1;\"A", U}, {2, "B\"x;2", U}, {3, "3;C"}}},
+        // A line read again never starts a record, its quote open or not.
+        tilfelle{"lest_igjen_starter_ingen_post",
                  "1;\"A\nB\"x;\"C\nD\";2\n",
-                 {{1, "1;\"A", true}, {2, "B\"x;\"C D\";2"}}},
-        // Read again, a line is judged on its own, its quote closed.
+                 {{1, "1;\"A", U}, {2, "B\"x;\"C"}, {3, "D\";2", U}}},
+        tilfelle{"lest_igjen_med_par_av_sitattegn",
+                 "1;\"A\na\";\"\na\";\"\n",
+                 {{1, "1;\"A", U}, {2, "a\";\""}, {3, "a\";\""}}},
+        // Read again, a line is judged on its own, its quote closed; the
+        // lines the record did not reach are read as new.
         tilfelle{"lest_igjen_alene",
                  "1;\"A\n2;\"B\"q\n\"C\";3\n",
-                 {{1, "1;\"A", true}, {2, "2;\"B\"q"}, {3, "\"C\";3"}}}),
+                 {{1, "1;\"A", U}, {2, "2;\"B\"q"}, {3, "\"C\";3"}}},
+        // The limit counts each line end as one byte, a blank line's too:
+        // 16 bytes hold, 17 do not.
+        tilfelle{"grensen_med_tom_linje",
+                 "1;\"A\n\nxxxxxxx\";2\n",
+                 {{1, "1;\"A xxxxxxx\";2"}},
+                 16},
+        tilfelle{"over_grensen_med_tom_linje",
+                 "1;\"A\n\nxxxxxxxx\";2\n3\n",
+                 {{1, "1;\"A", P}, {2, ""}, {3, "xxxxxxxx\";2", U}, {4, "3"}},
+                 16},
+        // Past the limit before the input ends: the limit is named.
+        tilfelle{"over_grensen_uten_lukking",
+                 "1;\"A\nxxxxxxxxxxxx\nyy\n",
+                 {{1, "1;\"A", P}, {2, "xxxxxxxxxxxx"}, {3, "yy"}},
+                 16},
+        // The file's separator decides where a record's quote may close
+        // where the record holds it; else its own text chooses.
+        tilfelle{"skille_uten_filens",
+                 "Per;x,\"A\nB\",1\n",
+                 {{1, "Per;x,\"A", U}, {2, "B\",1", U}}},
+        tilfelle{"filens_skille",
+                 "Per;x,\"A\nB\",1\n",
+                 {{1, "Per;x,\"A B\",1"}},
+                 linjeleser::maks_lengde,
+                 ','},
+        tilfelle{"filens_skille_ikke_i_posten",
+                 "\"Ola\nNordmann\" 1 2 3 4\n",
+                 {{1, "\"Ola Nordmann\" 1 2 3 4"}},
+                 linjeleser::maks_lengde,
+                 ';'}),
     [](const testing::TestParamInfo<tilfelle>& i) { return i.param.navn; });
 
 // At a terminal every line stands alone, its quote open or not.
@@ -100,14 +156,45 @@ TEST(postleser, terminal) {
             (std::vector<lest>{{1, "1;\"A"}, {2, "B\";2"}}));
 }
 
-// A record past the limit is none; a line just within it is.
+// At 1 MiB a record holds, a blank line in it or not; a byte more, its
+// quote closed or not, and the first line is rejected for the length.
 TEST(postleser, grensen) {
   const std::string fyll(linjeleser::maks_lengde - 8, 'x');
   EXPECT_EQ(les_alle("1;\"A\n" + fyll + "\";2\n", true),
             (std::vector<lest>{{1, "1;\"A " + fyll + "\";2"}}));
-  EXPECT_EQ(les_alle("1;\"A\n" + fyll + "xxxx\";2\n3\n", true),
-            (std::vector<lest>{
-                {1, "1;\"A", true}, {2, fyll + "xxxx\";2"}, {3, "3"}}));
+  EXPECT_EQ(les_alle("1;\"A\n\n" + fyll.substr(1) + "\";2\n", true),
+            (std::vector<lest>{{1, "1;\"A " + fyll.substr(1) + "\";2"}}));
+  EXPECT_EQ(
+      les_alle("1;\"A\n" + fyll + "x\";2\n3\n", true),
+      (std::vector<lest>{{1, "1;\"A", P}, {2, fyll + "x\";2", U}, {3, "3"}}));
+  EXPECT_EQ(
+      les_alle("1;\"A\n\n" + fyll + "\";2\n", true),
+      (std::vector<lest>{{1, "1;\"A", P}, {2, ""}, {3, fyll + "\";2", U}}));
+}
+
+// A line past 1 MiB in a record ends it, and is named for itself.
+TEST(postleser, for_lang_linje_i_post) {
+  const std::string lang(linjeleser::maks_lengde + 1, 'y');
+  EXPECT_EQ(
+      les_alle("1;\"A\n" + lang + "\";2\n3\n", true),
+      (std::vector<lest>{
+          {1, "1;\"A", P}, {2, lang.substr(1), art::for_lang}, {3, "3"}}));
+}
+
+// Lines that each close the quote before them and open one: every line
+// comes once, in order, each record cut at the limit.
+TEST(postleser, sitat_som_aapner_hver_linje) {
+  std::string inn;
+  const int antall = 1000;
+  for (int n = 0; n < antall; ++n) inn += "a\";\"\n";
+  inn += "Ola;1;2;3;4\n";
+  const std::vector<lest> ut = les_alle(inn, true, 64);
+  ASSERT_EQ(ut.size(), antall + 1u);
+  for (std::size_t n = 0; n < ut.size(); ++n) {
+    EXPECT_EQ(ut[n].nummer, static_cast<long>(n + 1));
+  }
+  EXPECT_EQ(ut.front(), (lest{1, "a\";\"", P}));
+  EXPECT_EQ(ut.back(), (lest{antall + 1, "Ola;1;2;3;4"}));
 }
 
 }  // namespace

@@ -1,41 +1,72 @@
 #!/usr/bin/env bash
 # Large hostile inputs: each must end cleanly, with peak memory no larger
-# than for a short token. Prints the peak memory of every case. LISTE,
-# snittliste, is given too little memory for its --sorter.
-#   stress.sh PROGRAM [LISTE]
+# than for a short token, the list reader's within 10 s. Prints the time
+# and peak memory of every case.
+#   stress.sh SNITTPLASSERING SNITTLISTE
 set -eu
 shopt -s lastpipe  # kjor, last in each pipeline, runs in this shell
 program=$(realpath "$1")
-liste=${2:+$(realpath "$2")}
+liste=$(realpath "$2")
 grense_kib=16384
+grense_s=10
 export LC_ALL=C.UTF-8
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 feil=0
+sek=0
+status=0
 
-# kjor NAME EXPECTED-LAST-LINE: runs the program on standard input, checks
-# peak memory and, if given, the result line it must print. Every case
+# maal NAME PROGRAM: runs PROGRAM on standard input into $dir/ut and
+# $dir/feil, prints its time and peak memory and checks the memory; the
+# seconds go to $sek, the exit status to $status.
+maal() {
+  local navn=$1 kib
+  status=0
+  /usr/bin/time -o "$dir/tid" -f '%e %M' "$2" >"$dir/ut" 2>"$dir/feil" ||
+    status=$?
+  # time adds a line of its own about the status before the figures.
+  read -r sek kib < <(tail -n 1 "$dir/tid")
+  printf '%-34s %6s s, peak %6s KiB, %11s bytes out, %7s lines on stderr\n' \
+    "$navn" "$sek" "$kib" "$(stat -c %s "$dir/ut")" "$(wc -l <"$dir/feil")"
+  if [ "$kib" -ge "$grense_kib" ]; then echo "FAIL $navn: peak memory $kib KiB"; feil=1; fi
+}
+
+# kjor NAME EXPECTED-LAST-LINE: the dialogue on standard input, checked
+# as maal does and, if given, for the result line it must print. Every case
 # rejects values, so each must end with status 1 and the count of them
 # last on standard error.
 kjor() {
-  local navn=$1 forventet=${2:-} status=0
-  /usr/bin/time -o "$dir/tid" -f %M "$program" >"$dir/ut" 2>"$dir/feil" ||
-    status=$?
+  local navn=$1 forventet=${2:-}
+  maal "$navn" "$program"
   if [ "$status" -ne 1 ]; then
     echo "FAIL $navn: exit status $status, not 1"; feil=1; return
   fi
   if ! tail -n 1 "$dir/feil" | grep -q ' ble avvist; resultatene etter den'; then
     echo "FAIL $navn: the count of rejected values is not last on stderr"; feil=1
   fi
-  local kib inn_ut
-  # time adds a line of its own about the status before the figure.
-  kib=$(tail -n 1 "$dir/tid")
-  inn_ut=$(stat -c %s "$dir/ut")
-  printf '%-34s peak %6s KiB, %11s bytes out, %6s lines on stderr\n' \
-    "$navn" "$kib" "$inn_ut" "$(wc -l <"$dir/feil")"
-  if [ "$kib" -ge "$grense_kib" ]; then echo "FAIL $navn: peak memory $kib KiB"; feil=1; fi
   if [ -n "$forventet" ] && ! grep -qF "$forventet" "$dir/ut"; then
     echo "FAIL $navn: no '$forventet' in the output"; feil=1
+  fi
+}
+
+# kjor_liste NAME REJECTED: the list reader on standard input, checked as
+# maal does, and to end within grense_s: what it reads is each line at most
+# twice. Each case ends in Ola's row, which must be the last of the table,
+# with REJECTED lines on standard error and status 1.
+kjor_liste() {
+  local navn=$1 avviste=$2
+  maal "$navn" "$liste"
+  if awk -v s="$sek" -v g="$grense_s" 'BEGIN { exit !(s >= g) }'; then
+    echo "FAIL $navn: $sek s"; feil=1
+  fi
+  if [ "$status" -ne 1 ]; then
+    echo "FAIL $navn: exit status $status, not 1"; feil=1; return
+  fi
+  if [ "$(tail -n 1 "$dir/ut")" != 'Ola;1;2;3;4;2;Flott innsats' ]; then
+    echo "FAIL $navn: Ola's row is not last in the output"; feil=1
+  fi
+  if [ "$(wc -l <"$dir/feil")" -ne "$avviste" ]; then
+    echo "FAIL $navn: not $avviste lines on stderr"; feil=1
   fi
 }
 
@@ -52,26 +83,34 @@ head -c 50000000 /dev/urandom | tr -d '\032' | kjor "50 MB of random bytes"
   kjor "50 MB line of junk with NUL bytes"
 yes '5 +6 -7 12ab 99999999999 8' | head -c 50000000 | kjor "50 MB of mixed lines"
 
+# The record reader: lines whose quotes open records over several lines,
+# most of which never hold.
+{ yes 'a";"' | head -n 400000; echo 'Ola;1;2;3;4'; } |
+  kjor_liste "400,000 lines each opening a quote" 400000
+{ printf '1023;"Per\n'; head -c 5000000 /dev/zero | tr '\0' '\n'; echo 'Ola;1;2;3;4'; } |
+  kjor_liste "open quote, 5 MB of empty lines" 1
+{ yes '"
+""' | head -n 2000000; echo 'Ola;1;2;3;4'; } |
+  kjor_liste 'alternating " and "" lines' 500000
+
 # --sorter holds every row: more members than memory ends with one line
 # and status 1, the heading written and the rows lost, never an abort.
-if [ -n "$liste" ]; then
-  grense_v_kib=100000
-  status=0
-  yes 'Ola Nordmann;1;2;3;4' | head -n 3000000 |
-    (ulimit -v "$grense_v_kib" &&
-      exec /usr/bin/time -o "$dir/tid" -f %M "$liste" --sorter) \
-      >"$dir/ut" 2>"$dir/feil" || status=$?
-  printf '%-34s peak %6s KiB under ulimit -v %s\n' "--sorter on 3 M members" \
-    "$(tail -n 1 "$dir/tid")" "$grense_v_kib"
-  if [ "$status" -ne 1 ]; then
-    echo "FAIL --sorter out of memory: exit status $status, not 1"; feil=1
-  fi
-  if [ "$(cat "$dir/feil")" != "snittliste: ikke nok minne; tabellens rader er ikke skrevet" ]; then
-    echo "FAIL --sorter out of memory: stderr: $(head -c 300 "$dir/feil")"; feil=1
-  fi
-  if [ "$(wc -l <"$dir/ut")" -ne 1 ]; then
-    echo "FAIL --sorter out of memory: more than the heading written"; feil=1
-  fi
+grense_v_kib=100000
+status=0
+yes 'Ola Nordmann;1;2;3;4' | head -n 3000000 |
+  (ulimit -v "$grense_v_kib" &&
+    exec /usr/bin/time -o "$dir/tid" -f %M "$liste" --sorter) \
+    >"$dir/ut" 2>"$dir/feil" || status=$?
+printf '%-34s peak %6s KiB under ulimit -v %s\n' "--sorter on 3 M members" \
+  "$(tail -n 1 "$dir/tid")" "$grense_v_kib"
+if [ "$status" -ne 1 ]; then
+  echo "FAIL --sorter out of memory: exit status $status, not 1"; feil=1
+fi
+if [ "$(cat "$dir/feil")" != "snittliste: ikke nok minne; tabellens rader er ikke skrevet" ]; then
+  echo "FAIL --sorter out of memory: stderr: $(head -c 300 "$dir/feil")"; feil=1
+fi
+if [ "$(wc -l <"$dir/ut")" -ne 1 ]; then
+  echo "FAIL --sorter out of memory: more than the heading written"; feil=1
 fi
 
 exit $feil
