@@ -116,8 +116,7 @@ void listelinje::kutt_tomme(std::size_t minst) {
 }
 
 char forste_tegn(std::string_view linje) {
-  for (const char c : linje) {
-    if (!er_feltblank(c, '\0')) return c;
-  }
-  return '\0';
+  const auto c = std::find_if(linje.begin(), linje.end(),
+                              [](char t) { return !er_feltblank(t, '\0'); });
+  return c == linje.end() ? '\0' : *c;
 }

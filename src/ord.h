@@ -3,6 +3,7 @@
 #ifndef SNITTPLASSERING_ORD_H
 #define SNITTPLASSERING_ORD_H
 
+#include <algorithm>
 #include <initializer_list>
 #include <string_view>
 
@@ -23,10 +24,8 @@ inline bool er_ordet(std::string_view felt, std::string_view ord) {
 
 inline bool er_ett_av(std::string_view felt,
                       std::initializer_list<std::string_view> ord) {
-  for (const std::string_view o : ord) {
-    if (er_ordet(felt, o)) return true;
-  }
-  return false;
+  return std::any_of(ord.begin(), ord.end(),
+                     [felt](std::string_view o) { return er_ordet(felt, o); });
 }
 
 #endif

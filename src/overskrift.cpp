@@ -1,6 +1,8 @@
 // A list's title and heading, told from its first members.
 #include "overskrift.h"
 
+#include <algorithm>
+
 #include "heltall.h"
 #include "ord.h"
 
@@ -13,10 +15,7 @@ bool er_bokstav(char c) {
 }
 
 bool har_bokstav(std::string_view felt) {
-  for (const char c : felt) {
-    if (er_bokstav(c)) return true;
-  }
-  return false;
+  return std::any_of(felt.begin(), felt.end(), er_bokstav);
 }
 
 bool overskriftsord(std::string_view felt) {

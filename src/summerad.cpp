@@ -1,6 +1,9 @@
 // Summary rows, told by their names or their sums.
 #include "summerad.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "ord.h"
 
 namespace {
@@ -43,7 +46,7 @@ void kolonnesummer::legg_til(const int (&plass)[4], bool med_nummer) {
 }
 
 void kolonnesummer::nullstill() {
-  for (long long& s : sum_) s = 0;
+  std::fill(std::begin(sum_), std::end(sum_), 0);
   antall_ = 0;
 }
 
