@@ -147,21 +147,21 @@ std::vector<long long> les_alle(const std::string& data, bool fra_fil,
   for (;;) {
     const std::streamoff fra = inn.tellg();
     int verdi = 0;
-    const tallart r = les_plassering(inn, l, verdi, vist);
+    const lest r = les_plassering(inn, l, verdi, vist);
     bool tomt_felt = false;
     const std::size_t start = neste_token(data, static_cast<std::size_t>(fra),
                                           fra_fil, felt, tomt_felt);
-    if (r == inndata_slutt) {
+    if (r == lest::slutt) {
       krev(start == grense && !tomt_felt);
       break;
     }
-    krev((r == tallart::tomt) == tomt_felt);
-    if (r != tallart::tall) ++avviste;
+    krev((r == lest::tomt) == tomt_felt);
+    if (r != lest::tall) ++avviste;
     // Only a rejected token is shown, and ends in a NUL.
     const std::string ventet_vist =
-        r == tallart::tall || r == tallart::tomt ? "" : vist;
+        r == lest::tall || r == lest::tomt ? "" : vist;
     vist_tekst rest;
-    const bool hoppet = r != tallart::tall && forkast_linje(inn, l, rest);
+    const bool hoppet = r != lest::tall && forkast_linje(inn, l, rest);
     inn.clear(inn.rdstate() & ~std::ios::eofbit);  // so tellg answers
     std::streamoff til = inn.tellg();
     if (til < 0) til = static_cast<std::streamoff>(data.size());
@@ -170,7 +170,7 @@ std::vector<long long> les_alle(const std::string& data, bool fra_fil,
     while (!tomt_felt && slutt < grense && !er_blank(data[slutt])) ++slutt;
     krev(slutt <= grense && (tomt_felt || start < slutt));
     const std::string token = data.substr(start, slutt - start);
-    if (r == tallart::tall) {
+    if (r == lest::tall) {
       krev(static_cast<std::size_t>(til) == slutt);
       krev(kanonisk(token) == std::to_string(verdi));
       tall.push_back(verdi);

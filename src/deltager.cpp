@@ -41,17 +41,23 @@ constexpr std::string_view vist_vurdering[] = {
 // Reports and counts a token that is not a placement, or an empty value,
 // and what else its line held, which is dropped. A function of its own, so that
 // the prompt loop stays short (bench/README.md).
-void avvis_verdi(std::istream& inn, lesing& l, std::ostream& feil, tallart art,
+void avvis_verdi(std::istream& inn, lesing& l, std::ostream& feil, lest art,
                  vist_tekst& vist) {
   ++l.avviste;
-  if (art == tallart::tomt) {
-    feil << "Tom verdi: skriv et helt tall." << std::endl;
-  } else if (art == tallart::utenfor) {
-    feil << "Ugyldig verdi \"" << vist << "\": " << utenfor_tekst << '.'
-         << std::endl;
-  } else {
-    feil << "Ugyldig verdi \"" << vist << "\": skriv et helt tall."
-         << std::endl;
+  switch (art) {
+    case lest::tomt:
+      feil << "Tom verdi: skriv et helt tall." << std::endl;
+      break;
+    case lest::utenfor:
+      feil << "Ugyldig verdi \"" << vist << "\": " << utenfor_tekst << '.'
+           << std::endl;
+      break;
+    case lest::ikke_tall:
+    case lest::tall:   // never rejected
+    case lest::slutt:  // never rejected
+      feil << "Ugyldig verdi \"" << vist << "\": skriv et helt tall."
+           << std::endl;
+      break;
   }
   // The message is out before the rest of the line is waited for.
   if (forkast_linje(inn, l, vist)) {
@@ -66,10 +72,18 @@ bool spor_om(std::istream& inn, lesing& l, std::ostream& ut, std::ostream& feil,
              std::string_view ledetekst, int& tall, vist_tekst& vist) {
   for (;;) {
     ut << ledetekst;
-    const tallart art = les_plassering(inn, l, tall, vist);
-    if (art == tallart::tall) return true;
-    if (art == inndata_slutt) return false;
-    avvis_verdi(inn, l, feil, art, vist);
+    const lest art = les_plassering(inn, l, tall, vist);
+    switch (art) {
+      case lest::tall:
+        return true;
+      case lest::slutt:
+        return false;
+      case lest::ikke_tall:
+      case lest::utenfor:
+      case lest::tomt:
+        avvis_verdi(inn, l, feil, art, vist);
+        break;
+    }
   }
 }
 

@@ -54,11 +54,26 @@ bool ender_tomt_felt(lesing& l) {
   return false;
 }
 
+// A token's kind as the dialogue hears it.
+lest som_lest(tallart art) {
+  switch (art) {
+    case tallart::tall:
+      return lest::tall;
+    case tallart::ikke_tall:
+      return lest::ikke_tall;
+    case tallart::utenfor:
+      return lest::utenfor;
+    case tallart::tomt:
+      break;
+  }
+  return lest::tomt;
+}
+
 }  // namespace
 
 // The end stays where it is: the stream buffers report their end again
 // without reading on.
-tallart les_plassering(std::istream& inn, lesing& l, int& tall,
+lest les_plassering(std::istream& inn, lesing& l, int& tall,
                        vist_tekst& vist) {
   std::streambuf& buf = *inn.rdbuf();
   int c = buf.sgetc();
@@ -71,10 +86,10 @@ tallart les_plassering(std::istream& inn, lesing& l, int& tall,
     if (k == linjeslutt) {
       l.feltstand = 0;
     } else if (k == slutt) {
-      return inndata_slutt;
+      return lest::slutt;
     } else if (ender_tomt_felt(l)) {
       buf.sbumpc();
-      return tallart::tomt;
+      return lest::tomt;
     }
     c = buf.snextc();
   }
@@ -100,7 +115,7 @@ tallart les_plassering(std::istream& inn, lesing& l, int& tall,
 
   const tallart art = heltall_av(negativ, siffer, annet, verdi, tall);
   if (art != tallart::tall) vist[vis(vist, lengde, maks_vist, vist)] = '\0';
-  return art;
+  return som_lest(art);
 }
 
 bool forkast_linje(std::istream& inn, lesing& l, vist_tekst& rest) {

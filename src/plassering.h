@@ -10,10 +10,15 @@
 
 #include "heltall.h"
 
-// What les_plassering returns at the end of the input: none of the kinds
-// of token, but a tallart all the same, for a std::optional<tallart> cost
-// the dialogue 25 instructions a participant (bench/README.md).
-constexpr tallart inndata_slutt = static_cast<tallart>(-1);
+// What les_plassering found: a token of one of the kinds of whole-number
+// text, an empty value, or the end of the input.
+enum class lest : unsigned char {
+  tall,       // a placement
+  ikke_tall,  // a token that is not a whole number
+  utenfor,    // a whole number out of int's range
+  tomt,       // an empty value
+  slutt,      // the end of the input
+};
 
 // What the reader keeps from one token to the next.
 struct lesing {
@@ -33,13 +38,12 @@ struct lesing {
 constexpr std::size_t maks_vist = 32;
 using vist_tekst = char[maks_vist + 4];
 
-// What the next token is (tallart::tomt: an empty field where a value
-// should be), with a placement in tall; inndata_slutt at the end of the
-// input, which every later call finds again. On tallart::ikke_tall and
-// tallart::utenfor, vist holds the token as a message shows it (vis,
-// cp1252.h); on those and on tallart::tomt the rest of its line is still
-// unread: see forkast_linje.
-tallart les_plassering(std::istream& inn, lesing& l, int& tall,
+// What the next token is (lest::tomt: an empty field where a value should
+// be), with a placement in tall; lest::slutt at the end of the input,
+// which every later call finds again. On lest::ikke_tall and lest::utenfor,
+// vist holds the token as a message shows it (vis, cp1252.h); on those and
+// on lest::tomt the rest of its line is still unread: see forkast_linje.
+lest les_plassering(std::istream& inn, lesing& l, int& tall,
                        vist_tekst& vist);
 
 // Drops the rest of the line, up to and including its LF or CR, and what

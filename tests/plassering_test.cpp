@@ -12,7 +12,7 @@ namespace {
 
 struct token {
   std::string inn;
-  tallart forventet;
+  lest forventet;
   int tall = 0;
 };
 
@@ -32,20 +32,20 @@ TEST_P(en_plassering, tas_eller_avvises_hel) {
   lesing l;
   l.fra_fil = true;
   ASSERT_EQ(les_plassering(inn, l, tall, vist), t.forventet);
-  if (t.forventet == tallart::tall) {
+  if (t.forventet == lest::tall) {
     EXPECT_EQ(tall, t.tall);
   } else {
     vist_tekst rest;
     forkast_linje(inn, l, rest);
   }
-  ASSERT_EQ(les_plassering(inn, l, tall, vist), tallart::tall);
+  ASSERT_EQ(les_plassering(inn, l, tall, vist), lest::tall);
   EXPECT_EQ(tall, 7);
-  EXPECT_EQ(les_plassering(inn, l, tall, vist), inndata_slutt);
+  EXPECT_EQ(les_plassering(inn, l, tall, vist), lest::slutt);
 }
 
-constexpr tallart ja = tallart::tall;
-constexpr tallart nei = tallart::ikke_tall;
-constexpr tallart utenfor = tallart::utenfor;
+constexpr lest ja = lest::tall;
+constexpr lest nei = lest::ikke_tall;
+constexpr lest utenfor = lest::utenfor;
 
 INSTANTIATE_TEST_SUITE_P(
     tabell, en_plassering,
@@ -95,7 +95,7 @@ TEST_P(vist_som, tegn) {
   int tall = 0;
   vist_tekst vist;
   lesing l;
-  ASSERT_EQ(les_plassering(inn, l, tall, vist), tallart::ikke_tall);
+  ASSERT_EQ(les_plassering(inn, l, tall, vist), lest::ikke_tall);
   EXPECT_EQ(vist, v.vist);
 }
 
@@ -145,10 +145,10 @@ TEST_P(plassering, tall_og_saa_slutt) {
   lesing l;
   l.fra_fil = i.fra_fil;
   for (int forventet : i.tall) {
-    ASSERT_EQ(les_plassering(inn, l, tall, vist), tallart::tall);
+    ASSERT_EQ(les_plassering(inn, l, tall, vist), lest::tall);
     EXPECT_EQ(tall, forventet);
   }
-  EXPECT_EQ(les_plassering(inn, l, tall, vist), inndata_slutt);
+  EXPECT_EQ(les_plassering(inn, l, tall, vist), lest::slutt);
 }
 
 const inndata hele[] = {
@@ -166,7 +166,7 @@ const inndata hele[] = {
 struct linjer {
   const char* navn;
   std::string inn;
-  std::string lest;
+  std::string sett;
 };
 
 void PrintTo(const linjer& l, std::ostream* os) { *os << l.navn; }
@@ -177,20 +177,20 @@ TEST_P(felt_i_fil, leses_slik) {
   std::istringstream inn(GetParam().inn);
   lesing l;
   l.fra_fil = true;
-  std::string lest;
+  std::string sett;
   int tall = 0;
   vist_tekst vist;
-  for (tallart u; (u = les_plassering(inn, l, tall, vist)) != inndata_slutt;) {
-    if (!lest.empty()) lest += ' ';
-    if (u == tallart::tall) {
-      lest += std::to_string(tall);
+  for (lest u; (u = les_plassering(inn, l, tall, vist)) != lest::slutt;) {
+    if (!sett.empty()) sett += ' ';
+    if (u == lest::tall) {
+      sett += std::to_string(tall);
       continue;
     }
-    lest += u == tallart::tomt ? "tom" : "x";
+    sett += u == lest::tomt ? "tom" : "x";
     vist_tekst rest;
-    if (forkast_linje(inn, l, rest)) lest += " (" + std::string(rest) + ")";
+    if (forkast_linje(inn, l, rest)) sett += " (" + std::string(rest) + ")";
   }
-  EXPECT_EQ(lest, GetParam().lest);
+  EXPECT_EQ(sett, GetParam().sett);
 }
 
 const linjer filer[] = {
@@ -237,7 +237,7 @@ TEST_P(linjerest, forkastes_og_vises) {
     EXPECT_EQ(std::string(vist), r.vist);
   }
   int tall = 0;
-  ASSERT_EQ(les_plassering(inn, l, tall, vist), tallart::tall);
+  ASSERT_EQ(les_plassering(inn, l, tall, vist), lest::tall);
   EXPECT_EQ(tall, 7);
 }
 
