@@ -38,8 +38,9 @@ constexpr std::string_view vist_vurdering[] = {
     {satt_av_blanke[1].tekst, satt_av_blanke[1].lengde},
     {satt_av_blanke[2].tekst, satt_av_blanke[2].lengde}};
 
-// Reports and counts a token that is not a placement, or an empty value,
-// and what else its line held, which is dropped. A function of its own, so that
+// Reports and counts a token that is not a placement, an empty value, or
+// values past a row's fourth, and what else its line held, which is
+// dropped. A function of its own, so that
 // the prompt loop stays short (bench/README.md).
 void avvis_verdi(std::istream& inn, lesing& l, std::ostream& feil, lest art,
                  vist_tekst& vist) {
@@ -51,6 +52,8 @@ void avvis_verdi(std::istream& inn, lesing& l, std::ostream& feil, lest art,
     case lest::utenfor:
       feil << "Ugyldig verdi \"" << vist << "\": " << utenfor_tekst << '.'
            << std::endl;
+      break;
+    case lest::overtallig:  // the rest of the line says it all
       break;
     case lest::ikke_tall:
     case lest::tall:   // never rejected
@@ -65,23 +68,29 @@ void avvis_verdi(std::istream& inn, lesing& l, std::ostream& feil, lest art,
   }
 }
 
+// The four prompts; their lengths are known when compiled.
+constexpr std::string_view ledetekster[] = {
+    "Skriv f\xF8rste resultat her: ", "Skriv andre resultat her: ",
+    "Skriv tredje resultat her: ", "Skriv fjerde resultat her: "};
+
 // Writes the prompt and reads a placement, asking again after a token
-// that is not one. False at the end of input. The prompt's length is known
-// when it is compiled.
-bool spor_om(std::istream& inn, lesing& l, std::ostream& ut, std::ostream& feil,
+// that is not one: lest::tall, or lest::slutt at the end of input. In
+// rows, a rejection is returned instead, once reported.
+lest spor_om(std::istream& inn, lesing& l, std::ostream& ut, std::ostream& feil,
              std::string_view ledetekst, int& tall, vist_tekst& vist) {
   for (;;) {
     ut << ledetekst;
     const lest art = les_plassering(inn, l, tall, vist);
     switch (art) {
       case lest::tall:
-        return true;
       case lest::slutt:
-        return false;
+        return art;
       case lest::ikke_tall:
       case lest::utenfor:
       case lest::tomt:
+      case lest::overtallig:
         avvis_verdi(inn, l, feil, art, vist);
+        if (l.maate == lesemaate::rader) return art;
         break;
     }
   }
@@ -91,19 +100,17 @@ bool spor_om(std::istream& inn, lesing& l, std::ostream& ut, std::ostream& feil,
 
 bool beregn_deltager(std::istream& inn, lesing& l, std::ostream& ut,
                      std::ostream& feil) {
-  int tall1 = 0;
-  int tall2 = 0;
-  int tall3 = 0;
-  int tall4 = 0;
+  int tall[4] = {};
   vist_tekst vist;  // one for the four reads
-  if (!spor_om(inn, l, ut, feil, "Skriv f\xF8rste resultat her: ", tall1,
-               vist) ||
-      !spor_om(inn, l, ut, feil, "Skriv andre resultat her: ", tall2, vist) ||
-      !spor_om(inn, l, ut, feil, "Skriv tredje resultat her: ", tall3, vist) ||
-      !spor_om(inn, l, ut, feil, "Skriv fjerde resultat her: ", tall4, vist)) {
-    return false;
+  for (std::size_t i = 0; i < 4;) {
+    const lest art = spor_om(inn, l, ut, feil, ledetekster[i], tall[i], vist);
+    if (art == lest::slutt) return false;
+    // A row is one participant: after a value of it is rejected, the next
+    // row gives the participant's first placement, not the one asked for,
+    // lest every later row shift.
+    i = art == lest::tall ? i + 1 : 0;
   }
-  const int snitt = snitt_av(tall1, tall2, tall3, tall4);
+  const int snitt = snitt_av(tall[0], tall[1], tall[2], tall[3]);
   ut << std::endl
      << "Snittplasseringen 4 siste resultater er: " << snitt
      << vist_vurdering[vurderingstrinn(snitt)] << std::endl;
