@@ -54,6 +54,7 @@ int main() {
   lesing l;
   l.maate = enhet_for(0) == enhet::fil_eller_ror ? lesemaate::uavklart
                                                  : lesemaate::terminal;
+  l.avbrutt = inndata_avbrutt;
   // The loop ends when the input does (its end, or Ctrl+Z), when it cannot
   // be read, or once output has been lost: the reader will not wait for
   // input that no one could be prompted for. koble_fra_standardstrommer

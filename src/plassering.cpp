@@ -41,6 +41,8 @@ bool skiller_tokens(int c) {
   return k != i_token && k != slutt;
 }
 
+bool avbrutt(const lesing& l) { return l.avbrutt != nullptr && l.avbrutt(); }
+
 // A stream's line's fields are held in lesing::feltstand as 2 * s + v,
 // where s counts the ';' since the line's first value and v is 1 once the
 // field after the last of them holds a value; 0 before the first value.
@@ -74,7 +76,8 @@ lest som_lest(tallart art) {
 
 // The token that starts at c, read to its end: its kind, its value in
 // tall, and on a rejection the token in vist as a message shows it.
-inline lest les_token(std::streambuf& buf, int c, int& tall, vist_tekst& vist) {
+inline lest les_token(std::streambuf& buf, int c, const lesing& l, int& tall,
+                      vist_tekst& vist) {
   // One pass over the token: a sign, digits, and whatever else follows
   // them.
   std::size_t lengde = 0;
@@ -92,6 +95,8 @@ inline lest les_token(std::streambuf& buf, int c, int& tall, vist_tekst& vist) {
   const bool siffer = lengde > foer_sifrene;
   const bool annet = klasse_av(c) == i_token;
   while (klasse_av(c) == i_token) c = ta(c);
+  // The token may have gone on past where the input was cut off.
+  if (c == eof && avbrutt(l)) return lest::slutt;
 
   const tallart art = heltall_av(negativ, siffer, annet, verdi, tall);
   if (art == tallart::tall) return lest::tall;
@@ -121,7 +126,7 @@ inline lest les_i_strom(std::streambuf& buf, lesing& l, int& tall,
     c = buf.snextc();
   }
   l.feltstand |= 1;
-  return les_token(buf, c, tall, vist);
+  return les_token(buf, c, l, tall, vist);
 }
 
 // Whether the line from here holds a value after a ';' or a tab, as far as
@@ -166,9 +171,9 @@ lest les_i_rad(std::streambuf& buf, lesing& l, int& tall, vist_tekst& vist) {
       }
       l.felt_med_verdi = false;
     } else if (k == linjeslutt || k == slutt) {
-      // A row that ends before its fourth, the input's end included, has
-      // one empty value.
-      if (l.plass > 0 && l.plass < 4) {
+      // A row that ends before its fourth, the input's end included
+      // unless it was cut off, has one empty value.
+      if (l.plass > 0 && l.plass < 4 && (k == linjeslutt || !avbrutt(l))) {
         return lest::tomt;
       }
       if (k == slutt) return lest::slutt;
@@ -188,7 +193,7 @@ lest les_i_rad(std::streambuf& buf, lesing& l, int& tall, vist_tekst& vist) {
   }
   ++l.plass;
   l.felt_med_verdi = true;
-  return les_token(buf, c, tall, vist);
+  return les_token(buf, c, l, tall, vist);
 }
 
 }  // namespace

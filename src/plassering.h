@@ -56,6 +56,10 @@ struct lesing {
   bool felt_med_verdi = false;
   // The values rejected so far, as the dialogue counts them.
   long avviste = 0;
+  // Whether the input ended cut off (a read error, or output lost) rather
+  // than at its end; nullptr if it never does. A token it cut is not
+  // taken, and a line it cut not judged.
+  bool (*avbrutt)() = nullptr;
 };
 
 // Text from the input as a message shows it: at most 32 characters, then

@@ -41,6 +41,10 @@ void koble_til_standardstrommer(const char* program) {
 
 utbuffer& standard_ut() { return *utbuf; }
 
+bool inndata_avbrutt() {
+  return innbuf->lesefeil() != nullptr || utbuf->skrivefeil() != nullptr;
+}
+
 int koble_fra_standardstrommer() {
   int status = 0;
   systemfeil lukking;

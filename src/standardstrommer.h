@@ -13,6 +13,10 @@ void koble_til_standardstrommer(const char* program = "snittplassering");
 // Standard output's buffer, for text written in bulk.
 utbuffer& standard_ut();
 
+// Whether standard input ended cut off, by a read error or because output
+// was lost and nobody could be prompted, rather than at its end.
+bool inndata_avbrutt();
+
 // Writes out and closes standard output, and reports any input or output
 // lost on the way, each with its cause in a line of its own on std::cerr.
 // Returns the exit status: 0, or 1 on a fault, also one that standard error
