@@ -2,6 +2,8 @@
 // rest of a line it drops.
 #include "plassering.h"
 
+#include <algorithm>
+
 #include "cp1252.h"
 
 namespace {
@@ -74,6 +76,20 @@ lest som_lest(tallart art) {
   return lest::tomt;
 }
 
+// A number out of range whose digits start with zeros, as a message shows
+// it: its sign, "0...", then its digits from the first that is not zero,
+// of which sifre holds the first maks_vist.
+void vis_uten_nuller(bool fortegn, char tegn, const char* sifre,
+                     std::size_t antall, vist_tekst& vist) {
+  char tekst[maks_vist];
+  std::size_t n = 0;
+  if (fortegn) tekst[n++] = tegn;
+  for (const char c : {'0', '.', '.', '.'}) tekst[n++] = c;
+  const std::size_t lengde = n + antall;
+  std::copy_n(sifre, std::min(antall, maks_vist - n), tekst + n);
+  vist[vis(tekst, lengde, maks_vist, vist)] = '\0';
+}
+
 // The token that starts at c, read to its end: its kind, its value in
 // tall, and on a rejection the token in vist as a message shows it.
 inline lest les_token(std::streambuf& buf, int c, const lesing& l, int& tall,
@@ -87,10 +103,26 @@ inline lest les_token(std::streambuf& buf, int c, const lesing& l, int& tall,
     ++lengde;
     return buf.snextc();
   };
+  const char tegn = static_cast<char>(c);
   const bool negativ = c == '-';
   if (c == '+' || c == '-') c = ta(c);
   const std::size_t foer_sifrene = lengde;
   long long verdi = 0;
+  // Leading zeros, rare, are read apart, so that a number out of range
+  // can be shown by the digits that matter.
+  std::size_t nuller = 0;
+  std::size_t foer_sifre = 0;
+  char sifre[maks_vist];
+  if (c == '0') {
+    while (c == '0') c = ta(c);
+    nuller = lengde - foer_sifrene;
+    foer_sifre = lengde;
+    for (; c >= '0' && c <= '9'; c = ta(c)) {
+      const std::size_t i = lengde - foer_sifre;
+      if (i < maks_vist) sifre[i] = static_cast<char>(c);
+      verdi = med_siffer(verdi, c);
+    }
+  }
   for (; c >= '0' && c <= '9'; c = ta(c)) verdi = med_siffer(verdi, c);
   const bool siffer = lengde > foer_sifrene;
   const bool annet = klasse_av(c) == i_token;
@@ -100,7 +132,11 @@ inline lest les_token(std::streambuf& buf, int c, const lesing& l, int& tall,
 
   const tallart art = heltall_av(negativ, siffer, annet, verdi, tall);
   if (art == tallart::tall) return lest::tall;
-  vist[vis(vist, lengde, maks_vist, vist)] = '\0';
+  if (art == tallart::utenfor && nuller > 0) {
+    vis_uten_nuller(foer_sifrene > 0, tegn, sifre, lengde - foer_sifre, vist);
+  } else {
+    vist[vis(vist, lengde, maks_vist, vist)] = '\0';
+  }
   return som_lest(art);
 }
 

@@ -160,6 +160,16 @@ std::vector<tilfelle> felles_tilfeller() {
       avvist("dobbelt_fortegn", "--3", ugyldig("--3")),
       avvist("for_stort", "99999999999", utenfor("99999999999")),
       avvist("for_lite", "-2147483649", utenfor("-2147483649")),
+      // Out of range, leading zeros are shown as one "0...", within the
+      // same 32 characters; a token that is no number keeps them.
+      avvist("for_stort_med_nuller", std::string(100, '0') + "99999999999",
+             utenfor("0...99999999999")),
+      avvist("for_lite_med_nuller", "-0002147483649",
+             utenfor("-0...2147483649")),
+      avvist("langt_med_nuller", "+" + std::string(50, '0') + std::string(40, '9'),
+             utenfor("+0..." + std::string(27, '9') + "...")),
+      avvist("nuller_og_tekst", std::string(40, '0') + "1x",
+             ugyldig(std::string(32, '0') + "...")),
       avvist("styretegn_vises_ikke", "a\x1b[2Jb\x7f", ugyldig("a?[2Jb?")),
       avvist("bokstav_vises", "1\xC3\xB8", ugyldig("1\xC3\xB8")),
       avvist("token_paa_32_tegn", x32, ugyldig(x32)),
