@@ -46,6 +46,7 @@ void meld_avviste(long antall) {
 }  // namespace
 
 int main() {
+  stopp_ved_tomt_minne();
   if (!velg_lokale()) return 1;
   koble_til_standardstrommer();
   skriv_banner();

@@ -10,6 +10,12 @@ class utbuffer;
 // program in the lines that report a failure.
 void koble_til_standardstrommer(const char* program = "snittplassering");
 
+// From now on, running out of memory ends the program with status 1 and
+// the line "<program>: ikke nok minne" on std::cerr, after the output it
+// holds is written out (std::set_new_handler). Call first: nothing is
+// thrown to be caught.
+void stopp_ved_tomt_minne(const char* program = "snittplassering");
+
 // Standard output's buffer, for text written in bulk.
 utbuffer& standard_ut();
 
