@@ -68,18 +68,17 @@ void avvis_verdi(std::istream& inn, lesing& l, std::ostream& feil, lest art,
   }
 }
 
-// The four prompts; their lengths are known when compiled.
-constexpr std::string_view ledetekster[] = {
-    "Skriv f\xF8rste resultat her: ", "Skriv andre resultat her: ",
-    "Skriv tredje resultat her: ", "Skriv fjerde resultat her: "};
-
 // Writes the prompt and reads a placement, asking again after a token
 // that is not one: lest::tall, or lest::slutt at the end of input. In
 // rows, a rejection is returned instead, once reported.
 lest spor_om(std::istream& inn, lesing& l, std::ostream& ut, std::ostream& feil,
              std::string_view ledetekst, int& tall, vist_tekst& vist) {
   for (;;) {
-    ut << ledetekst;
+    // Straight to the buffer: the stream's sentry, which checks a state
+    // that nothing sets here, cost the prompts as much as the reading
+    // (bench/README.md). A lost write is the buffer's to tell.
+    ut.rdbuf()->sputn(ledetekst.data(),
+                      static_cast<std::streamsize>(ledetekst.size()));
     const lest art = les_plassering(inn, l, tall, vist);
     switch (art) {
       case lest::tall:
@@ -100,17 +99,28 @@ lest spor_om(std::istream& inn, lesing& l, std::ostream& ut, std::ostream& feil,
 
 bool beregn_deltager(std::istream& inn, lesing& l, std::ostream& ut,
                      std::ostream& feil) {
-  int tall[4] = {};
+  int tall1 = 0;
+  int tall2 = 0;
+  int tall3 = 0;
+  int tall4 = 0;
   vist_tekst vist;  // one for the four reads
-  for (std::size_t i = 0; i < 4;) {
-    const lest art = spor_om(inn, l, ut, feil, ledetekster[i], tall[i], vist);
+  // A row is one participant: after a value of it is rejected, the next
+  // row gives the participant's first placement, not the one asked for,
+  // lest every later row shift.
+  for (lest art;
+       (art = spor_om(inn, l, ut, feil, "Skriv f\xF8rste resultat her: ", tall1,
+                      vist)) != lest::tall ||
+       (art = spor_om(inn, l, ut, feil, "Skriv andre resultat her: ", tall2,
+                      vist)) != lest::tall ||
+       (art = spor_om(inn, l, ut, feil, "Skriv tredje resultat her: ", tall3,
+                      vist)) != lest::tall ||
+       (art = spor_om(inn, l, ut, feil, "Skriv fjerde resultat her: ", tall4,
+                      vist)) != lest::tall;) {
     if (art == lest::slutt) return false;
-    // A row is one participant: after a value of it is rejected, the next
-    // row gives the participant's first placement, not the one asked for,
-    // lest every later row shift.
-    i = art == lest::tall ? i + 1 : 0;
   }
-  const int snitt = snitt_av(tall[0], tall[1], tall[2], tall[3]);
+  // The last placement may have been cut short.
+  if (avbrutt_her(inn, l)) return false;
+  const int snitt = snitt_av(tall1, tall2, tall3, tall4);
   ut << std::endl
      << "Snittplasseringen 4 siste resultater er: " << snitt
      << vist_vurdering[vurderingstrinn(snitt)] << std::endl;

@@ -12,13 +12,17 @@ constexpr int eof = std::char_traits<char>::eof();
 
 // What a character is to the reader.
 enum klasse : unsigned char {
-  i_token,  // anything else
-  blank,    // a blank of the classic locale, which formatted extraction skips
+  i_token,    // anything else
+  null,       // '0': a token that starts with it is read apart, as rare
+  blank,      // a blank of the classic locale, which formatted extraction skips
   tabulator,  // a blank in a stream, a field's end in rows
   linjeslutt,
   semikolon,  // separates the cells of a spreadsheet's row
   slutt,      // eof
 };
+
+// Whether a character of class k belongs to a token.
+bool i_token_eller_null(klasse k) { return k <= null; }
 
 // Indexed by c + 1, so that eof has a place. One load per character where
 // bit tests over a range that takes in the digits cost more
@@ -31,6 +35,7 @@ struct klassetabell {
     av['\n' + 1] = linjeslutt;
     av['\r' + 1] = linjeslutt;
     av[';' + 1] = semikolon;
+    av['0' + 1] = null;
     av[eof + 1] = slutt;
   }
 };
@@ -40,10 +45,15 @@ klasse klasse_av(int c) { return klasser.av[c + 1]; }
 
 bool skiller_tokens(int c) {
   const klasse k = klasse_av(c);
-  return k != i_token && k != slutt;
+  return !i_token_eller_null(k) && k != slutt;
 }
 
 bool avbrutt(const lesing& l) { return l.avbrutt != nullptr && l.avbrutt(); }
+
+// Whether the input was cut off right where buf stands.
+bool avbrutt_her(std::streambuf& buf, const lesing& l) {
+  return buf.sgetc() == eof && avbrutt(l);
+}
 
 // A stream's line's fields are held in lesing::feltstand as 2 * s + v,
 // where s counts the ';' since the line's first value and v is 1 once the
@@ -76,74 +86,96 @@ lest som_lest(tallart art) {
   return lest::tomt;
 }
 
-// A number out of range whose digits start with zeros, as a message shows
-// it: its sign, "0...", then its digits from the first that is not zero,
-// of which sifre holds the first maks_vist.
-void vis_uten_nuller(bool fortegn, char tegn, const char* sifre,
-                     std::size_t antall, vist_tekst& vist) {
+// A rejected token as a message shows it, from vist, which holds it but
+// for nuller zeros more after the first of its leading zeros, lengde
+// characters without them: a number out of range by its sign, "0...",
+// then its digits from the first that is not zero; anything else whole.
+void vis_avvist(vist_tekst& vist, std::size_t lengde, std::size_t nuller,
+                tallart art) {
+  const std::size_t fortegn = vist[0] == '+' || vist[0] == '-' ? 1 : 0;
+  if (nuller == 0 && (art != tallart::utenfor || vist[fortegn] != '0')) {
+    vist[vis(vist, lengde, maks_vist, vist)] = '\0';
+    return;
+  }
+  const std::size_t holdt = std::min(lengde, maks_vist);
+  std::size_t etter_nullene = fortegn;
+  while (etter_nullene < holdt && vist[etter_nullene] == '0') ++etter_nullene;
+  std::size_t alle_nuller = etter_nullene - fortegn + nuller;
   char tekst[maks_vist];
   std::size_t n = 0;
-  if (fortegn) tekst[n++] = tegn;
-  for (const char c : {'0', '.', '.', '.'}) tekst[n++] = c;
-  const std::size_t lengde = n + antall;
-  std::copy_n(sifre, std::min(antall, maks_vist - n), tekst + n);
-  vist[vis(tekst, lengde, maks_vist, vist)] = '\0';
+  if (fortegn == 1) tekst[n++] = vist[0];
+  std::size_t vist_lengde = lengde + nuller;
+  if (art == tallart::utenfor) {
+    for (const char c : {'0', '.', '.', '.'}) tekst[n++] = c;
+    vist_lengde = n + lengde + nuller - fortegn - alle_nuller;
+  } else {
+    for (; alle_nuller > 0 && n < maks_vist; --alle_nuller) tekst[n++] = '0';
+  }
+  for (std::size_t i = etter_nullene; i < holdt && n < maks_vist; ++i) {
+    tekst[n++] = vist[i];
+  }
+  vist[vis(tekst, vist_lengde, maks_vist, vist)] = '\0';
 }
 
 // The token that starts at c, read to its end: its kind, its value in
-// tall, and on a rejection the token in vist as a message shows it.
-inline lest les_token(std::streambuf& buf, int c, const lesing& l, int& tall,
-                      vist_tekst& vist) {
+// tall, and on a rejection the token in vist as a message shows it. A
+// token whose digits start with '0' is read by nuller_foran = true, with a
+// loop for its leading zeros that the others need not pass: the first of
+// them is kept, the rest counted, so that a number out of range is shown
+// by the digits that matter, however many zeros lead.
+lest les_nulltoken(std::streambuf& buf, int c, const lesing& l, int& tall,
+                   vist_tekst& vist, std::size_t lengde, bool negativ);
+
+// Inlined by force, and the rare paths kept out of line, so that the
+// stream's reader stays one tight function (bench/README.md).
+template <bool nuller_foran>
+[[gnu::always_inline]] inline lest les_token(std::streambuf& buf, int c,
+                                             const lesing& l, int& tall,
+                                             vist_tekst& vist,
+                                             std::size_t lengde = 0,
+                                             bool negativ = false) {
   // One pass over the token: a sign, digits, and whatever else follows
-  // them.
-  std::size_t lengde = 0;
-  // Keeps c for the message and moves on to the next character.
+  // them. Keeps c for the message and moves on to the next character.
   const auto ta = [&buf, &vist, &lengde](int c) {
     if (lengde < maks_vist) vist[lengde] = static_cast<char>(c);
     ++lengde;
     return buf.snextc();
   };
-  const char tegn = static_cast<char>(c);
-  const bool negativ = c == '-';
-  if (c == '+' || c == '-') c = ta(c);
-  const std::size_t foer_sifrene = lengde;
-  long long verdi = 0;
-  // Leading zeros, rare, are read apart, so that a number out of range
-  // can be shown by the digits that matter.
   std::size_t nuller = 0;
-  std::size_t foer_sifre = 0;
-  char sifre[maks_vist];
-  if (c == '0') {
-    while (c == '0') c = ta(c);
-    nuller = lengde - foer_sifrene;
-    foer_sifre = lengde;
-    for (; c >= '0' && c <= '9'; c = ta(c)) {
-      const std::size_t i = lengde - foer_sifre;
-      if (i < maks_vist) sifre[i] = static_cast<char>(c);
-      verdi = med_siffer(verdi, c);
-    }
+  if constexpr (nuller_foran) {
+    c = ta(c);
+    for (; c == '0'; c = buf.snextc()) ++nuller;
+  } else if (c == '+' || c == '-') {
+    negativ = c == '-';
+    c = ta(c);
+    if (c == '0') return les_nulltoken(buf, c, l, tall, vist, lengde, negativ);
   }
+  const std::size_t foer_sifrene = lengde - (nuller_foran ? 1 : 0);
+  long long verdi = 0;
   for (; c >= '0' && c <= '9'; c = ta(c)) verdi = med_siffer(verdi, c);
   const bool siffer = lengde > foer_sifrene;
-  const bool annet = klasse_av(c) == i_token;
-  while (klasse_av(c) == i_token) c = ta(c);
-  // The token may have gone on past where the input was cut off.
-  if (c == eof && avbrutt(l)) return lest::slutt;
-
+  const bool annet = i_token_eller_null(klasse_av(c));
+  while (i_token_eller_null(klasse_av(c))) c = ta(c);
   const tallart art = heltall_av(negativ, siffer, annet, verdi, tall);
   if (art == tallart::tall) return lest::tall;
-  if (art == tallart::utenfor && nuller > 0) {
-    vis_uten_nuller(foer_sifrene > 0, tegn, sifre, lengde - foer_sifre, vist);
-  } else {
-    vist[vis(vist, lengde, maks_vist, vist)] = '\0';
-  }
+  // A rejection is not judged where the input was cut off: the token may
+  // have gone on.
+  if (c == eof && avbrutt(l)) return lest::slutt;
+  vis_avvist(vist, lengde, nuller, art);
   return som_lest(art);
+}
+
+[[gnu::noinline]] lest les_nulltoken(std::streambuf& buf, int c,
+                                     const lesing& l, int& tall,
+                                     vist_tekst& vist, std::size_t lengde,
+                                     bool negativ) {
+  return les_token<true>(buf, c, l, tall, vist, lengde, negativ);
 }
 
 // A stream's next token. The end stays where it is: the stream buffers
 // report their end again without reading on.
-inline lest les_i_strom(std::streambuf& buf, lesing& l, int& tall,
-                        vist_tekst& vist) {
+[[gnu::always_inline]] inline lest les_i_strom(std::streambuf& buf, lesing& l,
+                                               int& tall, vist_tekst& vist) {
   int c = buf.sgetc();
   // Blanks in a loop of their own, as tight as it can be: between the
   // numbers of a row they are most of what is skipped.
@@ -153,6 +185,9 @@ inline lest les_i_strom(std::streambuf& buf, lesing& l, int& tall,
     if (k == i_token) break;
     if (k == linjeslutt) {
       l.feltstand = 0;
+    } else if (k == null) {
+      l.feltstand |= 1;
+      return les_nulltoken(buf, c, l, tall, vist, 0, false);
     } else if (k == slutt) {
       return lest::slutt;
     } else if (k == semikolon && ender_tomt_felt(l)) {
@@ -162,7 +197,7 @@ inline lest les_i_strom(std::streambuf& buf, lesing& l, int& tall,
     c = buf.snextc();
   }
   l.feltstand |= 1;
-  return les_token(buf, c, l, tall, vist);
+  return les_token<false>(buf, c, l, tall, vist);
 }
 
 // Whether the line from here holds a value after a ';' or a tab, as far as
@@ -177,7 +212,7 @@ bool rader_foran(std::streambuf& buf) {
     ++lest_her;
     if (k == linjeslutt) break;
     if (k == semikolon || k == tabulator) skilt = true;
-    funnet = skilt && k == i_token;
+    funnet = skilt && i_token_eller_null(k);
   }
   for (; lest_her > 0; --lest_her) buf.sungetc();
   return funnet;
@@ -192,11 +227,12 @@ void ny_linje(lesing& l) {
 
 // The next value or empty value of a row, or of a file or pipe not yet
 // known to be rows.
-lest les_i_rad(std::streambuf& buf, lesing& l, int& tall, vist_tekst& vist) {
+[[gnu::noinline]] lest les_i_rad(std::streambuf& buf, lesing& l, int& tall,
+                                 vist_tekst& vist) {
   int c = buf.sgetc();
   for (;; c = buf.snextc()) {
     const klasse k = klasse_av(c);
-    if (k == i_token) break;
+    if (i_token_eller_null(k)) break;
     if (k == semikolon || k == tabulator) {
       if (!l.felt_med_verdi && l.plass == 0) {
         ++l.tomme;
@@ -229,16 +265,23 @@ lest les_i_rad(std::streambuf& buf, lesing& l, int& tall, vist_tekst& vist) {
   }
   ++l.plass;
   l.felt_med_verdi = true;
-  return les_token(buf, c, l, tall, vist);
+  const lest art = klasse_av(c) == null
+                       ? les_nulltoken(buf, c, l, tall, vist, 0, false)
+                       : les_token<false>(buf, c, l, tall, vist);
+  if (art == lest::tall && avbrutt_her(buf, l)) return lest::slutt;
+  return art;
 }
 
 }  // namespace
 
-lest les_plassering(std::istream& inn, lesing& l, int& tall,
-                    vist_tekst& vist) {
+lest les_plassering(std::istream& inn, lesing& l, int& tall, vist_tekst& vist) {
   std::streambuf& buf = *inn.rdbuf();
   if (l.maate > lesemaate::strom) return les_i_rad(buf, l, tall, vist);
   return les_i_strom(buf, l, tall, vist);
+}
+
+bool avbrutt_her(std::istream& inn, const lesing& l) {
+  return avbrutt_her(*inn.rdbuf(), l);
 }
 
 bool forkast_linje(std::istream& inn, lesing& l, vist_tekst& rest) {

@@ -57,8 +57,8 @@ struct lesing {
   // The values rejected so far, as the dialogue counts them.
   long avviste = 0;
   // Whether the input ended cut off (a read error, or output lost) rather
-  // than at its end; nullptr if it never does. A token it cut is not
-  // taken, and a line it cut not judged.
+  // than at its end; nullptr if it never does. A token or a line it cut is
+  // not judged (see also avbrutt_her).
   bool (*avbrutt)() = nullptr;
 };
 
@@ -73,8 +73,12 @@ using vist_tekst = char[maks_vist + 4];
 // shows it (vis, cp1252.h); on those, on lest::tomt and on
 // lest::overtallig the rest of its line is still unread: see
 // forkast_linje.
-lest les_plassering(std::istream& inn, lesing& l, int& tall,
-                    vist_tekst& vist);
+lest les_plassering(std::istream& inn, lesing& l, int& tall, vist_tekst& vist);
+
+// Whether the input was cut off (lesing::avbrutt) right after the token
+// just read: a placement les_plassering took there may have gone on, and
+// must not finish a participant. A rejection is never reported there.
+bool avbrutt_her(std::istream& inn, const lesing& l);
 
 // Drops the rest of the line, up to and including its LF or CR, and what
 // l knew of its fields. Returns whether it held anything but blanks; if

@@ -116,11 +116,11 @@ class avbrutt_lesing : public testing::TestWithParam<lesefeil> {};
 
 TEST_P(avbrutt_lesing, tar_ikke_det_avbrutte) {
   const lesefeil& l = GetParam();
-  const kjoring k = kjor(
-      {program()}, l.inn,
-      {"LC_ALL=C.UTF-8", "PATH=/usr/bin:/bin", "LD_PRELOAD=" LES_FEILER,
-       "SNITT_LES_FEIL_ETTER=" + std::to_string(l.lest),
-       "ASAN_OPTIONS=verify_asan_link_order=0"});
+  const kjoring k =
+      kjor({program()}, l.inn,
+           {"LC_ALL=C.UTF-8", "PATH=/usr/bin:/bin", "LD_PRELOAD=" LES_FEILER,
+            "SNITT_LES_FEIL_ETTER=" + std::to_string(l.lest),
+            "ASAN_OPTIONS=verify_asan_link_order=0"});
   EXPECT_EQ(k.ut, banner() + l.ut + "\n");
   EXPECT_EQ(k.feil, l.feil +
                         "snittplassering: lesefeil p\xC3\xA5 standard inn: "

@@ -12,7 +12,8 @@ extern "C" ssize_t read(int fd, void* buf, size_t n) {
   using les = ssize_t (*)(int, void*, size_t);
   static const les ekte = reinterpret_cast<les>(dlsym(RTLD_NEXT, "read"));
   static const char* grense = std::getenv("SNITT_LES_FEIL_ETTER");
-  static size_t igjen = grense != nullptr ? std::strtoul(grense, nullptr, 10) : 0;
+  static size_t igjen =
+      grense != nullptr ? std::strtoul(grense, nullptr, 10) : 0;
   if (fd != 0 || grense == nullptr) return ekte(fd, buf, n);
   if (igjen == 0) {
     errno = EIO;

@@ -157,7 +157,10 @@ const inndata hele[] = {
     // A row of a spreadsheet saved as CSV; a comma is no separator.
     {"semikolon", "3;5; 7 ;9;\n", {3, 5, 7, 9}},
     // Typed, ';;' is one blank: a person sees what was taken.
-    {"semikolon_i_terminal", "3;5; 7 ;;9;\n", {3, 5, 7, 9}, lesemaate::terminal},
+    {"semikolon_i_terminal",
+     "3;5; 7 ;;9;\n",
+     {3, 5, 7, 9},
+     lesemaate::terminal},
 };
 
 // A file's lines read to their end, in the reader's own words: each
@@ -225,8 +228,7 @@ const linjer rader[] = {
     {"kort_rad", "1;2\n3;4;5;6\n", "1 2 tom 3 4 5 6", uavklart},
     {"kort_siste_rad_uten_linjeslutt", "1;2;3;4\n5;6;7", "1 2 3 4 5 6 7 tom",
      uavklart},
-    {"tabulatorer", "1\t2\t3\t4\n5\t\t7\t8\n", "1 2 3 4 5 tom (7?8)",
-     uavklart},
+    {"tabulatorer", "1\t2\t3\t4\n5\t\t7\t8\n", "1 2 3 4 5 tom (7?8)", uavklart},
     {"etter_fjerde", "1;2;3;4;5;;6\n1;2;3;4;;\n", "1 2 3 4 over (5;;6) 1 2 3 4",
      uavklart},
     // The first line's empty fields before its first value fix where the
@@ -236,10 +238,8 @@ const linjer rader[] = {
     {"avvist_verdi", "1;x;3;4\n5;6;7;8\n", "1 x (3;4) 5 6 7 8", uavklart},
     {"to_verdier_i_ett_felt", "1 2;3\n", "1 2 3 tom", uavklart},
     // One value a line, or blanks between them: a stream.
-    {"en_verdi_med_semikolon", "3;\n5;\n7\t\n9;;\n", "3 5 7 9 tom",
-     uavklart},
-    {"blanke_og_tabulatorer", "1 2 3 4 5\n6\t\t7\n", "1 2 3 4 5 6 7",
-     uavklart},
+    {"en_verdi_med_semikolon", "3;\n5;\n7\t\n9;;\n", "3 5 7 9 tom", uavklart},
+    {"blanke_og_tabulatorer", "1 2 3 4 5\n6\t\t7\n", "1 2 3 4 5 6 7", uavklart},
     {"terminal", "1\t\t2;;3\n4;", "1 2 3 4", lesemaate::terminal},
 };
 

@@ -166,7 +166,11 @@ std::vector<tilfelle> felles_tilfeller() {
              utenfor("0...99999999999")),
       avvist("for_lite_med_nuller", "-0002147483649",
              utenfor("-0...2147483649")),
-      avvist("langt_med_nuller", "+" + std::string(50, '0') + std::string(40, '9'),
+      avvist("for_stort_med_en_null", "+02147483648",
+             utenfor("+0...2147483648")),
+      avvist("null_og_tekst", "0x1", ugyldig("0x1")),
+      avvist("langt_med_nuller",
+             "+" + std::string(50, '0') + std::string(40, '9'),
              utenfor("+0..." + std::string(27, '9') + "...")),
       avvist("nuller_og_tekst", std::string(40, '0') + "1x",
              ugyldig(std::string(32, '0') + "...")),
@@ -228,13 +232,13 @@ std::vector<tilfelle> felles_tilfeller() {
       // participant's, whole.
       {"tom_siste_celle", "3;5;7;9\r\n12;30;7;\r\n40;35;31;60\r\n",
        banner() + alle_fire + resultat + "6 Flott innsats \n" + neste +
-           alle_fire + alle_fire + resultat + "41 Her m\xC3\xA5 det forbedres \n" +
-           neste + forste + "\n",
+           alle_fire + alle_fire + resultat +
+           "41 Her m\xC3\xA5 det forbedres \n" + neste + forste + "\n",
        tom + avviste(1), 1},
       {"tom_siste_celle_og_blanke", "3;5;7;9\n12;30;7;  \n40;35;31;60\n",
        banner() + alle_fire + resultat + "6 Flott innsats \n" + neste +
-           alle_fire + alle_fire + resultat + "41 Her m\xC3\xA5 det forbedres \n" +
-           neste + forste + "\n",
+           alle_fire + alle_fire + resultat +
+           "41 Her m\xC3\xA5 det forbedres \n" + neste + forste + "\n",
        tom + avviste(1), 1},
       // A row cut short, the last one without its line end too.
       {"kort_rad", "1;2;3\n4;5;6;7\n8;9",
@@ -243,15 +247,15 @@ std::vector<tilfelle> felles_tilfeller() {
        tom + tom + avviste(2), 1},
       // An empty first cell where the rows above start with a value.
       {"tom_foerste_celle", "3;5;7;9\n;30;7;5\n40;35;31;60\n",
-       banner() + alle_fire + resultat + "6 Flott innsats \n" + neste +
-           forste + alle_fire + resultat + "41 Her m\xC3\xA5 det forbedres \n" +
-           neste + forste + "\n",
+       banner() + alle_fire + resultat + "6 Flott innsats \n" + neste + forste +
+           alle_fire + resultat + "41 Her m\xC3\xA5 det forbedres \n" + neste +
+           forste + "\n",
        tom + hoppet("30;7;5") + avviste(1), 1},
       // A tab ends a field in rows: an empty cell no longer shifts.
       {"tom_celle_med_tabulatorer", "3\t5\t7\t9\n12\t\t7\t9\n40\t35\t31\t60\n",
-       banner() + alle_fire + resultat + "6 Flott innsats \n" + neste +
-           forste + andre + alle_fire + resultat +
-           "41 Her m\xC3\xA5 det forbedres \n" + neste + forste + "\n",
+       banner() + alle_fire + resultat + "6 Flott innsats \n" + neste + forste +
+           andre + alle_fire + resultat + "41 Her m\xC3\xA5 det forbedres \n" +
+           neste + forste + "\n",
        tom + hoppet("7?9") + avviste(1), 1},
       // Values past a row's fourth are dropped, counted once for the row;
       // empty cells past it say nothing.
