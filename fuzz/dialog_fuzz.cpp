@@ -214,8 +214,9 @@ std::vector<long long> fullfoert(const std::string& data, long& avviste) {
   std::vector<long long> ferdige;
   std::vector<long long> deltager;
   avviste = 0;
-  // Each call moves on: an empty value past a line's end, before it is
-  // dropped, is the one read that takes no character.
+  // The reader moves on: a rejection that takes no character (an empty
+  // value at a line's end, a value past a row's fourth) is followed by
+  // forkast_linje, which does.
   std::size_t kall = 0;
   for (;; ++kall) {
     krev(kall <= 2 * data.size() + 2);
