@@ -140,28 +140,28 @@ std::vector<long long> les_alle(const std::string& data, bool fra_fil,
   std::vector<long long> tall;
   vist_tekst vist;
   lesing l;
-  l.fra_fil = fra_fil;
+  l.maate = fra_fil ? lesemaate::strom : lesemaate::terminal;
   linjefelt felt;
   avviste = 0;
   const std::size_t grense = data.size();
   for (;;) {
     const std::streamoff fra = inn.tellg();
     int verdi = 0;
-    const tallart r = les_plassering(inn, l, verdi, vist);
+    const lest r = les_plassering(inn, l, verdi, vist);
     bool tomt_felt = false;
     const std::size_t start = neste_token(data, static_cast<std::size_t>(fra),
                                           fra_fil, felt, tomt_felt);
-    if (r == inndata_slutt) {
+    if (r == lest::slutt) {
       krev(start == grense && !tomt_felt);
       break;
     }
-    krev((r == tallart::tomt) == tomt_felt);
-    if (r != tallart::tall) ++avviste;
+    krev((r == lest::tomt) == tomt_felt);
+    if (r != lest::tall) ++avviste;
     // Only a rejected token is shown, and ends in a NUL.
     const std::string ventet_vist =
-        r == tallart::tall || r == tallart::tomt ? "" : vist;
+        r == lest::tall || r == lest::tomt ? "" : vist;
     vist_tekst rest;
-    const bool hoppet = r != tallart::tall && forkast_linje(inn, l, rest);
+    const bool hoppet = r != lest::tall && forkast_linje(inn, l, rest);
     inn.clear(inn.rdstate() & ~std::ios::eofbit);  // so tellg answers
     std::streamoff til = inn.tellg();
     if (til < 0) til = static_cast<std::streamoff>(data.size());
@@ -170,7 +170,7 @@ std::vector<long long> les_alle(const std::string& data, bool fra_fil,
     while (!tomt_felt && slutt < grense && !er_blank(data[slutt])) ++slutt;
     krev(slutt <= grense && (tomt_felt || start < slutt));
     const std::string token = data.substr(start, slutt - start);
-    if (r == tallart::tall) {
+    if (r == lest::tall) {
       krev(static_cast<std::size_t>(til) == slutt);
       krev(kanonisk(token) == std::to_string(verdi));
       tall.push_back(verdi);
@@ -203,6 +203,44 @@ std::vector<long long> les_alle(const std::string& data, bool fra_fil,
   return tall;
 }
 
+// A file or a pipe read as the program reads it, as rows or as a stream
+// as its first line decides: the placements of the participants the
+// dialogue must finish, four by four, and in avviste the rejections. In
+// rows a rejection starts the participant again.
+std::vector<long long> fullfoert(const std::string& data, long& avviste) {
+  std::istringstream inn(data);
+  lesing l;
+  l.maate = lesemaate::uavklart;
+  std::vector<long long> ferdige;
+  std::vector<long long> deltager;
+  avviste = 0;
+  // The reader moves on: a rejection that takes no character (an empty
+  // value at a line's end, a value past a row's fourth) is followed by
+  // forkast_linje, which does.
+  std::size_t kall = 0;
+  for (;; ++kall) {
+    krev(kall <= 2 * data.size() + 2);
+    int verdi = 0;
+    vist_tekst vist;
+    const lest r = les_plassering(inn, l, verdi, vist);
+    if (r == lest::slutt) break;
+    if (r == lest::tall) {
+      deltager.push_back(verdi);
+      if (deltager.size() == 4) {
+        ferdige.insert(ferdige.end(), deltager.begin(), deltager.end());
+        deltager.clear();
+      }
+      continue;
+    }
+    ++avviste;
+    vist_tekst rest;
+    forkast_linje(inn, l, rest);
+    krev(l.maate == lesemaate::strom || l.maate == lesemaate::rader);
+    if (l.maate == lesemaate::rader) deltager.clear();
+  }
+  return ferdige;
+}
+
 // The rating the club gives an average, worked out here and not taken from
 // the code under test; in the single-byte text the program writes.
 const char* vurdert(long long snitt) {
@@ -213,13 +251,13 @@ const char* vurdert(long long snitt) {
 
 // Runs the dialogue and checks each result line against the values read,
 // and its count of rejections against theirs.
-void kjor_dialog(const std::string& data, bool fra_fil,
+void kjor_dialog(const std::string& data, lesemaate maate,
                  const std::vector<long long>& tall, long avviste) {
   std::istringstream inn(data);
   std::ostringstream ut;
   std::ostringstream feil;
   lesing l;
-  l.fra_fil = fra_fil;
+  l.maate = maate;
   std::size_t deltagere = 0;
   while (beregn_deltager(inn, l, ut, feil)) ++deltagere;
   krev(deltagere == tall.size() / 4);
@@ -265,13 +303,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
       dekodet(bytes, size, koding::utf8, gjenkjenning::bom_utf16_utf8);
   (void)dekodet(bytes, size, koding::cp1252, gjenkjenning::bom_utf16_utf8);
   (void)dekodet(bytes, size, koding::utf8, gjenkjenning::bom_utf16);
-  // Read as a file's rows, where an empty field is an empty value, and as
-  // typed at a terminal.
+  // Read as a file's stream, where an empty field is an empty value, and
+  // as typed at a terminal.
   for (const bool fra_fil : {true, false}) {
     long avviste = 0;
     const std::vector<long long> tall = les_alle(tekst, fra_fil, avviste);
-    kjor_dialog(tekst, fra_fil, tall, avviste);
+    kjor_dialog(tekst, fra_fil ? lesemaate::strom : lesemaate::terminal, tall,
+                avviste);
   }
+  // As a file or a pipe is read: rows or a stream, as its first line says.
+  long avviste = 0;
+  const std::vector<long long> tall = fullfoert(tekst, avviste);
+  kjor_dialog(tekst, lesemaate::uavklart, tall, avviste);
   // Where make fuzz runs it in a multibyte locale that is neither UTF-8
   // nor a single-byte set, as a file is read there.
   static const bool flerbyte = i_flerbyte_lokale();
@@ -280,7 +323,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
         dekodet(bytes, size, koding::lokale, gjenkjenning::bom_utf16);
     long avviste = 0;
     const std::vector<long long> tall = les_alle(lokalt, true, avviste);
-    kjor_dialog(lokalt, true, tall, avviste);
+    kjor_dialog(lokalt, lesemaate::strom, tall, avviste);
   }
   return 0;
 }

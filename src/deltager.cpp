@@ -38,20 +38,29 @@ constexpr std::string_view vist_vurdering[] = {
     {satt_av_blanke[1].tekst, satt_av_blanke[1].lengde},
     {satt_av_blanke[2].tekst, satt_av_blanke[2].lengde}};
 
-// Reports and counts a token that is not a placement, or an empty value,
-// and what else its line held, which is dropped. A function of its own, so that
+// Reports and counts a token that is not a placement, an empty value, or
+// values past a row's fourth, and what else its line held, which is
+// dropped. A function of its own, so that
 // the prompt loop stays short (bench/README.md).
-void avvis_verdi(std::istream& inn, lesing& l, std::ostream& feil, tallart art,
+void avvis_verdi(std::istream& inn, lesing& l, std::ostream& feil, lest art,
                  vist_tekst& vist) {
   ++l.avviste;
-  if (art == tallart::tomt) {
-    feil << "Tom verdi: skriv et helt tall." << std::endl;
-  } else if (art == tallart::utenfor) {
-    feil << "Ugyldig verdi \"" << vist << "\": " << utenfor_tekst << '.'
-         << std::endl;
-  } else {
-    feil << "Ugyldig verdi \"" << vist << "\": skriv et helt tall."
-         << std::endl;
+  switch (art) {
+    case lest::tomt:
+      feil << "Tom verdi: skriv et helt tall." << std::endl;
+      break;
+    case lest::utenfor:
+      feil << "Ugyldig verdi \"" << vist << "\": " << utenfor_tekst << '.'
+           << std::endl;
+      break;
+    case lest::overtallig:  // the rest of the line says it all
+      break;
+    case lest::ikke_tall:
+    case lest::tall:   // never rejected
+    case lest::slutt:  // never rejected
+      feil << "Ugyldig verdi \"" << vist << "\": skriv et helt tall."
+           << std::endl;
+      break;
   }
   // The message is out before the rest of the line is waited for.
   if (forkast_linje(inn, l, vist)) {
@@ -60,16 +69,29 @@ void avvis_verdi(std::istream& inn, lesing& l, std::ostream& feil, tallart art,
 }
 
 // Writes the prompt and reads a placement, asking again after a token
-// that is not one. False at the end of input. The prompt's length is known
-// when it is compiled.
-bool spor_om(std::istream& inn, lesing& l, std::ostream& ut, std::ostream& feil,
+// that is not one: lest::tall, or lest::slutt at the end of input. In
+// rows, a rejection is returned instead, once reported.
+lest spor_om(std::istream& inn, lesing& l, std::ostream& ut, std::ostream& feil,
              std::string_view ledetekst, int& tall, vist_tekst& vist) {
   for (;;) {
-    ut << ledetekst;
-    const tallart art = les_plassering(inn, l, tall, vist);
-    if (art == tallart::tall) return true;
-    if (art == inndata_slutt) return false;
-    avvis_verdi(inn, l, feil, art, vist);
+    // Straight to the buffer: the stream's sentry, which checks a state
+    // that nothing sets here, cost the prompts as much as the reading
+    // (bench/README.md). A lost write is the buffer's to tell.
+    ut.rdbuf()->sputn(ledetekst.data(),
+                      static_cast<std::streamsize>(ledetekst.size()));
+    const lest art = les_plassering(inn, l, tall, vist);
+    switch (art) {
+      case lest::tall:
+      case lest::slutt:
+        return art;
+      case lest::ikke_tall:
+      case lest::utenfor:
+      case lest::tomt:
+      case lest::overtallig:
+        avvis_verdi(inn, l, feil, art, vist);
+        if (l.maate == lesemaate::rader) return art;
+        break;
+    }
   }
 }
 
@@ -82,13 +104,22 @@ bool beregn_deltager(std::istream& inn, lesing& l, std::ostream& ut,
   int tall3 = 0;
   int tall4 = 0;
   vist_tekst vist;  // one for the four reads
-  if (!spor_om(inn, l, ut, feil, "Skriv f\xF8rste resultat her: ", tall1,
-               vist) ||
-      !spor_om(inn, l, ut, feil, "Skriv andre resultat her: ", tall2, vist) ||
-      !spor_om(inn, l, ut, feil, "Skriv tredje resultat her: ", tall3, vist) ||
-      !spor_om(inn, l, ut, feil, "Skriv fjerde resultat her: ", tall4, vist)) {
-    return false;
+  // A row is one participant: after a value of it is rejected, the next
+  // row gives the participant's first placement, not the one asked for,
+  // lest every later row shift.
+  for (lest art;
+       (art = spor_om(inn, l, ut, feil, "Skriv f\xF8rste resultat her: ", tall1,
+                      vist)) != lest::tall ||
+       (art = spor_om(inn, l, ut, feil, "Skriv andre resultat her: ", tall2,
+                      vist)) != lest::tall ||
+       (art = spor_om(inn, l, ut, feil, "Skriv tredje resultat her: ", tall3,
+                      vist)) != lest::tall ||
+       (art = spor_om(inn, l, ut, feil, "Skriv fjerde resultat her: ", tall4,
+                      vist)) != lest::tall;) {
+    if (art == lest::slutt) return false;
   }
+  // The last placement may have been cut short.
+  if (avbrutt_her(inn, l)) return false;
   const int snitt = snitt_av(tall1, tall2, tall3, tall4);
   ut << std::endl
      << "Snittplasseringen 4 siste resultater er: " << snitt

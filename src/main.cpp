@@ -46,13 +46,16 @@ void meld_avviste(long antall) {
 }  // namespace
 
 int main() {
+  stopp_ved_tomt_minne();
   if (!velg_lokale()) return 1;
   koble_til_standardstrommer();
   skriv_banner();
   // A person at a terminal or a console sees each rejection and types the
   // value again; a file cannot.
   lesing l;
-  l.fra_fil = enhet_for(0) == enhet::fil_eller_ror;
+  l.maate = enhet_for(0) == enhet::fil_eller_ror ? lesemaate::uavklart
+                                                 : lesemaate::terminal;
+  l.avbrutt = inndata_avbrutt;
   // The loop ends when the input does (its end, or Ctrl+Z), when it cannot
   // be read, or once output has been lost: the reader will not wait for
   // input that no one could be prompted for. koble_fra_standardstrommer
@@ -66,7 +69,7 @@ int main() {
   }
   // The shell's prompt starts on a fresh line.
   std::cout << std::endl;
-  const bool avvist = l.fra_fil && l.avviste > 0;
+  const bool avvist = l.maate != lesemaate::terminal && l.avviste > 0;
   if (avvist) meld_avviste(l.avviste);
   const int status = koble_fra_standardstrommer();
   return avvist ? 1 : status;

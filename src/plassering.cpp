@@ -2,6 +2,8 @@
 // rest of a line it drops.
 #include "plassering.h"
 
+#include <algorithm>
+
 #include "cp1252.h"
 
 namespace {
@@ -10,12 +12,17 @@ constexpr int eof = std::char_traits<char>::eof();
 
 // What a character is to the reader.
 enum klasse : unsigned char {
-  i_token,  // anything else
-  blank,    // a blank of the classic locale, which formatted extraction skips
+  i_token,    // anything else
+  null,       // '0': a token that starts with it is read apart, as rare
+  blank,      // a blank of the classic locale, which formatted extraction skips
+  tabulator,  // a blank in a stream, a field's end in rows
   linjeslutt,
   semikolon,  // separates the cells of a spreadsheet's row
   slutt,      // eof
 };
+
+// Whether a character of class k belongs to a token.
+bool i_token_eller_null(klasse k) { return k <= null; }
 
 // Indexed by c + 1, so that eof has a place. One load per character where
 // bit tests over a range that takes in the digits cost more
@@ -23,10 +30,12 @@ enum klasse : unsigned char {
 struct klassetabell {
   klasse av[257] = {};
   constexpr klassetabell() {
-    for (const char c : {' ', '\t', '\v', '\f'}) av[c + 1] = blank;
+    for (const char c : {' ', '\v', '\f'}) av[c + 1] = blank;
+    av['\t' + 1] = tabulator;
     av['\n' + 1] = linjeslutt;
     av['\r' + 1] = linjeslutt;
     av[';' + 1] = semikolon;
+    av['0' + 1] = null;
     av[eof + 1] = slutt;
   }
 };
@@ -36,31 +45,137 @@ klasse klasse_av(int c) { return klasser.av[c + 1]; }
 
 bool skiller_tokens(int c) {
   const klasse k = klasse_av(c);
-  return k != i_token && k != slutt;
+  return !i_token_eller_null(k) && k != slutt;
 }
 
-// The line's fields are held in lesing::feltstand as 2 * s + v, where s counts
-// the ';' since the line's first value and v is 1 once the field after
-// the last of them holds a value; 0 before the first value. Past the
-// fourth field nothing more is counted.
+bool avbrutt(const lesing& l) { return l.avbrutt != nullptr && l.avbrutt(); }
+
+// Whether the input was cut off right where buf stands.
+bool avbrutt_her(std::streambuf& buf, const lesing& l) {
+  return buf.sgetc() == eof && avbrutt(l);
+}
+
+// A stream's line's fields are held in lesing::feltstand as 2 * s + v,
+// where s counts the ';' since the line's first value and v is 1 once the
+// field after the last of them holds a value; 0 before the first value.
+// Past the fourth field nothing more is counted.
 constexpr unsigned fjerde_felt_slutt = 2 * 4;
 
-// A ';' read: whether it ends an empty field where a value should be.
+// A ';' read in a stream: whether it ends an empty field where a value
+// should be.
 bool ender_tomt_felt(lesing& l) {
   const unsigned stand = l.feltstand;
   if (stand == 0 || stand >= fjerde_felt_slutt) return false;
-  if ((stand & 1) == 0) return l.fra_fil;
+  if ((stand & 1) == 0) return l.maate != lesemaate::terminal;
   l.feltstand = stand + 1;
   return false;
 }
 
-}  // namespace
+// A token's kind as the dialogue hears it.
+lest som_lest(tallart art) {
+  switch (art) {
+    case tallart::tall:
+      return lest::tall;
+    case tallart::ikke_tall:
+      return lest::ikke_tall;
+    case tallart::utenfor:
+      return lest::utenfor;
+    case tallart::tomt:
+      break;
+  }
+  return lest::tomt;
+}
 
-// The end stays where it is: the stream buffers report their end again
-// without reading on.
-tallart les_plassering(std::istream& inn, lesing& l, int& tall,
-                       vist_tekst& vist) {
-  std::streambuf& buf = *inn.rdbuf();
+// A rejected token as a message shows it, from vist, which holds it but
+// for nuller zeros more after the first of its leading zeros, lengde
+// characters without them: a number out of range by its sign, "0...",
+// then its digits from the first that is not zero; anything else whole.
+void vis_avvist(vist_tekst& vist, std::size_t lengde, std::size_t nuller,
+                tallart art) {
+  const std::size_t fortegn = vist[0] == '+' || vist[0] == '-' ? 1 : 0;
+  if (nuller == 0 && (art != tallart::utenfor || vist[fortegn] != '0')) {
+    vist[vis(vist, lengde, maks_vist, vist)] = '\0';
+    return;
+  }
+  const std::size_t holdt = std::min(lengde, maks_vist);
+  std::size_t etter_nullene = fortegn;
+  while (etter_nullene < holdt && vist[etter_nullene] == '0') ++etter_nullene;
+  std::size_t alle_nuller = etter_nullene - fortegn + nuller;
+  char tekst[maks_vist];
+  std::size_t n = 0;
+  if (fortegn == 1) tekst[n++] = vist[0];
+  std::size_t vist_lengde = lengde + nuller;
+  if (art == tallart::utenfor) {
+    for (const char c : {'0', '.', '.', '.'}) tekst[n++] = c;
+    vist_lengde = n + lengde + nuller - fortegn - alle_nuller;
+  } else {
+    for (; alle_nuller > 0 && n < maks_vist; --alle_nuller) tekst[n++] = '0';
+  }
+  for (std::size_t i = etter_nullene; i < holdt && n < maks_vist; ++i) {
+    tekst[n++] = vist[i];
+  }
+  vist[vis(tekst, vist_lengde, maks_vist, vist)] = '\0';
+}
+
+// The token that starts at c, read to its end: its kind, its value in
+// tall, and on a rejection the token in vist as a message shows it. A
+// token whose digits start with '0' is read by nuller_foran = true, with a
+// loop for its leading zeros that the others need not pass: the first of
+// them is kept, the rest counted, so that a number out of range is shown
+// by the digits that matter, however many zeros lead.
+lest les_nulltoken(std::streambuf& buf, int c, const lesing& l, int& tall,
+                   vist_tekst& vist, std::size_t lengde, bool negativ);
+
+// Inlined by force, and the rare paths kept out of line, so that the
+// stream's reader stays one tight function (bench/README.md).
+template <bool nuller_foran>
+[[gnu::always_inline]] inline lest les_token(std::streambuf& buf, int c,
+                                             const lesing& l, int& tall,
+                                             vist_tekst& vist,
+                                             std::size_t lengde = 0,
+                                             bool negativ = false) {
+  // One pass over the token: a sign, digits, and whatever else follows
+  // them. Keeps c for the message and moves on to the next character.
+  const auto ta = [&buf, &vist, &lengde](int c) {
+    if (lengde < maks_vist) vist[lengde] = static_cast<char>(c);
+    ++lengde;
+    return buf.snextc();
+  };
+  std::size_t nuller = 0;
+  if constexpr (nuller_foran) {
+    c = ta(c);
+    for (; c == '0'; c = buf.snextc()) ++nuller;
+  } else if (c == '+' || c == '-') {
+    negativ = c == '-';
+    c = ta(c);
+    if (c == '0') return les_nulltoken(buf, c, l, tall, vist, lengde, negativ);
+  }
+  const std::size_t foer_sifrene = lengde - (nuller_foran ? 1 : 0);
+  long long verdi = 0;
+  for (; c >= '0' && c <= '9'; c = ta(c)) verdi = med_siffer(verdi, c);
+  const bool siffer = lengde > foer_sifrene;
+  const bool annet = i_token_eller_null(klasse_av(c));
+  while (i_token_eller_null(klasse_av(c))) c = ta(c);
+  const tallart art = heltall_av(negativ, siffer, annet, verdi, tall);
+  if (art == tallart::tall) return lest::tall;
+  // A rejection is not judged where the input was cut off: the token may
+  // have gone on.
+  if (c == eof && avbrutt(l)) return lest::slutt;
+  vis_avvist(vist, lengde, nuller, art);
+  return som_lest(art);
+}
+
+[[gnu::noinline]] lest les_nulltoken(std::streambuf& buf, int c,
+                                     const lesing& l, int& tall,
+                                     vist_tekst& vist, std::size_t lengde,
+                                     bool negativ) {
+  return les_token<true>(buf, c, l, tall, vist, lengde, negativ);
+}
+
+// A stream's next token. The end stays where it is: the stream buffers
+// report their end again without reading on.
+[[gnu::always_inline]] inline lest les_i_strom(std::streambuf& buf, lesing& l,
+                                               int& tall, vist_tekst& vist) {
   int c = buf.sgetc();
   // Blanks in a loop of their own, as tight as it can be: between the
   // numbers of a row they are most of what is skipped.
@@ -70,50 +185,116 @@ tallart les_plassering(std::istream& inn, lesing& l, int& tall,
     if (k == i_token) break;
     if (k == linjeslutt) {
       l.feltstand = 0;
+    } else if (k == null) {
+      l.feltstand |= 1;
+      return les_nulltoken(buf, c, l, tall, vist, 0, false);
     } else if (k == slutt) {
-      return inndata_slutt;
-    } else if (ender_tomt_felt(l)) {
+      return lest::slutt;
+    } else if (k == semikolon && ender_tomt_felt(l)) {
       buf.sbumpc();
-      return tallart::tomt;
+      return lest::tomt;
     }
     c = buf.snextc();
   }
   l.feltstand |= 1;
+  return les_token<false>(buf, c, l, tall, vist);
+}
 
-  // One pass over the token: a sign, digits, and whatever else follows
-  // them.
-  std::size_t lengde = 0;
-  // Keeps c for the message and moves on to the next character.
-  const auto ta = [&buf, &vist, &lengde](int c) {
-    if (lengde < maks_vist) vist[lengde] = static_cast<char>(c);
-    ++lengde;
-    return buf.snextc();
-  };
-  const bool negativ = c == '-';
-  if (c == '+' || c == '-') c = ta(c);
-  const std::size_t foer_sifrene = lengde;
-  long long verdi = 0;
-  for (; c >= '0' && c <= '9'; c = ta(c)) verdi = med_siffer(verdi, c);
-  const bool siffer = lengde > foer_sifrene;
-  const bool annet = klasse_av(c) == i_token;
-  while (klasse_av(c) == i_token) c = ta(c);
+// Whether the line from here holds a value after a ';' or a tab, as far as
+// the buffer holds it now; the buffer is left where it stood.
+bool rader_foran(std::streambuf& buf) {
+  const std::streamsize tilgjengelig = buf.in_avail();
+  std::streamsize lest_her = 0;
+  bool skilt = false;
+  bool funnet = false;
+  while (lest_her < tilgjengelig && !funnet) {
+    const klasse k = klasse_av(buf.sbumpc());
+    ++lest_her;
+    if (k == linjeslutt) break;
+    if (k == semikolon || k == tabulator) skilt = true;
+    funnet = skilt && i_token_eller_null(k);
+  }
+  for (; lest_her > 0; --lest_her) buf.sungetc();
+  return funnet;
+}
 
-  const tallart art = heltall_av(negativ, siffer, annet, verdi, tall);
-  if (art != tallart::tall) vist[vis(vist, lengde, maks_vist, vist)] = '\0';
+void ny_linje(lesing& l) {
+  l.feltstand = 0;
+  l.tomme = 0;
+  l.plass = 0;
+  l.felt_med_verdi = false;
+}
+
+// The next value or empty value of a row, or of a file or pipe not yet
+// known to be rows.
+[[gnu::noinline]] lest les_i_rad(std::streambuf& buf, lesing& l, int& tall,
+                                 vist_tekst& vist) {
+  int c = buf.sgetc();
+  for (;; c = buf.snextc()) {
+    const klasse k = klasse_av(c);
+    if (i_token_eller_null(k)) break;
+    if (k == semikolon || k == tabulator) {
+      if (!l.felt_med_verdi && l.plass == 0) {
+        ++l.tomme;
+      } else if (!l.felt_med_verdi && l.plass < 4) {
+        ++l.plass;
+        buf.sbumpc();
+        return lest::tomt;
+      }
+      l.felt_med_verdi = false;
+    } else if (k == linjeslutt || k == slutt) {
+      // A row that ends before its fourth, the input's end included
+      // unless it was cut off, has one empty value.
+      if (l.plass > 0 && l.plass < 4 && (k == linjeslutt || !avbrutt(l))) {
+        return lest::tomt;
+      }
+      if (k == slutt) return lest::slutt;
+      ny_linje(l);
+    }
+  }
+  if (l.plass == 0) {
+    if (l.maate == lesemaate::uavklart) {
+      l.maate = rader_foran(buf) ? lesemaate::rader : lesemaate::strom;
+      l.foran = l.tomme;
+      if (l.maate == lesemaate::strom) return les_i_strom(buf, l, tall, vist);
+    }
+    // More empty fields than the first line had: its first is empty.
+    if (l.tomme > l.foran) return lest::tomt;
+  } else if (l.plass >= 4) {
+    return lest::overtallig;
+  }
+  ++l.plass;
+  l.felt_med_verdi = true;
+  const lest art = klasse_av(c) == null
+                       ? les_nulltoken(buf, c, l, tall, vist, 0, false)
+                       : les_token<false>(buf, c, l, tall, vist);
+  if (art == lest::tall && avbrutt_her(buf, l)) return lest::slutt;
   return art;
 }
 
-bool forkast_linje(std::istream& inn, lesing& l, vist_tekst& rest) {
-  l.feltstand = 0;
+}  // namespace
+
+lest les_plassering(std::istream& inn, lesing& l, int& tall, vist_tekst& vist) {
   std::streambuf& buf = *inn.rdbuf();
-  std::size_t lest = 0;    // from the first character that is not a blank
-  std::size_t lengde = 0;  // to the last such character
+  if (l.maate > lesemaate::strom) return les_i_rad(buf, l, tall, vist);
+  return les_i_strom(buf, l, tall, vist);
+}
+
+bool avbrutt_her(std::istream& inn, const lesing& l) {
+  return avbrutt_her(*inn.rdbuf(), l);
+}
+
+bool forkast_linje(std::istream& inn, lesing& l, vist_tekst& rest) {
+  ny_linje(l);
+  std::streambuf& buf = *inn.rdbuf();
+  std::size_t lest_her = 0;  // from the first character that is not a blank
+  std::size_t lengde = 0;    // to the last such character
   int c = buf.sgetc();
   for (; c != eof && c != '\n' && c != '\r'; c = buf.snextc()) {
-    if (lest == 0 && skiller_tokens(c)) continue;
-    if (lest < maks_vist) rest[lest] = static_cast<char>(c);
-    ++lest;
-    if (!skiller_tokens(c)) lengde = lest;
+    if (lest_her == 0 && skiller_tokens(c)) continue;
+    if (lest_her < maks_vist) rest[lest_her] = static_cast<char>(c);
+    ++lest_her;
+    if (!skiller_tokens(c)) lengde = lest_her;
   }
   if (c != eof) buf.sbumpc();
   if (lengde == 0) return false;

@@ -10,22 +10,56 @@
 
 #include "heltall.h"
 
-// What les_plassering returns at the end of the input: none of the kinds
-// of token, but a tallart all the same, for a std::optional<tallart> cost
-// the dialogue 25 instructions a participant (bench/README.md).
-constexpr tallart inndata_slutt = static_cast<tallart>(-1);
+// What les_plassering found: a token of one of the kinds of whole-number
+// text, an empty value, a value past a row's fourth, or the end of the
+// input.
+enum class lest : unsigned char {
+  tall,        // a placement
+  ikke_tall,   // a token that is not a whole number
+  utenfor,     // a whole number out of int's range
+  tomt,        // an empty value
+  overtallig,  // a value after a row's fourth
+  slutt,       // the end of the input
+};
+
+// How the input is read.
+enum class lesemaate : unsigned char {
+  // Typed at a terminal or a console: ';' is a blank like any other.
+  terminal,
+  // A file or a pipe as one stream, four values to a participant, whatever
+  // the lines. ';' ends a field: counted from a line's first value, an
+  // empty one among its first four fields is an empty value, lest every
+  // later participant shift by one.
+  strom,
+  // A file or a pipe before its first line with a value, which decides:
+  // rows if that line has another value after a ';' or a tab, else a
+  // stream.
+  uavklart,
+  // A file or a pipe of rows, one participant a line: ';' and tabs end
+  // fields, and each value and each empty field from where the first such
+  // line's first value stood counts as one of the four.
+  rader,
+};
 
 // What the reader keeps from one token to the next.
 struct lesing {
-  // Rows of a file or a pipe, where ';' ends a field: counted from a line's
-  // first value, an empty one among its first four fields is an empty
-  // value, lest every later participant shift by one. Typed at a terminal,
-  // ';' is a blank like any other.
-  bool fra_fil = false;
-  // Where the line stands among its fields (plassering.cpp).
+  lesemaate maate = lesemaate::terminal;
+  // Where a stream's line stands among its fields (plassering.cpp).
   unsigned feltstand = 0;
+  // Rows: the empty fields before the placements, as the first line with
+  // a value has them; the line's empty fields so far before its first
+  // value; which of the four its last value or empty field was, 0 before
+  // its first value; whether the line's open field holds a value.
+  unsigned foran = 0;
+  unsigned tomme = 0;
+  unsigned plass = 0;
+  bool felt_med_verdi = false;
   // The values rejected so far, as the dialogue counts them.
   long avviste = 0;
+  // Whether the input ended cut off (a read error, or output lost) rather
+  // than at its end; nullptr if it never does. A token or a line it cut is
+  // not judged (see also avbrutt_her).
+  bool (*avbrutt)() = nullptr;
 };
 
 // Text from the input as a message shows it: at most 32 characters, then
@@ -33,14 +67,18 @@ struct lesing {
 constexpr std::size_t maks_vist = 32;
 using vist_tekst = char[maks_vist + 4];
 
-// What the next token is (tallart::tomt: an empty field where a value
-// should be), with a placement in tall; inndata_slutt at the end of the
-// input, which every later call finds again. On tallart::ikke_tall and
-// tallart::utenfor, vist holds the token as a message shows it (vis,
-// cp1252.h); on those and on tallart::tomt the rest of its line is still
-// unread: see forkast_linje.
-tallart les_plassering(std::istream& inn, lesing& l, int& tall,
-                       vist_tekst& vist);
+// What the next token is, with a placement in tall; lest::slutt at the
+// end of the input, which every later call finds again. On
+// lest::ikke_tall and lest::utenfor, vist holds the token as a message
+// shows it (vis, cp1252.h); on those, on lest::tomt and on
+// lest::overtallig the rest of its line is still unread: see
+// forkast_linje.
+lest les_plassering(std::istream& inn, lesing& l, int& tall, vist_tekst& vist);
+
+// Whether the input was cut off (lesing::avbrutt) right after the token
+// just read: a placement les_plassering took there may have gone on, and
+// must not finish a participant. A rejection is never reported there.
+bool avbrutt_her(std::istream& inn, const lesing& l);
 
 // Drops the rest of the line, up to and including its LF or CR, and what
 // l knew of its fields. Returns whether it held anything but blanks; if

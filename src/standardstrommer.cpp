@@ -2,7 +2,9 @@
 // program's own stream buffers, and the end of output checked.
 #include "standardstrommer.h"
 
+#include <cstdlib>
 #include <iostream>
+#include <new>
 
 #include "feiltekst.h"
 #include "strombuffer.h"
@@ -23,7 +25,24 @@ void meld(const char* hva, const systemfeil& feil) {
             << std::endl;
 }
 
+// The new-handler: nothing the program holds can be given back, so it
+// ends, with what it has written out and said why. The streams' buffers
+// are made before this can be called from a read or a write, and writing
+// through them takes no memory.
+[[noreturn]] void tomt_minne() {
+  std::cerr << programnavn << ": ikke nok minne" << std::endl;
+  if (utbuf != nullptr && feilbuf != nullptr && innbuf != nullptr) {
+    koble_fra_standardstrommer();
+  }
+  std::_Exit(1);
+}
+
 }  // namespace
+
+void stopp_ved_tomt_minne(const char* program) {
+  programnavn = program;
+  std::set_new_handler(tomt_minne);
+}
 
 void koble_til_standardstrommer(const char* program) {
   programnavn = program;
@@ -40,6 +59,10 @@ void koble_til_standardstrommer(const char* program) {
 }
 
 utbuffer& standard_ut() { return *utbuf; }
+
+bool inndata_avbrutt() {
+  return innbuf->lesefeil() != nullptr || utbuf->skrivefeil() != nullptr;
+}
 
 int koble_fra_standardstrommer() {
   int status = 0;

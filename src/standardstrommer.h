@@ -10,8 +10,18 @@ class utbuffer;
 // program in the lines that report a failure.
 void koble_til_standardstrommer(const char* program = "snittplassering");
 
+// From now on, running out of memory ends the program with status 1 and
+// the line "<program>: ikke nok minne" on std::cerr, after the output it
+// holds is written out (std::set_new_handler). Call first: nothing is
+// thrown to be caught.
+void stopp_ved_tomt_minne(const char* program = "snittplassering");
+
 // Standard output's buffer, for text written in bulk.
 utbuffer& standard_ut();
+
+// Whether standard input ended cut off, by a read error or because output
+// was lost and nobody could be prompted, rather than at its end.
+bool inndata_avbrutt();
 
 // Writes out and closes standard output, and reports any input or output
 // lost on the way, each with its cause in a line of its own on std::cerr.

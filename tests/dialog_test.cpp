@@ -99,6 +99,52 @@ TEST(dialog, lukking_som_feiler) {
   EXPECT_EQ(k.status, 1);
 }
 
+// A read that fails cuts the line: a value whose token it cut is not
+// taken, and the participant that value would finish gets no result; one
+// finished before it on the line keeps its. Nothing cut is judged.
+struct lesefeil {
+  const char* navn;
+  std::string inn;
+  int lest;  // bytes given before every read fails
+  std::string ut;
+  std::string feil;  // before the failure line
+};
+
+void PrintTo(const lesefeil& l, std::ostream* os) { *os << l.navn; }
+
+class avbrutt_lesing : public testing::TestWithParam<lesefeil> {};
+
+TEST_P(avbrutt_lesing, tar_ikke_det_avbrutte) {
+  const lesefeil& l = GetParam();
+  const kjoring k =
+      kjor({program()}, l.inn,
+           {"LC_ALL=C.UTF-8", "PATH=/usr/bin:/bin", "LD_PRELOAD=" LES_FEILER,
+            "SNITT_LES_FEIL_ETTER=" + std::to_string(l.lest),
+            "ASAN_OPTIONS=verify_asan_link_order=0"});
+  EXPECT_EQ(k.ut, banner() + l.ut + "\n");
+  EXPECT_EQ(k.feil, l.feil +
+                        "snittplassering: lesefeil p\xC3\xA5 standard inn: "
+                        "Input/output error\n");
+  EXPECT_EQ(k.status, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    tabell, avbrutt_lesing,
+    testing::Values(
+        lesefeil{"fjerde_verdi_kuttet", "1 1 1 45\n", 7, alle_fire, ""},
+        lesefeil{"fjerde_verdi_hel", "1 1 1 45\n", 9,
+                 deltager_vist(1, 1, 1, 45) + forste, ""},
+        lesefeil{"forrige_deltager_beholdes", "1 1 1 45 2 2 2 25\n", 16,
+                 deltager_vist(1, 1, 1, 45) + alle_fire, ""},
+        // Cut, "ab" would have been rejected; the token may go on.
+        lesefeil{"avvist_token_kuttet", "1 abc\n", 4, forste + andre, ""},
+        // In rows, a row cut short is no row that ended short.
+        lesefeil{"rad_kuttet", "1;2;3;4\n5;6;", 12,
+                 deltager_vist(1, 2, 3, 4) + forste + andre + tredje, ""},
+        lesefeil{"rad_kuttet_i_verdi", "1;2;3;4\n5;6;7;8\n", 15,
+                 deltager_vist(1, 2, 3, 4) + alle_fire, ""}),
+    [](const auto& i) { return i.param.navn; });
+
 // The count of rejected values closes the dialogue, before a failure line.
 TEST(dialog, antall_avviste_foer_feillinje) {
   const kjoring k =

@@ -1,22 +1,25 @@
-// Preloaded into the program: read gives LES_FEILER_ETTER bytes in all,
-// then fails with EIO, as a disk that loses a sector in the middle of a
-// file.
+// Preloaded into the program: reads give SNITT_LES_FEIL_ETTER bytes in
+// all, then fail with EIO, as a failing disk or a lost network file does
+// in the middle of a line.
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 
 extern "C" ssize_t read(int fd, void* buf, size_t n) {
-  static long igjen = std::atol(std::getenv("LES_FEILER_ETTER"));
-  if (igjen <= 0) {
+  using les = ssize_t (*)(int, void*, size_t);
+  static const les ekte = reinterpret_cast<les>(dlsym(RTLD_NEXT, "read"));
+  static const char* grense = std::getenv("SNITT_LES_FEIL_ETTER");
+  static size_t igjen =
+      grense != nullptr ? std::strtoul(grense, nullptr, 10) : 0;
+  if (grense == nullptr) return ekte(fd, buf, n);
+  if (igjen == 0) {
     errno = EIO;
     return -1;
   }
-  using les = ssize_t (*)(int, void*, size_t);
-  static const les ekte = reinterpret_cast<les>(dlsym(RTLD_NEXT, "read"));
-  const ssize_t lest =
-      ekte(fd, buf, n < static_cast<size_t>(igjen) ? n : igjen);
-  if (lest > 0) igjen -= lest;
+  const ssize_t lest = ekte(fd, buf, std::min(n, igjen));
+  if (lest > 0) igjen -= static_cast<size_t>(lest);
   return lest;
 }

@@ -281,7 +281,7 @@ TEST(liste, lesefeil_midt_i_linje) {
     SCOPED_TRACE(l.navn);
     std::vector<std::string> env = miljo();
     env.push_back(std::string("LD_PRELOAD=") + LES_FEILER);
-    env.push_back("LES_FEILER_ETTER=" + std::to_string(l.feiler_etter));
+    env.push_back("SNITT_LES_FEIL_ETTER=" + std::to_string(l.feiler_etter));
     const kjoring k = kjor({SNITTLISTE}, inn, env);
     EXPECT_EQ(k.ut, l.ut);
     EXPECT_EQ(k.feil, l.feil);

@@ -12,7 +12,7 @@ namespace {
 
 struct token {
   std::string inn;
-  tallart forventet;
+  lest forventet;
   int tall = 0;
 };
 
@@ -30,22 +30,22 @@ TEST_P(en_plassering, tas_eller_avvises_hel) {
   int tall = -99;
   vist_tekst vist;
   lesing l;
-  l.fra_fil = true;
+  l.maate = lesemaate::strom;
   ASSERT_EQ(les_plassering(inn, l, tall, vist), t.forventet);
-  if (t.forventet == tallart::tall) {
+  if (t.forventet == lest::tall) {
     EXPECT_EQ(tall, t.tall);
   } else {
     vist_tekst rest;
     forkast_linje(inn, l, rest);
   }
-  ASSERT_EQ(les_plassering(inn, l, tall, vist), tallart::tall);
+  ASSERT_EQ(les_plassering(inn, l, tall, vist), lest::tall);
   EXPECT_EQ(tall, 7);
-  EXPECT_EQ(les_plassering(inn, l, tall, vist), inndata_slutt);
+  EXPECT_EQ(les_plassering(inn, l, tall, vist), lest::slutt);
 }
 
-constexpr tallart ja = tallart::tall;
-constexpr tallart nei = tallart::ikke_tall;
-constexpr tallart utenfor = tallart::utenfor;
+constexpr lest ja = lest::tall;
+constexpr lest nei = lest::ikke_tall;
+constexpr lest utenfor = lest::utenfor;
 
 INSTANTIATE_TEST_SUITE_P(
     tabell, en_plassering,
@@ -95,7 +95,7 @@ TEST_P(vist_som, tegn) {
   int tall = 0;
   vist_tekst vist;
   lesing l;
-  ASSERT_EQ(les_plassering(inn, l, tall, vist), tallart::ikke_tall);
+  ASSERT_EQ(les_plassering(inn, l, tall, vist), lest::ikke_tall);
   EXPECT_EQ(vist, v.vist);
 }
 
@@ -130,7 +130,7 @@ struct inndata {
   const char* navn;
   std::string inn;
   std::vector<int> tall;
-  bool fra_fil = true;
+  lesemaate maate = lesemaate::strom;
 };
 
 void PrintTo(const inndata& i, std::ostream* os) { *os << i.navn; }
@@ -143,12 +143,12 @@ TEST_P(plassering, tall_og_saa_slutt) {
   int tall = 0;
   vist_tekst vist;
   lesing l;
-  l.fra_fil = i.fra_fil;
+  l.maate = i.maate;
   for (int forventet : i.tall) {
-    ASSERT_EQ(les_plassering(inn, l, tall, vist), tallart::tall);
+    ASSERT_EQ(les_plassering(inn, l, tall, vist), lest::tall);
     EXPECT_EQ(tall, forventet);
   }
-  EXPECT_EQ(les_plassering(inn, l, tall, vist), inndata_slutt);
+  EXPECT_EQ(les_plassering(inn, l, tall, vist), lest::slutt);
 }
 
 const inndata hele[] = {
@@ -157,16 +157,21 @@ const inndata hele[] = {
     // A row of a spreadsheet saved as CSV; a comma is no separator.
     {"semikolon", "3;5; 7 ;9;\n", {3, 5, 7, 9}},
     // Typed, ';;' is one blank: a person sees what was taken.
-    {"semikolon_i_terminal", "3;5; 7 ;;9;\n", {3, 5, 7, 9}, false},
+    {"semikolon_i_terminal",
+     "3;5; 7 ;;9;\n",
+     {3, 5, 7, 9},
+     lesemaate::terminal},
 };
 
 // A file's lines read to their end, in the reader's own words: each
-// placement, "tom" for an empty value, "x" for another rejected token,
-// and after a rejection what its dropped line held, in parentheses.
+// placement, "tom" for an empty value, "over" for a value past a row's
+// fourth, "x" for another rejected token, and after a rejection what its
+// dropped line held, in parentheses. A stream unless maate says otherwise.
 struct linjer {
   const char* navn;
   std::string inn;
-  std::string lest;
+  std::string sett;
+  lesemaate maate = lesemaate::strom;
 };
 
 void PrintTo(const linjer& l, std::ostream* os) { *os << l.navn; }
@@ -176,21 +181,21 @@ class felt_i_fil : public testing::TestWithParam<linjer> {};
 TEST_P(felt_i_fil, leses_slik) {
   std::istringstream inn(GetParam().inn);
   lesing l;
-  l.fra_fil = true;
-  std::string lest;
+  l.maate = GetParam().maate;
+  std::string sett;
   int tall = 0;
   vist_tekst vist;
-  for (tallart u; (u = les_plassering(inn, l, tall, vist)) != inndata_slutt;) {
-    if (!lest.empty()) lest += ' ';
-    if (u == tallart::tall) {
-      lest += std::to_string(tall);
+  for (lest u; (u = les_plassering(inn, l, tall, vist)) != lest::slutt;) {
+    if (!sett.empty()) sett += ' ';
+    if (u == lest::tall) {
+      sett += std::to_string(tall);
       continue;
     }
-    lest += u == tallart::tomt ? "tom" : "x";
+    sett += u == lest::tomt ? "tom" : u == lest::overtallig ? "over" : "x";
     vist_tekst rest;
-    if (forkast_linje(inn, l, rest)) lest += " (" + std::string(rest) + ")";
+    if (forkast_linje(inn, l, rest)) sett += " (" + std::string(rest) + ")";
   }
-  EXPECT_EQ(lest, GetParam().lest);
+  EXPECT_EQ(sett, GetParam().sett);
 }
 
 const linjer filer[] = {
@@ -210,6 +215,36 @@ const linjer filer[] = {
     {"ny_linje_nytt_felt", "1;\n;2\n1;;\r2;;3", "1 2 1 tom 2 tom (3)"},
     {"etter_avvist_token", "x;1\n;;2\n1;x;;4\n", "x (1) 2 1 x (4)"},
 };
+
+constexpr lesemaate uavklart = lesemaate::uavklart;
+
+// A file or a pipe whose first line with a value has another after a ';'
+// or a tab is read as rows; any other as a stream.
+const linjer rader[] = {
+    {"tom_siste_celle", "3;5;7;9\r\n12;30;7;\r\n40;35;31;60\r\n",
+     "3 5 7 9 12 30 7 tom 40 35 31 60", uavklart},
+    {"blanke_foer_linjeslutt", "1;2;3; \t\n4;5;6;7\n", "1 2 3 tom 4 5 6 7",
+     uavklart},
+    {"kort_rad", "1;2\n3;4;5;6\n", "1 2 tom 3 4 5 6", uavklart},
+    {"kort_siste_rad_uten_linjeslutt", "1;2;3;4\n5;6;7", "1 2 3 4 5 6 7 tom",
+     uavklart},
+    {"tabulatorer", "1\t2\t3\t4\n5\t\t7\t8\n", "1 2 3 4 5 tom (7?8)", uavklart},
+    {"etter_fjerde", "1;2;3;4;5;;6\n1;2;3;4;;\n", "1 2 3 4 over (5;;6) 1 2 3 4",
+     uavklart},
+    // The first line's empty fields before its first value fix where the
+    // placements start; a value before there is one of the four.
+    {"kolonne_a_tom", ";3;5;7;9\n;;\n;;3;5;7;9\n1;3;5;7;9\n",
+     "3 5 7 9 tom (3;5;7;9) 1 3 5 7 over (9)", uavklart},
+    {"avvist_verdi", "1;x;3;4\n5;6;7;8\n", "1 x (3;4) 5 6 7 8", uavklart},
+    {"to_verdier_i_ett_felt", "1 2;3\n", "1 2 3 tom", uavklart},
+    // One value a line, or blanks between them: a stream.
+    {"en_verdi_med_semikolon", "3;\n5;\n7\t\n9;;\n", "3 5 7 9 tom", uavklart},
+    {"blanke_og_tabulatorer", "1 2 3 4 5\n6\t\t7\n", "1 2 3 4 5 6 7", uavklart},
+    {"terminal", "1\t\t2;;3\n4;", "1 2 3 4", lesemaate::terminal},
+};
+
+INSTANTIATE_TEST_SUITE_P(rader, felt_i_fil, testing::ValuesIn(rader),
+                         [](const auto& i) { return i.param.navn; });
 
 INSTANTIATE_TEST_SUITE_P(tabell, felt_i_fil, testing::ValuesIn(filer),
                          [](const auto& i) { return i.param.navn; });
@@ -237,7 +272,7 @@ TEST_P(linjerest, forkastes_og_vises) {
     EXPECT_EQ(std::string(vist), r.vist);
   }
   int tall = 0;
-  ASSERT_EQ(les_plassering(inn, l, tall, vist), tallart::tall);
+  ASSERT_EQ(les_plassering(inn, l, tall, vist), lest::tall);
   EXPECT_EQ(tall, 7);
 }
 

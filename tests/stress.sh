@@ -113,4 +113,22 @@ if [ "$(wc -l <"$dir/ut")" -ne 1 ]; then
   echo "FAIL --sorter out of memory: more than the heading written"; feil=1
 fi
 
+# Memory that runs out ends the program with one line and status 1, never
+# an abort. Where the limit first lets the program start depends on the
+# build and the system, so a range of limits is tried: each run must end
+# whole, or fail before main, or end with the line.
+minne=0
+for kib in $(seq 4000 250 12000); do
+  status=0
+  (ulimit -v "$kib"; printf '1 2 3 4\n' | "$program" >"$dir/ut" 2>"$dir/feil") ||
+    status=$?
+  if [ "$status" -eq 1 ] && [ "$(tail -n 1 "$dir/feil")" = "$(basename "$program"): ikke nok minne" ]; then
+    minne=$((minne + 1))
+  elif [ "$status" -ne 0 ] && [ "$status" -ne 127 ] &&
+    ! grep -q "Can't set the specified locale" "$dir/feil"; then
+    echo "FAIL memory limit $kib KiB: status $status: $(tail -n 1 "$dir/feil")"; feil=1
+  fi
+done
+echo "memory limits 4000-12000 KiB: $minne ended with 'ikke nok minne', none aborted"
+
 exit $feil

@@ -56,11 +56,11 @@ TEST(innbuffer, ctrl_z_avslutter) {
   int tall = 0;
   vist_tekst vist;
   lesing l;
-  ASSERT_EQ(les_plassering(inn, l, tall, vist), tallart::tall);
+  ASSERT_EQ(les_plassering(inn, l, tall, vist), lest::tall);
   EXPECT_EQ(tall, 12);
-  EXPECT_EQ(les_plassering(inn, l, tall, vist), inndata_slutt);
+  EXPECT_EQ(les_plassering(inn, l, tall, vist), lest::slutt);
   ASSERT_EQ(write(ror[1], "6 7\n", 4), 4);
-  EXPECT_EQ(les_plassering(inn, l, tall, vist), inndata_slutt);
+  EXPECT_EQ(les_plassering(inn, l, tall, vist), lest::slutt);
   EXPECT_EQ(buf->lesefeil(), nullptr);
   EXPECT_TRUE(buf->tekst_etter_ctrl_z());
   EXPECT_TRUE(buf->siste_linje_avbrutt());  // "5" stands on its line

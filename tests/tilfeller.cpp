@@ -26,6 +26,8 @@ std::string hoppet(const std::string& vist) {
 // Participant 1, 2, 3, 4 gives 2 and the first rating.
 const std::string to_flott = resultat + "2 Flott innsats \n" + neste;
 
+const std::string tom = "Tom verdi: skriv et helt tall.\n";
+
 // A rejected token, the rest of its line dropped, then 1 2 3 4.
 tilfelle avvist(const char* navn, const std::string& token,
                 const std::string& melding) {
@@ -168,6 +170,20 @@ std::vector<tilfelle> felles_tilfeller() {
       avvist("dobbelt_fortegn", "--3", ugyldig("--3")),
       avvist("for_stort", "99999999999", utenfor("99999999999")),
       avvist("for_lite", "-2147483649", utenfor("-2147483649")),
+      // Out of range, leading zeros are shown as one "0...", within the
+      // same 32 characters; a token that is no number keeps them.
+      avvist("for_stort_med_nuller", std::string(100, '0') + "99999999999",
+             utenfor("0...99999999999")),
+      avvist("for_lite_med_nuller", "-0002147483649",
+             utenfor("-0...2147483649")),
+      avvist("for_stort_med_en_null", "+02147483648",
+             utenfor("+0...2147483648")),
+      avvist("null_og_tekst", "0x1", ugyldig("0x1")),
+      avvist("langt_med_nuller",
+             "+" + std::string(50, '0') + std::string(40, '9'),
+             utenfor("+0..." + std::string(27, '9') + "...")),
+      avvist("nuller_og_tekst", std::string(40, '0') + "1x",
+             ugyldig(std::string(32, '0') + "...")),
       avvist("styretegn_vises_ikke", "a\x1b[2Jb\x7f", ugyldig("a?[2Jb?")),
       avvist("bokstav_vises", "1\xC3\xB8", ugyldig("1\xC3\xB8")),
       avvist("token_paa_32_tegn", x32, ugyldig(x32)),
@@ -216,11 +232,62 @@ std::vector<tilfelle> felles_tilfeller() {
            "\n",
        ""},
       // An empty cell is an empty value, rejected like a bad token: the
-      // count line says the results after it may be shifted.
+      // count line says the results after it may be wrong. A row is one
+      // participant: the next row starts the participant again.
       {"tom_celle", "1;2;;4\n5;6;7;8\n",
-       banner() + forste + andre + tredje + tredje + fjerde + resultat +
-           "3 Flott innsats \n" + neste + forste + andre + tredje + "\n",
-       "Tom verdi: skriv et helt tall.\n" + hoppet("4") + avviste(1), 1},
+       banner() + forste + andre + tredje + alle_fire + resultat +
+           "6 Flott innsats \n" + neste + forste + "\n",
+       tom + hoppet("4") + avviste(1), 1},
+      // An empty last cell, as spreadsheets save it, with blanks after the
+      // ';' or not: one empty value, and the next row is the next
+      // participant's, whole.
+      {"tom_siste_celle", "3;5;7;9\r\n12;30;7;\r\n40;35;31;60\r\n",
+       banner() + alle_fire + resultat + "6 Flott innsats \n" + neste +
+           alle_fire + alle_fire + resultat +
+           "41 Her m\xC3\xA5 det forbedres \n" + neste + forste + "\n",
+       tom + avviste(1), 1},
+      {"tom_siste_celle_og_blanke", "3;5;7;9\n12;30;7;  \n40;35;31;60\n",
+       banner() + alle_fire + resultat + "6 Flott innsats \n" + neste +
+           alle_fire + alle_fire + resultat +
+           "41 Her m\xC3\xA5 det forbedres \n" + neste + forste + "\n",
+       tom + avviste(1), 1},
+      // A row cut short, the last one without its line end too.
+      {"kort_rad", "1;2;3\n4;5;6;7\n8;9",
+       banner() + alle_fire + alle_fire + resultat + "5 Flott innsats \n" +
+           neste + forste + andre + tredje + forste + "\n",
+       tom + tom + avviste(2), 1},
+      // An empty first cell where the rows above start with a value.
+      {"tom_foerste_celle", "3;5;7;9\n;30;7;5\n40;35;31;60\n",
+       banner() + alle_fire + resultat + "6 Flott innsats \n" + neste + forste +
+           alle_fire + resultat + "41 Her m\xC3\xA5 det forbedres \n" + neste +
+           forste + "\n",
+       tom + hoppet("30;7;5") + avviste(1), 1},
+      // A tab ends a field in rows: an empty cell no longer shifts.
+      {"tom_celle_med_tabulatorer", "3\t5\t7\t9\n12\t\t7\t9\n40\t35\t31\t60\n",
+       banner() + alle_fire + resultat + "6 Flott innsats \n" + neste + forste +
+           andre + alle_fire + resultat + "41 Her m\xC3\xA5 det forbedres \n" +
+           neste + forste + "\n",
+       tom + hoppet("7?9") + avviste(1), 1},
+      // Values past a row's fourth are dropped, counted once for the row;
+      // empty cells past it say nothing.
+      {"etter_fjerde_verdi", "1;2;3;4;5;6\n5;6;7;8;;\n",
+       banner() + alle_fire + to_flott + forste + alle_fire + resultat +
+           "6 Flott innsats \n" + neste + forste + "\n",
+       hoppet("5;6") + avviste(1), 1},
+      {"avvist_verdi_i_rad", "1;x;3;4\n5;6;7;8\n",
+       banner() + forste + andre + alle_fire + resultat + "6 Flott innsats \n" +
+           neste + forste + "\n",
+       ugyldig("x") + hoppet("3;4") + avviste(1), 1},
+      // One value a line, a ';' after it or not, is still a stream, and so
+      // is a line of values between blanks, tabs among them.
+      {"en_verdi_med_semikolon", "3;\n5;\n7;\n9;\n",
+       banner() + alle_fire + resultat + "6 Flott innsats \n" + neste + forste +
+           "\n",
+       ""},
+      {"tabulatorer_i_strom", "1 2 3 4 5\n6\t\t7 8\n",
+       banner() + alle_fire + to_flott + alle_fire + resultat +
+           "6 Flott innsats \n" + neste + forste + "\n",
+       ""},
       // An empty column A, empty cells past the fourth, rows of nothing:
       // no value is missing.
       {"tom_kolonne_a", ";3;5;7;9\n; ;\n",
@@ -233,13 +300,12 @@ std::vector<tilfelle> felles_tilfeller() {
        ""},
       // The same from a file on disk.
       {"tomme_celler_fra_fil",
-       ";3;5;7;9\n3;5;7;9;;\n1;2;;4\n5 6 x 7 8\n",
+       ";3;5;7;9\n3;5;7;9;;\n1;2;;4\n;;1;2;3;4\n5 6 x 7 8\n",
        banner() + alle_fire + resultat + "6 Flott innsats \n" + neste +
            alle_fire + resultat + "6 Flott innsats \n" + neste + forste +
-           andre + tredje + tredje + fjerde + resultat + "3 Flott innsats \n" +
-           neste + forste + forste + "\n",
-       "Tom verdi: skriv et helt tall.\n" + hoppet("4") + ugyldig("x") +
-           hoppet("7 8") + avviste(2),
+           andre + tredje + forste + forste + andre + tredje + forste + "\n",
+       tom + hoppet("4") + tom + hoppet("1;2;3;4") + ugyldig("x") +
+           hoppet("7 8") + avviste(3),
        1,
        {},
        "<@fil"},
