@@ -251,6 +251,13 @@ std::vector<tilfelle> felles_tilfeller() {
            alle_fire + alle_fire + resultat +
            "41 Her m\xC3\xA5 det forbedres \n" + neste + forste + "\n",
        tom + avviste(1), 1},
+      // The same rows as LibreOffice Calc saves them (tests/data).
+      {"tom_siste_celle_fra_regneark",
+       les_fil(TESTDATA "/libreoffice-plasseringer.csv"),
+       banner() + alle_fire + resultat + "6 Flott innsats \n" + neste +
+           alle_fire + alle_fire + resultat +
+           "41 Her m\xC3\xA5 det forbedres \n" + neste + forste + "\n",
+       tom + avviste(1), 1, {}, "", true},
       // A row cut short, the last one without its line end too.
       {"kort_rad", "1;2;3\n4;5;6;7\n8;9",
        banner() + alle_fire + alle_fire + resultat + "5 Flott innsats \n" +
