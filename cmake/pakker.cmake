@@ -103,7 +103,8 @@ else()
           RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   install(FILES ${dok}/snittplassering.1.gz ${dok}/snittliste.1.gz
           DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-  install(FILES doc/copyright ${dok}/changelog.gz DESTINATION ${doc_dir})
+  install(FILES doc/copyright ${dok}/changelog.gz doc/LESMEG.txt
+          DESTINATION ${doc_dir})
   install(FILES doc/snittplassering.desktop
           DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   install(FILES doc/ikon.svg DESTINATION ${ikoner}/scalable/apps

@@ -18,6 +18,7 @@ for fil in share/man/man1/snittplassering.1.gz \
            share/man/man1/snittliste.1.gz \
            share/doc/snittplassering/copyright \
            share/doc/snittplassering/changelog.gz \
+           share/doc/snittplassering/LESMEG.txt \
            share/applications/snittplassering.desktop \
            share/icons/hicolor/48x48/apps/snittplassering.png \
            share/icons/hicolor/scalable/apps/snittplassering.svg; do
