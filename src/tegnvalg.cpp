@@ -18,11 +18,12 @@ bool er_blant(const char* navn, std::initializer_list<const char*> navnene) {
   return false;
 }
 
-// Whether a file's first byte beyond ASCII may choose between UTF-8 and a
-// single-byte set: in a UTF-8 locale, whose files Excel saves in
-// Windows-1252 as often as not; and in the Western European single-byte
-// sets, whose files may as well be UTF-8 from an editor that no longer
-// saves anything else.
+// Whether a file's bytes beyond ASCII are each read as UTF-8 where they
+// make a valid sequence, else as a single-byte set: in a UTF-8 locale,
+// whose files Excel saves in Windows-1252 as often as not; and in the
+// Western European single-byte sets, whose files may as well be UTF-8
+// from an editor that no longer saves anything else. Files joined or
+// appended to from both read right.
 bool velger_utf8_eller_en_byte() {
   return lokalets_koding() == koding::utf8 ||
          er_blant(lokalets_tegnsett(), {"ISO-8859-1", "ISO-8859-15", "CP1252"});
