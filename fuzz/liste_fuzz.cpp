@@ -37,7 +37,12 @@ bool er_blank(char c) {
 bool vises_uendret(const std::string& navn) {
   if (navn.empty()) return true;
   if (er_blank(navn.front()) || er_blank(navn.back())) return false;
-  return navn.front() != '#' && navn.find(ukjent_tegn) == std::string::npos;
+  const auto skrives_om = [](char c) {
+    const unsigned char b = static_cast<unsigned char>(c);
+    return b < 0x20 || b == 0x7F || c == ukjent_tegn;
+  };
+  return navn.front() != '#' &&
+         std::none_of(navn.begin(), navn.end(), skrives_om);
 }
 
 // The n bytes at data decoded from fra into a heap buffer of exactly the
@@ -138,6 +143,10 @@ void les(const std::string& tekst, bool over_linjer) {
     skriv_rad(rad, snitt, ut);
     krev(!ut.empty() && ut.back() == '\n');
     krev(ut.find('\n') == ut.size() - 1);
+    // No control character of the name is written raw.
+    krev(std::none_of(ut.begin(), ut.end() - 1, [](char c) {
+      return static_cast<unsigned char>(c) < 0x20 || c == '\x7F';
+    }));
     std::string ventet = ut;
     std::replace_if(ventet.begin(), ventet.end(), er_ukjent, ukjent_tegn);
     krev(tilbake_fra_utf8(ut) == ventet);

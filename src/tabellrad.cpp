@@ -21,21 +21,28 @@ char* skriv_tekst(std::string_view tekst, char* p) {
   return p + tekst.size();
 }
 
-// A character Windows-1252 lacks is written '?': the output tables would
-// make the byte that stands for it U+FFFD.
+// A control character (a NUL too) is never written raw, a tab being
+// a blank; nor is a character Windows-1252 lacks, which the output
+// tables would make U+FFFD: each is '?'.
+char som_skrevet(char c) {
+  if (c == '\t') return ' ';
+  const unsigned char b = static_cast<unsigned char>(c);
+  return b < 0x20 || b == 0x7F || c == ukjent_tegn ? '?' : c;
+}
+
 char* skriv_navn(std::string_view navn, char* p) {
   bool sitert = false;
-  bool ukjent = false;
+  bool endret = false;
   for (const char c : navn) {
     sitert = sitert || c == ';' || c == '"';
-    ukjent = ukjent || c == ukjent_tegn;
+    endret = endret || som_skrevet(c) != c;
   }
-  if (!sitert && !ukjent) return skriv_tekst(navn, p);  // the common case
+  if (!sitert && !endret) return skriv_tekst(navn, p);  // the common case
 
   if (sitert) *p++ = '"';
   for (const char c : navn) {
     if (c == '"') *p++ = '"';
-    *p++ = c == ukjent_tegn ? '?' : c;
+    *p++ = som_skrevet(c);
   }
   if (sitert) *p++ = '"';
   return p;
