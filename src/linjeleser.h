@@ -4,9 +4,12 @@
 #define SNITTPLASSERING_LINJELESER_H
 
 #include <cstddef>
+#include <cstdint>
 #include <streambuf>
 #include <string>
 #include <string_view>
+
+#include "ugyldige.h"
 
 class linjeleser {
  public:
@@ -15,7 +18,12 @@ class linjeleser {
 
   // The buffer is written before it is read.
   // cppcheck-suppress uninitMemberVar
-  explicit linjeleser(std::streambuf& kilde) : kilde_(kilde) {}
+  // ugyldige: where kilde's text held invalid input, if it tells.
+  explicit linjeleser(std::streambuf& kilde,
+                      ugyldige_steder* ugyldige = nullptr)
+      : kilde_(kilde), ugyldige_(ugyldige) {
+    if (ugyldige_ != nullptr) ugyldige_->lest = true;
+  }
   linjeleser(const linjeleser&) = delete;
   linjeleser& operator=(const linjeleser&) = delete;
 
@@ -26,11 +34,16 @@ class linjeleser {
 
   // The line last returned, counted from 1.
   long nummer() const { return nummer_; }
+  // Whether it held input invalid in its encoding, line end included.
+  bool ugyldig() const { return ugyldig_; }
 
  private:
   bool fyll();
   void legg_til(const char* start, const char* stopp);
+  bool ugyldig_til(const char* p);
   std::streambuf& kilde_;
+  ugyldige_steder* ugyldige_;
+  std::uint64_t hentet_ = 0;  // the text taken before buf_
   const char* p_ = buf_;
   const char* slutt_ = buf_;
   std::string lang_;        // a line that spans reads
@@ -38,6 +51,7 @@ class linjeleser {
   bool cr_ = false;         // an LF next ends the same line
   bool ferdig_ = false;
   long nummer_ = 0;
+  bool ugyldig_ = false;
   char buf_[1 << 16];
 };
 

@@ -25,6 +25,7 @@ enum class linjeart {
   for_mange_tall,  // a whole number just before the last four
   uavsluttet,      // a quote that is not closed
   for_lang,        // too long to be held: see linjeleser
+  ugyldig_tekst,   // input invalid in its encoding: see dekoder
 };
 
 struct listerad {

@@ -7,15 +7,17 @@
 #include "feltleser.h"
 
 bool postleser::neste_linje(std::string_view& tekst, long& nummer,
-                            bool& for_lang) {
+                            bool& for_lang, bool& ugyldig) {
   if (igjen_.empty()) {
     if (!linjer_.neste(tekst, for_lang)) return false;
     nummer = linjer_.nummer();
+    ugyldig = linjer_.ugyldig();
     return true;
   }
   aktuell_ = std::move(igjen_.front().tekst);
   nummer = igjen_.front().nummer;
   for_lang = igjen_.front().for_lang;
+  ugyldig = igjen_.front().ugyldig;
   igjen_.pop_front();
   tekst = aktuell_;
   return true;
@@ -25,8 +27,9 @@ bool postleser::neste(post& p) {
   std::string_view tekst;
   long nummer = 0;
   bool for_lang = false;
-  if (!neste_linje(tekst, nummer, for_lang)) return false;
-  p = post{tekst, nummer, for_lang, false};
+  bool ugyldig = false;
+  if (!neste_linje(tekst, nummer, for_lang, ugyldig)) return false;
+  p = post{tekst, nummer, for_lang, false, ugyldig};
   if (!over_linjer_ || for_lang ||
       std::memchr(tekst.data(), '"', tekst.size()) == nullptr) {
     return true;
@@ -52,11 +55,12 @@ bool postleser::les_post(std::string_view forste, post& p) {
     std::string_view tekst;
     long n = 0;
     bool lang = false;
-    if (!neste_linje(tekst, n, lang)) {
+    bool ugyldig = false;
+    if (!neste_linje(tekst, n, lang, ugyldig)) {
       slutt_uten_lukking_ = true;
       break;
     }
-    lest.push_back(linje{std::string(tekst), n, lang});
+    lest.push_back(linje{std::string(tekst), n, lang, ugyldig});
     if (lang || post_.size() + 1 + tekst.size() > linjeleser::maks_lengde) {
       break;
     }
@@ -71,6 +75,7 @@ bool postleser::les_post(std::string_view forste, post& p) {
   }
   if (holder) {
     p.tekst = post_;
+    for (const linje& l : lest) p.ugyldig = p.ugyldig || l.ugyldig;
     return true;
   }
   p.tekst = std::string_view(post_).substr(0, forste_lengde);

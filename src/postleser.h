@@ -16,14 +16,17 @@ struct post {
   long nummer = 0;          // the line it starts on, counted from 1
   bool for_lang = false;    // a line past linjeleser::maks_lengde
   bool uavsluttet = false;  // a line whose quote makes no record
+  bool ugyldig = false;     // input invalid in its encoding, in any line
 };
 
 class postleser {
  public:
   // over_linjer: records may span lines (a file or a pipe, not a
   // terminal, where each line must give its answer as it comes).
-  postleser(std::streambuf& kilde, bool over_linjer)
-      : linjer_(kilde), over_linjer_(over_linjer) {}
+  // ugyldige: where kilde's text held invalid input, if it tells.
+  postleser(std::streambuf& kilde, bool over_linjer,
+            ugyldige_steder* ugyldige = nullptr)
+      : linjer_(kilde, ugyldige), over_linjer_(over_linjer) {}
 
   // The next record, valid until the next call; false at the end. A line
   // whose quote stays open to its end starts a record of the lines up to
@@ -39,8 +42,10 @@ class postleser {
     std::string tekst;
     long nummer;
     bool for_lang;
+    bool ugyldig;
   };
-  bool neste_linje(std::string_view& tekst, long& nummer, bool& for_lang);
+  bool neste_linje(std::string_view& tekst, long& nummer, bool& for_lang,
+                   bool& ugyldig);
   bool les_post(std::string_view forste, post& p);
 
   linjeleser linjer_;

@@ -134,6 +134,7 @@ std::string_view linjeaarsak(linjeart art) {
 struct utdata {
   const std::string& navn;
   radlager* lager;
+  const innbuffer& inn;
   std::string tekst;
 
   void rad(const listerad& r) {
@@ -149,9 +150,14 @@ struct utdata {
   }
 
   void avvist(long nummer, linjeart art, std::string_view linje) const {
-    std::cerr << "snittliste: " << navn << ':' << nummer << ": "
-              << linjeaarsak(art) << ": \"" << linje_vist(linje) << '"'
-              << std::endl;
+    std::cerr << "snittliste: " << navn << ':' << nummer << ": ";
+    // Named by the encoding read, which a mark or the bytes may choose.
+    if (art == linjeart::ugyldig_tekst) {
+      std::cerr << "ugyldig " << kodingnavn(inn.lest()) << "-tekst";
+    } else {
+      std::cerr << linjeaarsak(art);
+    }
+    std::cerr << ": \"" << linje_vist(linje) << '"' << std::endl;
   }
 };
 
@@ -167,12 +173,13 @@ struct utsatt {
 
 // Reads one list and writes or keeps its rows; false if a line was
 // rejected. over_linjer: a quoted field may hold line breaks.
-bool les_liste(std::streambuf& inn, const std::string& navn, radlager* lager,
+bool les_liste(innbuffer& inn, const std::string& navn, radlager* lager,
                const std::array<std::size_t, 4>& felt, bool over_linjer) {
-  const auto leser = std::make_unique<postleser>(inn, over_linjer);
+  const auto leser =
+      std::make_unique<postleser>(inn, over_linjer, &inn.ugyldige());
   listelinje tolker(felt);
   listerad rad;
-  utdata ut{navn, lager, {}};
+  utdata ut{navn, lager, inn, {}};
   utsatt forste;
   bool alle = true;
   const auto gi = [&](linjeart art, const listerad& r, long nummer,
@@ -187,6 +194,7 @@ bool les_liste(std::streambuf& inn, const std::string& navn, radlager* lager,
   post p;
   while (leser->neste(p)) {
     const linjeart art = p.for_lang     ? tolker.avvis(linjeart::for_lang)
+                         : p.ugyldig    ? tolker.avvis(linjeart::ugyldig_tekst)
                          : p.uavsluttet ? tolker.avvis(linjeart::uavsluttet)
                                         : tolker.tolk(p.tekst, rad);
     if (art == linjeart::hoppes_over) continue;

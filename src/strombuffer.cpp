@@ -112,6 +112,12 @@ long innbuffer::fyll() {
       m = static_cast<std::size_t>(static_cast<const char*>(ctrl_z) - tekst_);
       ferdig_ = true;
     }
+    if (ugyldige_.lest) {
+      for (const std::size_t i : dekoder_.ugyldige()) {
+        ugyldige_.steder.push_back(levert_ + i);
+      }
+    }
+    levert_ += m;
     if (m > 0 || ferdig_) {
       setg(tekst_, tekst_, tekst_ + m);
       return static_cast<long>(m);

@@ -4,10 +4,12 @@
 #ifndef SNITTPLASSERING_STROMBUFFER_H
 #define SNITTPLASSERING_STROMBUFFER_H
 
+#include <cstdint>
 #include <streambuf>
 
 #include "dekoder.h"
 #include "system.h"
+#include "ugyldige.h"
 #include "utkoding.h"
 
 class utbuffer : public std::streambuf {
@@ -60,6 +62,11 @@ class innbuffer : public std::streambuf {
   // Why input ended by an error rather than by its end; nullptr if not.
   const systemfeil* lesefeil() const { return feilet_ ? &feil_ : nullptr; }
 
+  // Where the text handed out held invalid input, for a reader to take.
+  ugyldige_steder& ugyldige() { return ugyldige_; }
+  // The encoding read, as far as the input has shown it.
+  koding lest() const { return dekoder_.lest(); }
+
  protected:
   int_type underflow() override;
 
@@ -74,6 +81,8 @@ class innbuffer : public std::streambuf {
   bool ferdig_ = false;
   bool feilet_ = false;
   systemfeil feil_;
+  ugyldige_steder ugyldige_;
+  std::uint64_t levert_ = 0;  // the text handed out before tekst_
   char16_t u16_[storrelse / 2];  // read from a console
   char lest_[storrelse];         // bytes for the decoder
   char tekst_[dekoder::rom_for(storrelse)];

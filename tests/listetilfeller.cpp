@@ -218,11 +218,23 @@ void legg_til_valg(std::vector<tilfelle>& alle, const std::string& hjelp) {
     const char* navn;
     const char* tegnsett;
     std::string fil;
-    std::string ut;  // the row
+    std::string ut;  // the rows
+    std::string feil = "";
+    int status = 0;
   } tegnsett[] = {
-      // A Windows-1252 letter is not UTF-8, and is not guessed to be.
-      {"tegnsett_utf_8", "utf-8", "K\xE5re;1;2;3;4\n",
-       "K?re;1;2;3;4;2;Flott innsats\n"},
+      // A Windows-1252 letter is not UTF-8, and is not guessed to be: its
+      // line is rejected, named by the encoding read, and the next read.
+      {"tegnsett_utf_8", "utf-8", "K\xE5re;1;2;3;4\nOla;1;2;3;4\n",
+       "Ola;1;2;3;4;2;Flott innsats\n",
+       "snittliste: @0:1: ugyldig utf-8-tekst: \"K?re;1;2;3;4\"\n", 1},
+      {"tegnsett_cp1252_ugyldig", "cp1252", "Per\x81;1;2;3;4\nOla;1;2;3;4\n",
+       "Ola;1;2;3;4;2;Flott innsats\n",
+       "snittliste: @0:1: ugyldig windows-1252-tekst: \"Per?;1;2;3;4\"\n",
+       1},
+      // The mark's encoding is held to where it overrides the name.
+      {"tegnsett_merke_ugyldig", "windows-1252",
+       "\xEF\xBB\xBFK\xE5re;1;2;3;4\n" + kaare_utf8, kaare_ut,
+       "snittliste: @0:1: ugyldig utf-8-tekst: \"K?re;1;2;3;4\"\n", 1},
       {"tegnsett_utf8", "UTF8", kaare_utf8, kaare_ut},
       // UTF-16 without a mark, though no NUL shows it.
       {"tegnsett_utf_16", "utf-16", le.substr(2), lukasz_ut},
@@ -242,9 +254,13 @@ void legg_til_valg(std::vector<tilfelle>& alle, const std::string& hjelp) {
       {"tegnsett_merke_utf16le", "latin1", le, lukasz_ut},
   };
   for (const auto& t : tegnsett) {
-    tilfelle ny{
-        t.navn, {t.fil},     {std::string("--tegnsett=") + t.tegnsett, "@0"},
-        "",     hode + t.ut, ""};
+    tilfelle ny{t.navn,
+                {t.fil},
+                {std::string("--tegnsett=") + t.tegnsett, "@0"},
+                "",
+                hode + t.ut,
+                t.feil,
+                t.status};
     ny.raa = true;
     alle.push_back(ny);
   }
@@ -581,6 +597,47 @@ std::vector<tilfelle> felles_tilfeller(bool windows) {
        {"@0", "@1"},
        "",
        unicode_ut + unicode_ut.substr(hode.size()),
+       ""},
+      // UTF-16 that is not valid costs the lines that hold it, named by
+      // its byte order: an unpaired surrogate, a byte added (the line end
+      // read one byte off, where the byte order is found again), an odd
+      // last byte.
+      {"utf16_uparet_surrogat",
+       {},
+       {},
+       utf16("Ola;1;2;3;4\r\nX;1;2;3;4\r\nKari;5;6;7;8\r\n", true)
+           .replace(28, 2, "\x3D\xD8"),
+       hode + "Ola;1;2;3;4;2;Flott innsats\nKari;5;6;7;8;6;Flott innsats\n",
+       avvist(2, "ugyldig utf-16le-tekst", "?;1;2;3;4"),
+       1},
+      {"utf16be_uparet_surrogat",
+       {},
+       {},
+       utf16("Ola;1;2;3;4\nX;1;2;3;4\n", false).replace(26, 2, "\xDC\x01"),
+       hode + "Ola;1;2;3;4;2;Flott innsats\n",
+       avvist(2, "ugyldig utf-16be-tekst", "?;1;2;3;4"),
+       1},
+      {"utf16_byte_for_mye",
+       {},
+       {},
+       utf16("Ola;1;2;3;4\r\nKari;5;6;7;8\r\nPer;9;9;9;9\r\n", true)
+           .insert(38, "X"),
+       hode + "Ola;1;2;3;4;2;Flott innsats\nPer;9;9;9;9;9;Flott innsats\n",
+       avvist(2, "ugyldig utf-16le-tekst", "Kari;???????"),
+       1},
+      {"utf16_odde_siste_byte",
+       {},
+       {},
+       utf16("Ola;1;2;3;4\r\n", true) + "Z",
+       hode + "Ola;1;2;3;4;2;Flott innsats\n",
+       avvist(2, "ugyldig utf-16le-tekst", "?"),
+       1},
+      // One NUL among the first bytes of an 8-bit file is no UTF-16.
+      {"en_nul_er_ikke_utf16",
+       {},
+       {},
+       std::string("1\0;2;3;4;5\nOla;1;2;3;4\n", 23),
+       hode + "1?;2;3;4;5;3;Flott innsats\nOla;1;2;3;4;2;Flott innsats\n",
        ""},
       // Ctrl+Z ends a file, not the next one.
       {"ctrl_z",
