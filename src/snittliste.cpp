@@ -53,7 +53,7 @@ void skriv_hjelp() {
          "                        fire siste)\n"
          "  -s, --sorter          sorter tabellen etter snitt, beste f\xF8rst\n"
          "      --tegnsett=NAVN   tegnsettet listen er lagret i, som utf-8,\n"
-         "                        utf-16, windows-1252 eller latin1\n"
+         "                        utf-16, windows-1252, latin1 eller mac\n"
 #ifdef _WIN32
          "  -h, --help, /?        vis denne hjelpen og avslutt\n"
 #else
@@ -99,7 +99,8 @@ void meld_bruksfeil(const valg& v) {
     case valgfeil::ukjent_tegnsett:
       std::cerr << "ukjent tegnsett: " << hva
                 << "\nKjente tegnsett: utf-8, utf-16, utf-16le, utf-16be, "
-                   "windows-1252 (cp1252), latin1 (iso-8859-1).";
+                   "windows-1252 (cp1252), latin1 (iso-8859-1), mac "
+                   "(macroman, macintosh).";
       break;
     case valgfeil::ingen:
       break;

@@ -58,6 +58,9 @@ std::optional<koding> tegnsett_for(const char* navn) {
       {"cp1252", koding::cp1252},
       {"latin1", koding::latin1},
       {"iso-8859-1", koding::latin1},
+      {"mac", koding::mac},
+      {"macroman", koding::mac},
+      {"macintosh", koding::mac},
   };
   const kjent_tegnsett* const t = std::find_if(
       std::begin(kjente), std::end(kjente),

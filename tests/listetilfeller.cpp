@@ -40,7 +40,7 @@ const std::string hjelp_felles =
     "                        fire siste)\n"
     "  -s, --sorter          sorter tabellen etter snitt, beste f\xC3\xB8rst\n"
     "      --tegnsett=NAVN   tegnsettet listen er lagret i, som utf-8,\n"
-    "                        utf-16, windows-1252 eller latin1\n";
+    "                        utf-16, windows-1252, latin1 eller mac\n";
 const std::string hjelp_slutt =
     "      --version         vis versjonen og avslutt\n"
     "      --                alt etter dette er filer\n"
@@ -91,7 +91,7 @@ tilfelle bruksfeil(const char* navn, std::vector<std::string> argumenter,
 
 const std::string kjente_tegnsett =
     "Kjente tegnsett: utf-8, utf-16, utf-16le, utf-16be, windows-1252 "
-    "(cp1252), latin1 (iso-8859-1).";
+    "(cp1252), latin1 (iso-8859-1), mac (macroman, macintosh).";
 
 // The ways options are written, and the usage errors they can make.
 void legg_til_valg(std::vector<tilfelle>& alle, const std::string& hjelp) {
@@ -235,6 +235,22 @@ void legg_til_valg(std::vector<tilfelle>& alle, const std::string& hjelp) {
       {"tegnsett_merke_ugyldig", "windows-1252",
        "\xEF\xBB\xBFK\xE5re;1;2;3;4\n" + kaare_utf8, kaare_ut,
        "snittliste: @0:1: ugyldig utf-8-tekst: \"K?re;1;2;3;4\"\n", 1},
+      // Excel for Mac's CSV, written here byte for byte: Mac Roman, CR
+      // line ends; every letter Norwegian uses, and the euro sign.
+      {"tegnsett_mac", "mac",
+       "Nr;Navn;P1;P2;P3;P4\r1023;K\x8Cre Olsen;3;5;7;9\r"
+       "1024;\x81se \xAF"
+       "deg\x8Crd;12;30;7;0\r"
+       "1025;Ren\x8E M\x9Fller \xBE\xBF\xAE \xDB;1;2;3;4\r",
+       "1023 K\xC3\xA5re Olsen;3;5;7;9;6;Flott innsats\n"
+       "1024 \xC3\x85se \xC3\x98"
+       "deg\xC3\xA5rd;12;30;7;0;12;P\xC3\xA5 det jevne\n"
+       "1025 Ren\xC3\xA9 M\xC3\xBCller \xC3\xA6\xC3\xB8\xC3\x86 "
+       "\xE2\x82\xAC;1;2;3;4;2;Flott innsats\n"},
+      {"tegnsett_macroman", "MacRoman", "\x81se;1;2;3;4\n",
+       "\xC3\x85se;1;2;3;4;2;Flott innsats\n"},
+      {"tegnsett_macintosh", "macintosh", "\x81se;1;2;3;4\n",
+       "\xC3\x85se;1;2;3;4;2;Flott innsats\n"},
       {"tegnsett_utf8", "UTF8", kaare_utf8, kaare_ut},
       // UTF-16 without a mark, though no NUL shows it.
       {"tegnsett_utf_16", "utf-16", le.substr(2), lukasz_ut},

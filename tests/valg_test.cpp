@@ -33,6 +33,8 @@ std::string tegnsett_navn(koding k) {
       return "cp1252";
     case koding::latin1:
       return "latin1";
+    case koding::mac:
+      return "mac";
     default:
       return "?";
   }
@@ -178,7 +180,10 @@ INSTANTIATE_TEST_SUITE_P(
         k{{"--tegnsett=Windows-1252"}, linux, gnu, "tegnsett=cp1252 : -"},
         k{{"--tegnsett=CP1252"}, linux, gnu, "tegnsett=cp1252 : -"},
         k{{"--tegnsett=LATIN1"}, linux, gnu, "tegnsett=latin1 : -"},
-        k{{"--tegnsett=iso-8859-1"}, linux, gnu, "tegnsett=latin1 : -"}),
+        k{{"--tegnsett=iso-8859-1"}, linux, gnu, "tegnsett=latin1 : -"},
+        k{{"--tegnsett=mac"}, linux, gnu, "tegnsett=mac : -"},
+        k{{"--tegnsett=MacRoman"}, linux, gnu, "tegnsett=mac : -"},
+        k{{"--tegnsett=Macintosh"}, linux, gnu, "tegnsett=mac : -"}),
     [](const auto& i) { return "tilfelle" + std::to_string(i.index); });
 
 // Usage errors: the first is named, whatever follows, and the rest of the
