@@ -655,6 +655,44 @@ std::vector<tilfelle> felles_tilfeller(bool windows) {
        std::string("1\0;2;3;4;5\nOla;1;2;3;4\n", 23),
        hode + "1?;2;3;4;5;3;Flott innsats\nOla;1;2;3;4;2;Flott innsats\n",
        ""},
+      // A list whose encoding changes partway reads right in both
+      // orders: rows appended in Windows-1252 to a UTF-8 list, in UTF-8
+      // (as echo >> does) to Norwegian Excel's, and two files joined with
+      // cat, the first with its mark, which is dropped in the middle.
+      {"utf8_med_cp1252_lagt_til",
+       {},
+       {},
+       "Nr;Navn;P1;P2;P3;P4\n1023;K\xC3\xA5re Olsen;3;5;7;9\n"
+       "1040;Bj\xF8rn S\xE6ther;40;35;31;60\n",
+       hode + "1023 K\xC3\xA5re Olsen;3;5;7;9;6;Flott innsats\n"
+              "1040 Bj\xC3\xB8rn S\xC3\xA6ther;40;35;31;60;41;"
+              "Her m\xC3\xA5 det forbedres\n",
+       ""},
+      {"cp1252_med_utf8_lagt_til",
+       {},
+       {},
+       "Nr;Navn;P1;P2;P3;P4\r\n1023;K\xE5re Olsen;3;5;7;9\r\n"
+       "1041;Kj\xC3\xA6rsti L\xC3\xB8v\xC3\xA5s;1;2;3;4\n",
+       hode + "1023 K\xC3\xA5re Olsen;3;5;7;9;6;Flott innsats\n"
+              "1041 Kj\xC3\xA6rsti L\xC3\xB8v\xC3\xA5s;1;2;3;4;2;"
+              "Flott innsats\n",
+       ""},
+      {"utf8_med_merke_og_cp1252_skjoet",
+       {},
+       {},
+       "\xEF\xBB\xBFNavn;P1;P2;P3;P4\n\xC3\x85se;12;30;7;0\n"
+       "Bj\xF8rn;40;35;31;60\n",
+       hode + "\xC3\x85se;12;30;7;0;12;P\xC3\xA5 det jevne\n"
+              "Bj\xC3\xB8rn;40;35;31;60;41;Her m\xC3\xA5 det forbedres\n",
+       ""},
+      {"cp1252_og_utf8_med_merke_skjoet",
+       {},
+       {},
+       "Navn;P1;P2;P3;P4\r\nBj\xF8rn;40;35;31;60\r\n"
+       "\xEF\xBB\xBF\xC3\x85se;12;30;7;0\n",
+       hode + "Bj\xC3\xB8rn;40;35;31;60;41;Her m\xC3\xA5 det forbedres\n"
+              "\xC3\x85se;12;30;7;0;12;P\xC3\xA5 det jevne\n",
+       ""},
       // Ctrl+Z ends a file, not the next one.
       {"ctrl_z",
        {"Ola;1;2;3;4\nKari;5;6;7;8\x1APer;x\n", "Siri;9;9;9;9\n"},
