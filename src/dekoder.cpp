@@ -1,5 +1,5 @@
-// The decoder: each input encoding read into Windows-1252, a piece at a
-// time, and the recognition of an encoding from the bytes.
+// The decoder: each input encoding read into the program's own text, a
+// piece at a time, and the recognition of an encoding from the bytes.
 #include "dekoder.h"
 
 #include <algorithm>
@@ -10,6 +10,7 @@
 #include "ascii.h"
 #include "cp1252.h"
 #include "macroman.h"
+#include "utf8.h"
 
 namespace {
 
@@ -189,8 +190,15 @@ bool er_utf16_etter_nuller(const byte* p, std::size_t n, koding& fra) {
 
 bool er_utf16(koding k) { return k == koding::utf16le || k == koding::utf16be; }
 
-void skriv(char32_t u, rom& ut) {
-  legg_til(ut, u < 0x80 ? static_cast<char>(u) : cp1252_for(u));
+void skriv(char32_t u, tekstform til, rom& ut) {
+  if (u < 0x80) {
+    legg_til(ut, static_cast<char>(u));
+  } else if (til == tekstform::cp1252) {
+    legg_til(ut, cp1252_for(u));
+  } else {
+    char b[4];
+    legg_til(ut, b, utf8_for(u, b));
+  }
 }
 
 // One character at p, in koding; where UTF-8 is read by the sequence, a
@@ -207,8 +215,9 @@ tegn_t neste(koding k, koding en_byte, bool per_sekvens, const byte* p,
 
 }  // namespace
 
-dekoder::dekoder(koding fra, gjenkjenning g)
+dekoder::dekoder(koding fra, gjenkjenning g, tekstform til)
     : koding_(fra),
+      til_(til),
       en_byte_(fra == koding::utf8 ? koding::cp1252 : fra),
       gjenkjenning_(g),
       ved_start_(g != gjenkjenning::ingen) {}
@@ -256,17 +265,18 @@ const byte* dekoder::dekod_fra(const byte* p, const byte* stopp,
     if (t.ugyldig) {
       ugyldige_.push_back(static_cast<std::size_t>(ut.neste - start));
     }
-    if (t.u != intet && t.u != 0xFEFF) skriv(t.u, ut);
+    if (t.u != intet && t.u != 0xFEFF) skriv(t.u, til_, ut);
     p += lengde;
   }
   return p;
 }
 
 std::size_t dekoder::dekod(const char* inn, std::size_t n, bool siste, rom ut) {
-  assert(ledig(ut) >= n + maks_holdt);
-  // Each byte in gives at most one out: text past that is a fault here,
+  const std::size_t faktor = bytes_per_byte(til_);
+  assert(ledig(ut) >= (n + maks_holdt) * faktor);
+  // Each byte in gives at most faktor out: text past that is a fault here,
   // whatever room the caller gave.
-  ut.slutt = ut.neste + antall_holdt_ + n;
+  ut.slutt = ut.neste + (antall_holdt_ + n) * faktor;
   char* const start = ut.neste;
   ugyldige_.clear();
   const auto* p = reinterpret_cast<const byte*>(inn);

@@ -1,5 +1,5 @@
-// Text from outside into the program's Windows-1252, one piece after
-// another, as it is read.
+// Text from outside into the program's own text, Windows-1252 or UTF-8,
+// one piece after another, as it is read.
 #ifndef SNITTPLASSERING_DEKODER_H
 #define SNITTPLASSERING_DEKODER_H
 
@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "rom.h"
+#include "tekstform.h"
 
 // How text outside the program is encoded.
 enum class koding {
@@ -37,10 +38,11 @@ enum class gjenkjenning {
   bom_utf16_utf8,
 };
 
-// A character the input encoding has and Windows-1252 lacks becomes
-// ukjent_tegn (cp1252.h), and so does each byte, or UTF-16 unit, that
-// starts no valid sequence. U+FEFF (a byte-order mark, or a zero-width
-// no-break space) is dropped wherever it stands.
+// Into Windows-1252, a character the input encoding has and Windows-1252
+// lacks becomes ukjent_tegn (cp1252.h), and so does each byte, or UTF-16
+// unit, that starts no valid sequence; into UTF-8, every character is
+// kept, and such a byte or unit is U+FFFD. U+FEFF (a byte-order mark, or
+// a zero-width no-break space) is dropped wherever it stands.
 class dekoder {
  public:
   // The most bytes held back between two pieces.
@@ -48,16 +50,19 @@ class dekoder {
   // The most bytes that decide whether input without a mark is UTF-16.
   static constexpr std::size_t maks_bevis = 64;
 
-  // The bytes a buffer needs for what a piece of n bytes decodes to: a
-  // character a byte at most, those held back from the piece before, and
-  // the slack.
-  static constexpr std::size_t rom_for(std::size_t n) {
-    return ::rom_for(n + maks_holdt);
+  // The bytes a buffer needs for what a piece of n bytes decodes to into
+  // text of form til: those held back from the piece before and its own,
+  // each at most bytes_per_byte(til), and the slack.
+  static constexpr std::size_t rom_for(
+      std::size_t n, tekstform til = tekstform::cp1252) {
+    return ::rom_for((n + maks_holdt) * bytes_per_byte(til));
   }
 
-  dekoder(koding fra, gjenkjenning g);
+  // til: the text it gives.
+  dekoder(koding fra, gjenkjenning g, tekstform til = tekstform::cp1252);
 
-  // Decodes the n bytes at inn into ut, a room as rom_for(n) sized it, and
+  // Decodes the n bytes at inn into ut, a room as rom_for(n, til) sized it,
+  // and
   // returns the bytes written. A sequence that the piece ends in the
   // middle of is held back and finished by the next piece; after the piece
   // marked siste, nothing is held back.
@@ -81,6 +86,7 @@ class dekoder {
   void hold(const unsigned char* p, std::size_t n);
 
   koding koding_;
+  tekstform til_;
   koding en_byte_;  // the single-byte set read where UTF-8 is not valid
   gjenkjenning gjenkjenning_;
   bool ved_start_;

@@ -19,9 +19,10 @@ struct dekoding {
   koding fra;
   gjenkjenning g;
   std::string inn;
-  std::string ut;  // Windows-1252
+  std::string ut;  // in the form til
   // Where ut holds a character made of invalid input.
   std::vector<std::size_t> ugyldige = {};
+  tekstform til = tekstform::cp1252;
 };
 
 void PrintTo(const dekoding& d, std::ostream* os) { *os << d.navn; }
@@ -34,10 +35,11 @@ void PrintTo(const dekoding& d, std::ostream* os) { *os << d.navn; }
 // The offsets of invalid input are added to ugyldige, past the text before.
 std::string dekod_bit(dekoder& d, const std::string& bit, bool siste,
                       std::vector<std::size_t>* ugyldige = nullptr,
-                      std::size_t foer = 0) {
+                      std::size_t foer = 0,
+                      tekstform til = tekstform::cp1252) {
   const std::unique_ptr<char[]> inn(new char[bit.size()]);
   bit.copy(inn.get(), bit.size());
-  const std::size_t plass = dekoder::rom_for(bit.size());
+  const std::size_t plass = dekoder::rom_for(bit.size(), til);
   const std::unique_ptr<char[]> ut(new char[plass]);
   std::fill_n(ut.get(), plass, '#');
   const std::size_t n =
@@ -51,11 +53,11 @@ std::string dekod_bit(dekoder& d, const std::string& bit, bool siste,
 // Decoded in two pieces, the second the last.
 std::string i_to_lesninger(const dekoding& t, std::size_t delt,
                            std::vector<std::size_t>& ugyldige) {
-  dekoder d(t.fra, t.g);
+  dekoder d(t.fra, t.g, t.til);
   const std::string foer =
-      dekod_bit(d, t.inn.substr(0, delt), false, &ugyldige);
-  return foer +
-         dekod_bit(d, t.inn.substr(delt), true, &ugyldige, foer.size());
+      dekod_bit(d, t.inn.substr(0, delt), false, &ugyldige, 0, t.til);
+  return foer + dekod_bit(d, t.inn.substr(delt), true, &ugyldige,
+                          foer.size(), t.til);
 }
 
 class dekodet : public testing::TestWithParam<dekoding> {};
@@ -63,9 +65,9 @@ class dekodet : public testing::TestWithParam<dekoding> {};
 TEST_P(dekodet, hel_og_delt_paa_hvert_sted) {
   const dekoding& t = GetParam();
   ASSERT_LE(t.inn.size(), 64U);
-  dekoder d(t.fra, t.g);
+  dekoder d(t.fra, t.g, t.til);
   std::vector<std::size_t> ugyldige;
-  EXPECT_EQ(dekod_bit(d, t.inn, true, &ugyldige), t.ut);
+  EXPECT_EQ(dekod_bit(d, t.inn, true, &ugyldige, 0, t.til), t.ut);
   EXPECT_EQ(ugyldige, t.ugyldige);
   for (std::size_t delt = 0; delt <= t.inn.size(); ++delt) {
     ugyldige.clear();
@@ -314,6 +316,48 @@ INSTANTIATE_TEST_SUITE_P(
         dekoding{"utf16le_uten_bom_ikke_utf8", utf8, fil_en_byte,
                  s("K\0a\0r\0i\0 \0N\0o\0r\0\xC3\xB8;\0\xE5\0", 22),
                  "Kari Nor\x81;\xE5"}),
+    [](const auto& i) { return i.param.navn; });
+
+constexpr tekstform utf8_ut = tekstform::utf8;
+
+// Into UTF-8, the text a member list is held in: every character kept,
+// whatever the encoding read, and U+FFFD for invalid input.
+INSTANTIATE_TEST_SUITE_P(
+    til_utf8, dekodet,
+    testing::Values(
+        dekoding{"utf8_beholdes", utf8, bom,
+                 "\xC5\x81ukasz \xC4\x8C\xC3\xA1hppes \xF0\x9F\x8E\xA3",
+                 "\xC5\x81ukasz \xC4\x8C\xC3\xA1hppes \xF0\x9F\x8E\xA3",
+                 {},
+                 utf8_ut},
+        dekoding{"utf8_ugyldig", utf8, bom, "K\xE5re",
+                 "K\xEF\xBF\xBDre", {1}, utf8_ut},
+        dekoding{"cp1252", cp1252, bom, "K\xE5re \x80\x81",
+                 "K\xC3\xA5re \xE2\x82\xAC\xEF\xBF\xBD", {9}, utf8_ut},
+        dekoding{"mac", koding::mac, bom, "\x81se \xDB",
+                 "\xC3\x85se \xE2\x82\xAC", {}, utf8_ut},
+        dekoding{"utf16_utenfor_bmp", cp1252, fil,
+                 s("\xFF\xFE\x3C\xD8\xA3\xDF"
+                   "1\0\x41\x01",
+                   10),
+                 "\xF0\x9F\x8E\xA3"
+                 "1\xC5\x81",
+                 {},
+                 utf8_ut},
+        dekoding{"utf16_uparet", cp1252, fil,
+                 s("\xFE\xFF\xD8\x3D\0"
+                   "1",
+                   6),
+                 "\xEF\xBF\xBD"
+                 "1",
+                 {0},
+                 utf8_ut},
+        dekoding{"per_sekvens", utf8, fil_en_byte,
+                 "\xEF\xBB\xBF"
+                 "Bj\xF8rn \xC5\x81ukasz\xEF\xBB\xBF \x9F",
+                 "Bj\xC3\xB8rn \xC5\x81ukasz \xC5\xB8",
+                 {},
+                 utf8_ut}),
     [](const auto& i) { return i.param.navn; });
 
 // UTF-16 without a mark is judged on the bytes at hand when the first
