@@ -13,7 +13,6 @@
 #include <utility>
 #include <vector>
 
-#include "cp1252.h"
 #include "dekoder.h"
 #include "listelinje.h"
 #include "postleser.h"
@@ -39,50 +38,50 @@ bool vises_uendret(const std::string& navn) {
   if (er_blank(navn.front()) || er_blank(navn.back())) return false;
   const auto skrives_om = [](char c) {
     const unsigned char b = static_cast<unsigned char>(c);
-    return b < 0x20 || b == 0x7F || c == ukjent_tegn;
+    return b < 0x20 || b == 0x7F;
   };
+  // Nor a C1 control or invalid input's U+FFFD, each written as '?'.
+  for (std::size_t i = navn.find('\xC2'); i != std::string::npos;
+       i = navn.find('\xC2', i + 1)) {
+    if (static_cast<unsigned char>(navn[i + 1]) < 0xA0) return false;
+  }
   return navn.front() != '#' &&
+         navn.find("\xEF\xBF\xBD") == std::string::npos &&
          std::none_of(navn.begin(), navn.end(), skrives_om);
 }
 
-// The n bytes at data decoded from fra into a heap buffer of exactly the
-// room the decoder asks, so that AddressSanitizer sees a byte written past
-// it; data holds exactly those bytes, for a byte read past them.
+// The n bytes at data decoded from fra into UTF-8, the list's text, in a
+// heap buffer of exactly the room the decoder asks, so that
+// AddressSanitizer sees a byte written past it; data holds exactly those
+// bytes, for a byte read past them.
 std::string dekodet(const char* data, std::size_t n, koding fra,
                     gjenkjenning g) {
-  const std::size_t plass = dekoder::rom_for(n);
+  const std::size_t plass = dekoder::rom_for(n, tekstform::utf8);
   const std::unique_ptr<char[]> ut(new char[plass]);
-  const std::size_t m =
-      dekoder(fra, g).dekod(data, n, true, rom_i(ut.get(), plass));
-  krev(m <= n);
+  const std::size_t m = dekoder(fra, g, tekstform::utf8)
+                            .dekod(data, n, true, rom_i(ut.get(), plass));
+  krev(m <= 3 * n);
   return {ut.get(), m};
 }
 
-// A row as the table is written in a UTF-8 locale, from a heap copy of its
-// bytes into a heap buffer of exactly the room the encoder asks.
+// A row as the table is written for a Windows file, from a heap copy of
+// its bytes into a heap buffer of exactly the room the encoder asks.
 std::string kodet(const std::string& rad) {
   const std::unique_ptr<char[]> tekst(new char[rad.size()]);
   rad.copy(tekst.get(), rad.size());
   const std::size_t plass = rom_for_kodet(rad.size());
   const std::unique_ptr<char[]> ut(new char[plass]);
-  static const tegntabell utf8 = tabell_utf8();
-  const std::size_t m =
-      kod(utf8, tekst.get(), rad.size(), rom_i(ut.get(), plass));
-  krev(m <= plass - rom::slakk);
+  const std::size_t m = kod_fra_utf8(koding::cp1252, tekst.get(), rad.size(),
+                                     rom_i(ut.get(), plass));
+  krev(m <= rad.size());
   return {ut.get(), m};
 }
 
-// The five bytes Windows-1252 leaves unassigned come back as ukjent_tegn.
-std::string tilbake_fra_utf8(const std::string& rad) {
-  const std::string bytes = kodet(rad);
+// The row as written in a UTF-8 locale, its bytes as they are, read back.
+std::string tilbake_fra_utf8(const std::string& bytes) {
   const std::unique_ptr<char[]> inn(new char[bytes.size()]);
   bytes.copy(inn.get(), bytes.size());
   return dekodet(inn.get(), bytes.size(), koding::utf8, gjenkjenning::ingen);
-}
-
-bool er_ukjent(char c) {
-  const unsigned char b = static_cast<unsigned char>(c);
-  return b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
 }
 
 // The row's first five fields: the name and the placements, as a list line.
@@ -147,9 +146,8 @@ void les(const std::string& tekst, bool over_linjer) {
     krev(std::none_of(ut.begin(), ut.end() - 1, [](char c) {
       return static_cast<unsigned char>(c) < 0x20 || c == '\x7F';
     }));
-    std::string ventet = ut;
-    std::replace_if(ventet.begin(), ventet.end(), er_ukjent, ukjent_tegn);
-    krev(tilbake_fra_utf8(ut) == ventet);
+    krev(tilbake_fra_utf8(ut) == ut);
+    (void)kodet(ut);
     etter_snitt[snitt] += ut;
     rader.emplace_back(snitt, ut);
     sjekk_tilbake(ut, rad);

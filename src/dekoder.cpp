@@ -197,7 +197,8 @@ void skriv(char32_t u, tekstform til, rom& ut) {
     legg_til(ut, cp1252_for(u));
   } else {
     char b[4];
-    legg_til(ut, b, utf8_for(u, b));
+    const std::size_t n = utf8_for(u, b);
+    legg_til(ut, b, n);
   }
 }
 

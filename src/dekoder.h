@@ -53,8 +53,8 @@ class dekoder {
   // The bytes a buffer needs for what a piece of n bytes decodes to into
   // text of form til: those held back from the piece before and its own,
   // each at most bytes_per_byte(til), and the slack.
-  static constexpr std::size_t rom_for(
-      std::size_t n, tekstform til = tekstform::cp1252) {
+  static constexpr std::size_t rom_for(std::size_t n,
+                                       tekstform til = tekstform::cp1252) {
     return ::rom_for((n + maks_holdt) * bytes_per_byte(til));
   }
 
@@ -76,6 +76,8 @@ class dekoder {
 
   // The encoding read: fra, or what a mark or the bytes said.
   koding lest() const { return koding_; }
+  // The text it gives.
+  tekstform gir() const { return til_; }
 
  private:
   int les_start(const unsigned char* p, std::size_t n, bool siste);

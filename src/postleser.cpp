@@ -75,7 +75,7 @@ bool postleser::les_post(std::string_view forste, post& p) {
   }
   if (holder) {
     p.tekst = post_;
-    for (const linje& l : lest) p.ugyldig = p.ugyldig || l.ugyldig;
+    for (const linje& del : lest) p.ugyldig = p.ugyldig || del.ugyldig;
     return true;
   }
   p.tekst = std::string_view(post_).substr(0, forste_lengde);

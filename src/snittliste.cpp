@@ -11,7 +11,6 @@
 #include <string_view>
 #include <vector>
 
-#include "cp1252.h"
 #include "feiltekst.h"
 #include "heltall.h"
 #include "listelinje.h"
@@ -24,16 +23,19 @@
 #include "system.h"
 #include "tabellrad.h"
 #include "tegnvalg.h"
+#include "utf8.h"
 #include "valg.h"
 
 namespace {
 
 constexpr std::size_t maks_vist_linje = 60;
 
-// A line as a message shows it.
+// A line as a message shows it. The text is UTF-8 here, from the decoder
+// to the table and every message, so that a name keeps each character its
+// file holds.
 std::string linje_vist(std::string_view linje) {
-  std::string ut(std::min(linje.size(), maks_vist_linje) + 3, '\0');
-  ut.resize(vis(linje.data(), linje.size(), maks_vist_linje, &ut[0]));
+  std::string ut(linje.size() + 3, '\0');
+  ut.resize(vis_utf8(linje.data(), linje.size(), maks_vist_linje, &ut[0]));
   return ut;
 }
 
@@ -44,14 +46,16 @@ void skriv_hjelp() {
          "Lager en tabell av en medlemsliste: for hver linje med et navn og\n"
          "fire plasseringer skrives navnet, plasseringene, snittet og\n"
          "vurderingen, med ; mellom feltene, slik regneark leser det.\n"
-         "Feltene i listen kan v\xE6re skilt med ;, tabulator, komma eller\n"
+         "Feltene i listen kan v\xC3\xA6re skilt med ;, tabulator, komma "
+         "eller\n"
          "mellomrom. Uten FIL, og der FIL er -, leses standard inn.\n"
          "\n"
          "Valg:\n"
          "  -f, --felt=LISTE      feltene med de fire plasseringene, som 3-6\n"
          "                        eller 3,4,6,8, talt fra 1 (uten valget: de\n"
          "                        fire siste)\n"
-         "  -s, --sorter          sorter tabellen etter snitt, beste f\xF8rst\n"
+         "  -s, --sorter          sorter tabellen etter snitt, beste "
+         "f\xC3\xB8rst\n"
          "      --tegnsett=NAVN   tegnsettet listen er lagret i, som utf-8,\n"
          "                        utf-16, windows-1252, latin1 eller mac\n"
 #ifdef _WIN32
@@ -87,7 +91,7 @@ void meld_bruksfeil(const valg& v) {
       std::cerr << "tvetydig valg: " << hva;
       break;
     case valgfeil::mangler_verdi:
-      std::cerr << "valget " << hva << " m\xE5 ha en verdi";
+      std::cerr << "valget " << hva << " m\xC3\xA5 ha en verdi";
       break;
     case valgfeil::tar_ingen_verdi:
       std::cerr << "valget " << hva << " tar ingen verdi";
@@ -105,24 +109,27 @@ void meld_bruksfeil(const valg& v) {
     case valgfeil::ingen:
       break;
   }
-  std::cerr << "\nSkriv \xABsnittliste --help\xBB for \xE5 se valgene."
-            << std::endl;
+  std::cerr
+      << "\nSkriv \xC2\xABsnittliste --help\xC2\xBB for \xC3\xA5 se valgene."
+      << std::endl;
 }
 
 std::string_view linjeaarsak(linjeart art) {
   switch (art) {
     case linjeart::for_faa_felt:
-      return "for f\xE5 felt";
+      return "for f\xC3\xA5 felt";
     case linjeart::ikke_tall:
       return "ikke et helt tall";
     case linjeart::tom_plassering:
       return "tom plassering";
-    case linjeart::utenfor:
-      return utenfor_tekst;
+    case linjeart::utenfor: {
+      static const std::string utenfor = som_utf8(utenfor_tekst);
+      return utenfor;
+    }
     case linjeart::for_mange_tall:
       return "mer enn fire tall etter navnet (velg plasseringene med --felt)";
     case linjeart::uavsluttet:
-      return "anf\xF8rselstegn som ikke lukkes";
+      return "anf\xC3\xB8rselstegn som ikke lukkes";
     case linjeart::for_lang:
       return "linjen er for lang";
     default:
@@ -232,9 +239,10 @@ bool les_fil(const char* fil, const valg& v, radlager* lager) {
   // user names is read as named, but at a terminal, whose encoding the
   // locale knows better.
   const enhet e = enhet_for(fd);
-  const dekoder d = v.tegnsett && e == enhet::fil_eller_ror
-                        ? dekoder(*v.tegnsett, gjenkjenning::bom)
-                        : inndekoder(e);
+  const dekoder d =
+      v.tegnsett && e == enhet::fil_eller_ror
+          ? dekoder(*v.tegnsett, gjenkjenning::bom, tekstform::utf8)
+          : inndekoder(e, tekstform::utf8);
   const auto inn = std::make_unique<innbuffer>(fd, e, d, standard_ut());
   bool ok = les_liste(*inn, navn, lager, v.felt, e == enhet::fil_eller_ror);
   if (inn->lesefeil() != nullptr) {
@@ -248,7 +256,7 @@ bool les_fil(const char* fil, const valg& v, radlager* lager) {
 
 int kjor(int argc, const char* const* argv) {
   if (!velg_lokale()) return 1;
-  koble_til_standardstrommer("snittliste");
+  koble_til_standardstrommer("snittliste", tekstform::utf8);
   const valg v = les_valg(argc, argv);
   if (v.feil != valgfeil::ingen) {
     meld_bruksfeil(v);

@@ -1,6 +1,6 @@
 // Stream buffers for the standard streams. The program's side of both is
-// Windows-1252: output is encoded on the way out, input decoded on the
-// way in.
+// its own text, Windows-1252 or UTF-8 (tekstform.h): output is encoded on
+// the way out, input decoded on the way in.
 #ifndef SNITTPLASSERING_STROMBUFFER_H
 #define SNITTPLASSERING_STROMBUFFER_H
 
@@ -22,6 +22,13 @@ class utbuffer : public std::streambuf {
   utbuffer(const utbuffer&) = delete;
   utbuffer& operator=(const utbuffer&) = delete;
 
+  // The text written is UTF-8, for a device whose encoding is til (the
+  // table is then not used).
+  void ta_utf8(koding til) {
+    fra_utf8_ = true;
+    til_ = til;
+  }
+
   // Writes out everything pending; false once any output has been lost.
   bool skriv_alt();
   // Why output was lost; nullptr while none has been.
@@ -37,6 +44,8 @@ class utbuffer : public std::streambuf {
   bool kod_og_skriv(std::size_t n);
   int fd_;
   tegntabell tabell_;
+  bool fra_utf8_ = false;
+  koding til_ = koding::utf8;
   bool utf16_;
   bool straks_;
   utbuffer* forgjenger_;
@@ -82,7 +91,7 @@ class innbuffer : public std::streambuf {
   bool feilet_ = false;
   systemfeil feil_;
   ugyldige_steder ugyldige_;
-  std::uint64_t levert_ = 0;  // the text handed out before tekst_
+  std::uint64_t levert_ = 0;     // the text handed out before tekst_
   char16_t u16_[storrelse / 2];  // read from a console
   char lest_[storrelse];         // bytes for the decoder
   char tekst_[dekoder::rom_for(storrelse)];

@@ -5,8 +5,8 @@
 #include <charconv>
 #include <cstring>
 
-#include "cp1252.h"
 #include "snitt.h"
+#include "utf8.h"
 
 namespace {
 
@@ -21,29 +21,64 @@ char* skriv_tekst(std::string_view tekst, char* p) {
   return p + tekst.size();
 }
 
-// A control character (a NUL too) is never written raw, a tab being
-// a blank; nor is a character Windows-1252 lacks, which the output
-// tables would make U+FFFD: each is '?'.
-char som_skrevet(char c) {
-  if (c == '\t') return ' ';
+// The rating of snitt in UTF-8, as the table is written: made once, at
+// the first row.
+std::string_view vurdering_utf8(int snitt) {
+  static const std::string utf8[] = {som_utf8(vurderinger[0]),
+                                     som_utf8(vurderinger[1]),
+                                     som_utf8(vurderinger[2])};
+  return utf8[vurderingstrinn(snitt)];
+}
+
+// Bytes that may start a character written otherwise: a control
+// character, a C1 control (C2 80..9F) or U+FFFD (EF BF BD), and the two
+// that make a name quoted.
+bool kan_endres(char c) {
   const unsigned char b = static_cast<unsigned char>(c);
-  return b < 0x20 || b == 0x7F || c == ukjent_tegn ? '?' : c;
+  return b < 0x20 || b == 0x7F || b == 0xC2 || b == 0xEF || c == ';' ||
+         c == '"';
+}
+
+// A control character (a NUL too) is never written raw, a tab being a
+// blank; nor is invalid input's U+FFFD: each is '?'. Writes the character
+// at navn[i] and returns its length.
+std::size_t skriv_tegn(std::string_view navn, std::size_t i, char*& p) {
+  const unsigned char b = static_cast<unsigned char>(navn[i]);
+  const auto neste = [&navn, i](std::size_t k) {
+    return i + k < navn.size() ? static_cast<unsigned char>(navn[i + k]) : 0;
+  };
+  if (b == '\t') {
+    *p++ = ' ';
+    return 1;
+  }
+  if (b < 0x20 || b == 0x7F) {
+    *p++ = '?';
+    return 1;
+  }
+  if (b == 0xC2 && neste(1) < 0xA0) {
+    *p++ = '?';
+    return 2;
+  }
+  if (b == 0xEF && neste(1) == 0xBF && neste(2) == 0xBD) {
+    *p++ = '?';
+    return 3;
+  }
+  if (b == '"') *p++ = '"';
+  *p++ = navn[i];
+  return 1;
 }
 
 char* skriv_navn(std::string_view navn, char* p) {
   bool sitert = false;
-  bool endret = false;
+  bool endres = false;
   for (const char c : navn) {
     sitert = sitert || c == ';' || c == '"';
-    endret = endret || som_skrevet(c) != c;
+    endres = endres || kan_endres(c);
   }
-  if (!sitert && !endret) return skriv_tekst(navn, p);  // the common case
+  if (!endres) return skriv_tekst(navn, p);  // the common case
 
   if (sitert) *p++ = '"';
-  for (const char c : navn) {
-    if (c == '"') *p++ = '"';
-    *p++ = som_skrevet(c);
-  }
+  for (std::size_t i = 0; i < navn.size();) i += skriv_tegn(navn, i, p);
   if (sitert) *p++ = '"';
   return p;
 }
@@ -54,7 +89,7 @@ char* skriv_navn(std::string_view navn, char* p) {
 // library calls a row rather than one for each field.
 void skriv_rad(const listerad& rad, int snitt, std::string& ut) {
   const std::size_t start = ut.size();
-  const std::string_view tekst = vurdering(snitt);
+  const std::string_view tekst = vurdering_utf8(snitt);
   // The name quoted with each '"' doubled; ';' and a number five times;
   // ';', the rating and the line end.
   ut.resize(start + 2 * rad.navn.size() + 2 + 5 * (1 + maks_siffer) + 1 +

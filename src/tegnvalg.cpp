@@ -63,16 +63,28 @@ tegntabell lokalets_tabell() {
 // A console's UTF-16 as it is; a terminal's text as its locale has it,
 // unless a byte-order mark says otherwise; a file's or a pipe's as
 // whatever editor saved it, as far as its bytes tell.
-dekoder inndekoder(enhet e) {
+dekoder inndekoder(enhet e, tekstform til) {
   const koding fra = lokalets_koding();
   switch (e) {
     case enhet::konsoll:
-      return {koding::utf16le, gjenkjenning::ingen};
+      return {koding::utf16le, gjenkjenning::ingen, til};
     case enhet::terminal:
-      return {fra, gjenkjenning::bom};
+      return {fra, gjenkjenning::bom, til};
     case enhet::fil_eller_ror:
       break;
   }
-  return {fra, velger_utf8_eller_en_byte() ? gjenkjenning::bom_utf16_utf8
-                                           : gjenkjenning::bom_utf16};
+  return {fra,
+          velger_utf8_eller_en_byte() ? gjenkjenning::bom_utf16_utf8
+                                      : gjenkjenning::bom_utf16,
+          til};
 }
+
+namespace {
+
+tekstform valgt_tekstform = tekstform::cp1252;
+
+}  // namespace
+
+void velg_tekstform(tekstform f) { valgt_tekstform = f; }
+
+tekstform programmets_tekstform() { return valgt_tekstform; }

@@ -4,6 +4,8 @@
 #define SNITTPLASSERING_UTF8_H
 
 #include <cstddef>
+#include <string>
+#include <string_view>
 
 // Writes the UTF-8 of u (at most U+10FFFF, no surrogate) to b, and
 // returns its length, 1 to 4.
@@ -33,5 +35,21 @@ inline char32_t les_utf8(const char*& p) {
   }
   return u;
 }
+
+// Windows-1252 text, as the words both programs share are written, in
+// UTF-8.
+std::string som_utf8(std::string_view cp1252);
+
+// As vis (cp1252.h) does for Windows-1252 text, for UTF-8: the first maks
+// characters of tekst, then "..." if there are more; control characters,
+// the no-break space, the soft hyphen and U+FFFD (invalid input) as '?'.
+// ut has room for lengde + 3 bytes; tekst may be ut. Returns the bytes
+// written.
+std::size_t vis_utf8(const char* tekst, std::size_t lengde, std::size_t maks,
+                     char* ut);
+
+// The bytes at the end of [tekst, tekst + n) that begin a character the
+// text does not yet hold whole: 0 to 3.
+std::size_t ufullstendig_hale(const char* tekst, std::size_t n);
 
 #endif

@@ -28,8 +28,8 @@ void sett(tegntabell& t, int i, const char* bytes, std::size_t n) {
 void kod_tegn(koding til, char32_t u, rom& ut) {
   if (til == koding::cp1252 || til == koding::latin1) {
     const char b = til == koding::cp1252 ? cp1252_for(u) : static_cast<char>(u);
-    legg_til(ut, (til == koding::cp1252 ? b == ukjent_tegn : u > 0xFF) ? '?'
-                                                                      : b);
+    legg_til(ut,
+             (til == koding::cp1252 ? b == ukjent_tegn : u > 0xFF) ? '?' : b);
     return;
   }
   char b[MB_LEN_MAX];
@@ -114,8 +114,7 @@ void kod_utf16(const char* tekst, std::size_t n, char16_t* ut) {
   }
 }
 
-std::size_t kod_fra_utf8(koding til, const char* tekst, std::size_t n,
-                         rom ut) {
+std::size_t kod_fra_utf8(koding til, const char* tekst, std::size_t n, rom ut) {
   assert(ledig(ut) >= 4 * n);
   char* const start = ut.neste;
   if (til == koding::utf8) {
@@ -130,8 +129,7 @@ std::size_t kod_fra_utf8(koding til, const char* tekst, std::size_t n,
   }
 }
 
-std::size_t kod_utf16_fra_utf8(const char* tekst, std::size_t n,
-                               char16_t* ut) {
+std::size_t kod_utf16_fra_utf8(const char* tekst, std::size_t n, char16_t* ut) {
   const char* const slutt = tekst + n;
   char16_t* const start = ut;
   while (tekst < slutt) {

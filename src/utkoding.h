@@ -38,12 +38,10 @@ void kod_utf16(const char* tekst, std::size_t n, char16_t* ut);
 // rom_for_kodet(n) sized it, for a device whose encoding is til: UTF-8
 // as it is; Windows-1252, Latin-1 or the locale's own (koding::lokale)
 // with '?' for each character it lacks. Returns the bytes written.
-std::size_t kod_fra_utf8(koding til, const char* tekst, std::size_t n,
-                         rom ut);
+std::size_t kod_fra_utf8(koding til, const char* tekst, std::size_t n, rom ut);
 
 // Encodes n bytes of UTF-8 text, whole characters, into ut as UTF-16
 // units, a pair beyond the BMP; returns the units written, at most n.
-std::size_t kod_utf16_fra_utf8(const char* tekst, std::size_t n,
-                               char16_t* ut);
+std::size_t kod_utf16_fra_utf8(const char* tekst, std::size_t n, char16_t* ut);
 
 #endif

@@ -35,8 +35,7 @@ void PrintTo(const dekoding& d, std::ostream* os) { *os << d.navn; }
 // The offsets of invalid input are added to ugyldige, past the text before.
 std::string dekod_bit(dekoder& d, const std::string& bit, bool siste,
                       std::vector<std::size_t>* ugyldige = nullptr,
-                      std::size_t foer = 0,
-                      tekstform til = tekstform::cp1252) {
+                      std::size_t foer = 0, tekstform til = tekstform::cp1252) {
   const std::unique_ptr<char[]> inn(new char[bit.size()]);
   bit.copy(inn.get(), bit.size());
   const std::size_t plass = dekoder::rom_for(bit.size(), til);
@@ -56,8 +55,8 @@ std::string i_to_lesninger(const dekoding& t, std::size_t delt,
   dekoder d(t.fra, t.g, t.til);
   const std::string foer =
       dekod_bit(d, t.inn.substr(0, delt), false, &ugyldige, 0, t.til);
-  return foer + dekod_bit(d, t.inn.substr(delt), true, &ugyldige,
-                          foer.size(), t.til);
+  return foer +
+         dekod_bit(d, t.inn.substr(delt), true, &ugyldige, foer.size(), t.til);
 }
 
 class dekodet : public testing::TestWithParam<dekoding> {};
@@ -100,9 +99,15 @@ INSTANTIATE_TEST_SUITE_P(
                  "1",
                  "\x81\x81"
                  "1"},
-        dekoding{"utf8_ugyldig", utf8, bom, "\xFF\xC0\xAF\xED\xA0\x80",
-                 "\x81\x81\x81\x81\x81\x81", {0, 1, 2, 3, 4, 5}},
-        dekoding{"utf8_overlang", utf8, bom,
+        dekoding{"utf8_ugyldig",
+                 utf8,
+                 bom,
+                 "\xFF\xC0\xAF\xED\xA0\x80",
+                 "\x81\x81\x81\x81\x81\x81",
+                 {0, 1, 2, 3, 4, 5}},
+        dekoding{"utf8_overlang",
+                 utf8,
+                 bom,
                  "a\xE0\x80\xAF"
                  "b",
                  "a\x81\x81\x81"
@@ -115,10 +120,18 @@ INSTANTIATE_TEST_SUITE_P(
                  "1\xA0"
                  "2"},
         // Its five unassigned bytes are invalid in Windows-1252.
-        dekoding{"cp1252_som_det_er", cp1252, bom, "\xF8\x81\x80\x1A",
-                 "\xF8\x81\x80\x1A", {1}},
-        dekoding{"cp1252_ugyldige", cp1252, bom, "a\x8D\x8F\x90\x9D\x9E",
-                 "a\x81\x81\x81\x81\x9E", {1, 2, 3, 4}},
+        dekoding{"cp1252_som_det_er",
+                 cp1252,
+                 bom,
+                 "\xF8\x81\x80\x1A",
+                 "\xF8\x81\x80\x1A",
+                 {1}},
+        dekoding{"cp1252_ugyldige",
+                 cp1252,
+                 bom,
+                 "a\x8D\x8F\x90\x9D\x9E",
+                 "a\x81\x81\x81\x81\x9E",
+                 {1, 2, 3, 4}},
         // Mac Roman, Excel for Mac's: every letter Norwegian uses, and the
         // euro sign where Mac OS 8.5 put it.
         dekoding{"mac", koding::mac, bom,
@@ -141,7 +154,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "5",
                  "\xEF\xBB"
                  "5"},
-        dekoding{"bom_avbrutt_utf8", utf8, bom,
+        dekoding{"bom_avbrutt_utf8",
+                 utf8,
+                 bom,
                  "\xEF\xBB"
                  "5",
                  "\x81\x81"
@@ -175,14 +190,18 @@ INSTANTIATE_TEST_SUITE_P(
                    8),
                  "\x81"
                  "1"},
-        dekoding{"utf16_uparet", utf8, bom,
+        dekoding{"utf16_uparet",
+                 utf8,
+                 bom,
                  s("\xFF\xFE\x3D\xD8"
                    "1\0\x1F\xDC",
                    8),
                  "\x81"
                  "1\x81",
                  {0, 2}},
-        dekoding{"utf16_odde_byte", utf8, bom,
+        dekoding{"utf16_odde_byte",
+                 utf8,
+                 bom,
                  s("\xFF\xFE"
                    "1\0"
                    "2",
@@ -191,7 +210,9 @@ INSTANTIATE_TEST_SUITE_P(
                  {1}},
         // A line end one byte off, where a byte was added before it: the
         // line's text is invalid, and the byte order found again.
-        dekoding{"utf16le_linjeslutt_forskjovet", cp1252, bom,
+        dekoding{"utf16le_linjeslutt_forskjovet",
+                 cp1252,
+                 bom,
                  s("\xFF\xFE"
                    "a\0X"
                    "b\0\n\0"
@@ -199,7 +220,9 @@ INSTANTIATE_TEST_SUITE_P(
                    11),
                  "a\x81\nc",
                  {2}},
-        dekoding{"utf16be_linjeslutt_forskjovet", cp1252, bom,
+        dekoding{"utf16be_linjeslutt_forskjovet",
+                 cp1252,
+                 bom,
                  s("\xFE\xFF\0"
                    "aX\0"
                    "b\0\r\0\n\0"
@@ -267,8 +290,8 @@ INSTANTIATE_TEST_SUITE_P(
         // single-byte set: Windows-1252 where the default is UTF-8.
         dekoding{"utf8_uten_bom", cp1252, fil_en_byte,
                  "P\xC3\xA5meldte \xC3\xB8", "P\xE5meldte \xF8"},
-        dekoding{"cp1252_og_utf8", cp1252, fil_en_byte,
-                 "P\xE5meldte \xC3\xB8", "P\xE5meldte \xF8"},
+        dekoding{"cp1252_og_utf8", cp1252, fil_en_byte, "P\xE5meldte \xC3\xB8",
+                 "P\xE5meldte \xF8"},
         dekoding{"cp1252_avbrutt_utf8", cp1252, fil_en_byte, "1\xC3", "1\xC3"},
         dekoding{"utf8_bare_med_en_byte", cp1252, fil, "P\xC3\xA5",
                  "P\xC3\xA5"},
@@ -325,18 +348,37 @@ constexpr tekstform utf8_ut = tekstform::utf8;
 INSTANTIATE_TEST_SUITE_P(
     til_utf8, dekodet,
     testing::Values(
-        dekoding{"utf8_beholdes", utf8, bom,
+        dekoding{"utf8_beholdes",
+                 utf8,
+                 bom,
                  "\xC5\x81ukasz \xC4\x8C\xC3\xA1hppes \xF0\x9F\x8E\xA3",
                  "\xC5\x81ukasz \xC4\x8C\xC3\xA1hppes \xF0\x9F\x8E\xA3",
                  {},
                  utf8_ut},
-        dekoding{"utf8_ugyldig", utf8, bom, "K\xE5re",
-                 "K\xEF\xBF\xBDre", {1}, utf8_ut},
-        dekoding{"cp1252", cp1252, bom, "K\xE5re \x80\x81",
-                 "K\xC3\xA5re \xE2\x82\xAC\xEF\xBF\xBD", {9}, utf8_ut},
-        dekoding{"mac", koding::mac, bom, "\x81se \xDB",
-                 "\xC3\x85se \xE2\x82\xAC", {}, utf8_ut},
-        dekoding{"utf16_utenfor_bmp", cp1252, fil,
+        dekoding{"utf8_ugyldig",
+                 utf8,
+                 bom,
+                 "K\xE5re",
+                 "K\xEF\xBF\xBDre",
+                 {1},
+                 utf8_ut},
+        dekoding{"cp1252",
+                 cp1252,
+                 bom,
+                 "K\xE5re \x80\x81",
+                 "K\xC3\xA5re \xE2\x82\xAC\xEF\xBF\xBD",
+                 {9},
+                 utf8_ut},
+        dekoding{"mac",
+                 koding::mac,
+                 bom,
+                 "\x81se \xDB",
+                 "\xC3\x85se \xE2\x82\xAC",
+                 {},
+                 utf8_ut},
+        dekoding{"utf16_utenfor_bmp",
+                 cp1252,
+                 fil,
                  s("\xFF\xFE\x3C\xD8\xA3\xDF"
                    "1\0\x41\x01",
                    10),
@@ -344,7 +386,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "1\xC5\x81",
                  {},
                  utf8_ut},
-        dekoding{"utf16_uparet", cp1252, fil,
+        dekoding{"utf16_uparet",
+                 cp1252,
+                 fil,
                  s("\xFE\xFF\xD8\x3D\0"
                    "1",
                    6),
@@ -352,7 +396,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "1",
                  {0},
                  utf8_ut},
-        dekoding{"per_sekvens", utf8, fil_en_byte,
+        dekoding{"per_sekvens",
+                 utf8,
+                 fil_en_byte,
                  "\xEF\xBB\xBF"
                  "Bj\xF8rn \xC5\x81ukasz\xEF\xBB\xBF \x9F",
                  "Bj\xC3\xB8rn \xC5\x81ukasz \xC5\xB8",
@@ -378,8 +424,7 @@ TEST(dekoder, utf16_avgjort_av_bytene_for_haanden) {
   EXPECT_EQ(en.lest(), koding::cp1252);
 
   dekoder to(koding::cp1252, fil_en_byte);
-  EXPECT_EQ(dekod_bit(to, s("K\0\xC5\x01", 4), false),
-            s("K\0\xC5\x01", 4));
+  EXPECT_EQ(dekod_bit(to, s("K\0\xC5\x01", 4), false), s("K\0\xC5\x01", 4));
   EXPECT_EQ(to.lest(), koding::cp1252);
 
   dekoder le(koding::cp1252, fil_en_byte);

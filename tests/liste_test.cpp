@@ -283,7 +283,8 @@ TEST(liste, for_lang_linje) {
 TEST(liste, tegn_utenfor_tegnsettet) {
   const kjoring k =
       kjor_liste({}, "\xC5\x81ukasz \xE2\x82\xAC;1;2;3;4\n\x81;1;2;3;x\n");
-  EXPECT_EQ(k.ut, hode + "?ukasz \xE2\x82\xAC;1;2;3;4;2;Flott innsats\n");
+  EXPECT_EQ(k.ut,
+            hode + "\xC5\x81ukasz \xE2\x82\xAC;1;2;3;4;2;Flott innsats\n");
   EXPECT_EQ(k.feil, "snittliste: -:2: ikke et helt tall: \"?;1;2;3;x\"\n");
   EXPECT_EQ(k.status, 1);
 }

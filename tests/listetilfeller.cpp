@@ -206,7 +206,8 @@ void legg_til_valg(std::vector<tilfelle>& alle, const std::string& hjelp) {
   // --tegnsett: every file read as named, without a guess; a byte-order
   // mark at the start still names its own encoding, and is dropped.
   const std::string lukasz = "\xC5\x81ukasz \xC3\x85se;1;2;3;4\n";
-  const std::string lukasz_ut = "?ukasz \xC3\x85se;1;2;3;4;2;Flott innsats\n";
+  const std::string lukasz_ut =
+      "\xC5\x81ukasz \xC3\x85se;1;2;3;4;2;Flott innsats\n";
   const std::string le = utf16(lukasz, true);
   const std::string be = utf16(lukasz, false);
   const std::string kaare_utf8 = "K\xC3\xA5re;1;2;3;4\n";
@@ -229,8 +230,7 @@ void legg_til_valg(std::vector<tilfelle>& alle, const std::string& hjelp) {
        "snittliste: @0:1: ugyldig utf-8-tekst: \"K?re;1;2;3;4\"\n", 1},
       {"tegnsett_cp1252_ugyldig", "cp1252", "Per\x81;1;2;3;4\nOla;1;2;3;4\n",
        "Ola;1;2;3;4;2;Flott innsats\n",
-       "snittliste: @0:1: ugyldig windows-1252-tekst: \"Per?;1;2;3;4\"\n",
-       1},
+       "snittliste: @0:1: ugyldig windows-1252-tekst: \"Per?;1;2;3;4\"\n", 1},
       // The mark's encoding is held to where it overrides the name.
       {"tegnsett_merke_ugyldig", "windows-1252",
        "\xEF\xBB\xBFK\xE5re;1;2;3;4\n" + kaare_utf8, kaare_ut,
@@ -270,13 +270,10 @@ void legg_til_valg(std::vector<tilfelle>& alle, const std::string& hjelp) {
       {"tegnsett_merke_utf16le", "latin1", le, lukasz_ut},
   };
   for (const auto& t : tegnsett) {
-    tilfelle ny{t.navn,
-                {t.fil},
-                {std::string("--tegnsett=") + t.tegnsett, "@0"},
-                "",
-                hode + t.ut,
-                t.feil,
-                t.status};
+    tilfelle ny{
+        t.navn,  {t.fil},     {std::string("--tegnsett=") + t.tegnsett, "@0"},
+        "",      hode + t.ut, t.feil,
+        t.status};
     ny.raa = true;
     alle.push_back(ny);
   }
@@ -639,7 +636,10 @@ std::vector<tilfelle> felles_tilfeller(bool windows) {
        utf16("Ola;1;2;3;4\r\nKari;5;6;7;8\r\nPer;9;9;9;9\r\n", true)
            .insert(38, "X"),
        hode + "Ola;1;2;3;4;2;Flott innsats\nPer;9;9;9;9;9;Flott innsats\n",
-       avvist(2, "ugyldig utf-16le-tekst", "Kari;???????"),
+       // The bytes after the added one, paired wrong, are CJK letters.
+       avvist(2, "ugyldig utf-16le-tekst",
+              "Kari;\xE3\x95\x98\xE3\xAC\x80\xE3\x98\x80\xE3\xAC\x80"
+              "\xE3\x9C\x80\xE3\xAC\x80\xE3\xA0\x80"),
        1},
       {"utf16_odde_siste_byte",
        {},
@@ -693,6 +693,19 @@ std::vector<tilfelle> felles_tilfeller(bool windows) {
        hode + "Bj\xC3\xB8rn;40;35;31;60;41;Her m\xC3\xA5 det forbedres\n"
               "\xC3\x85se;12;30;7;0;12;P\xC3\xA5 det jevne\n",
        ""},
+      // Names in any script: each character kept where the output has it
+      // (a UTF-8 locale), '?' where it has not (a Windows file).
+      {"navn_i_alle_skrifter",
+       {},
+       {},
+       "\xC5\x81ukasz Nowak;1;2;3;4\n\xC4\x8C\xC3\xA1hppes "
+       "\xC3\x81nde;5;6;7;8\n"
+       "\xC3\x9E\xC3\xB3r \xC3\x86girsson;9;9;9;9\n\xF0\x9F\x8E\xA3;1;x;1;1\n",
+       hode + "\xC5\x81ukasz Nowak;1;2;3;4;2;Flott innsats\n"
+              "\xC4\x8C\xC3\xA1hppes \xC3\x81nde;5;6;7;8;6;Flott innsats\n"
+              "\xC3\x9E\xC3\xB3r \xC3\x86girsson;9;9;9;9;9;Flott innsats\n",
+       avvist(4, ikke_tall, "\xF0\x9F\x8E\xA3;1;x;1;1"),
+       1},
       // Ctrl+Z ends a file, not the next one.
       {"ctrl_z",
        {"Ola;1;2;3;4\nKari;5;6;7;8\x1APer;x\n", "Siri;9;9;9;9\n"},

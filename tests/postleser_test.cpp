@@ -119,8 +119,7 @@ namespace {
 // several lines if any of them; a line whose quote makes no record keeps
 // its own mark, and the lines read again theirs.
 TEST(postleser, ugyldig_tekst_merker_linjen) {
-  const std::string tekst =
-      "a;1\r\nb;2\nc;\"3\nd\";4\ne;\"5\nf;6\ng\n";
+  const std::string tekst = "a;1\r\nb;2\nc;\"3\nd\";4\ne;\"5\nf;6\ng\n";
   ugyldige_steder ugyldige;
   // 'a', b's line end, 'd', and 'f'.
   ugyldige.steder = {0, 8, 14, 25};
