@@ -58,6 +58,10 @@ void skriv_hjelp() {
          "f\xC3\xB8rst\n"
          "      --tegnsett=NAVN   tegnsettet listen er lagret i, som utf-8,\n"
          "                        utf-16, windows-1252, latin1 eller mac\n"
+         "      --ut-tegnsett=NAVN\n"
+         "                        tegnsettet tabellen skrives i til en fil\n"
+         "                        eller et r\xC3\xB8r: utf-8, windows-1252\n"
+         "                        eller utf-16le\n"
 #ifdef _WIN32
          "  -h, --help, /?        vis denne hjelpen og avslutt\n"
 #else
@@ -105,6 +109,11 @@ void meld_bruksfeil(const valg& v) {
                 << "\nKjente tegnsett: utf-8, utf-16, utf-16le, utf-16be, "
                    "windows-1252 (cp1252), latin1 (iso-8859-1), mac "
                    "(macroman, macintosh).";
+      break;
+    case valgfeil::ukjent_ut_tegnsett:
+      std::cerr << "ukjent tegnsett for tabellen: " << hva
+                << "\nKjente tegnsett for tabellen: utf-8, windows-1252 "
+                   "(cp1252), utf-16le.";
       break;
     case valgfeil::ingen:
       break;
@@ -254,6 +263,21 @@ bool les_fil(const char* fil, const valg& v, radlager* lager) {
   return ok;
 }
 
+// --ut-tegnsett: the table's encoding in a file or a pipe, never at a
+// terminal or console. UTF-16LE opens with its mark and is written in
+// binary mode, its line ends CR LF as its own units; UTF-8 opens with a
+// mark only on Windows, and only in a file that is empty, so that Excel
+// opens it right and a table appended to gets no mark in its middle.
+void velg_ut_tegnsett(const valg& v) {
+  if (!v.ut_tegnsett || enhet_for(1) != enhet::fil_eller_ror) return;
+  standard_ut().ta_utf8(*v.ut_tegnsett);
+  const bool merke =
+      *v.ut_tegnsett == koding::utf16le ||
+      (windows_valg && *v.ut_tegnsett == koding::utf8 && er_tom_fil(1));
+  if (*v.ut_tegnsett == koding::utf16le) binaert(1);
+  if (merke) standard_ut().sputn("\xEF\xBB\xBF", 3);
+}
+
 int kjor(int argc, const char* const* argv) {
   if (!velg_lokale()) return 1;
   koble_til_standardstrommer("snittliste", tekstform::utf8);
@@ -272,6 +296,7 @@ int kjor(int argc, const char* const* argv) {
     return koble_fra_standardstrommer();
   }
 
+  velg_ut_tegnsett(v);
   standard_ut().sputn(tabellhode.data(),
                       static_cast<std::streamsize>(tabellhode.size()));
   const auto lager = v.sorter ? std::make_unique<radlager>() : nullptr;

@@ -42,6 +42,22 @@ void kod_tegn(koding til, char32_t u, rom& ut) {
   }
 }
 
+// One character as UTF-16LE units; LF as CR LF, for a file written in
+// binary mode.
+void kod_utf16le(char32_t u, rom& ut) {
+  const auto enhet = [&ut](char32_t e) {
+    const char b[2] = {static_cast<char>(e & 0xFF), static_cast<char>(e >> 8)};
+    legg_til(ut, b, 2);
+  };
+  if (u == '\n') enhet('\r');
+  if (u < 0x10000) {
+    enhet(u);
+  } else {
+    enhet(0xD800 + ((u - 0x10000) >> 10));
+    enhet(0xDC00 + ((u - 0x10000) & 0x3FF));
+  }
+}
+
 }  // namespace
 
 tegntabell tabell_cp1252() {
@@ -122,6 +138,10 @@ std::size_t kod_fra_utf8(koding til, const char* tekst, std::size_t n, rom ut) {
     return n;
   }
   const char* const slutt = tekst + n;
+  if (til == koding::utf16le) {
+    while (tekst < slutt) kod_utf16le(les_utf8(tekst), ut);
+    return static_cast<std::size_t>(ut.neste - start);
+  }
   for (;;) {
     tekst += kopier_ascii(tekst, slutt, ut);
     if (tekst == slutt) return static_cast<std::size_t>(ut.neste - start);

@@ -36,8 +36,9 @@ void kod_utf16(const char* tekst, std::size_t n, char16_t* ut);
 
 // Encodes n bytes of UTF-8 text, whole characters, into ut, a room as
 // rom_for_kodet(n) sized it, for a device whose encoding is til: UTF-8
-// as it is; Windows-1252, Latin-1 or the locale's own (koding::lokale)
-// with '?' for each character it lacks. Returns the bytes written.
+// as it is; UTF-16LE, each LF as CR LF (0D 00 0A 00); Windows-1252,
+// Latin-1 or the locale's own (koding::lokale) with '?' for each
+// character it lacks. Returns the bytes written.
 std::size_t kod_fra_utf8(koding til, const char* tekst, std::size_t n, rom ut);
 
 // Encodes n bytes of UTF-8 text, whole characters, into ut as UTF-16

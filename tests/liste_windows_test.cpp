@@ -125,4 +125,24 @@ TEST_F(liste_windows, navn_utenfor_ansi) {
   EXPECT_EQ(k.status, 1);
 }
 
+// --ut-tegnsett in a pipe on Windows: UTF-16LE in binary mode, its line
+// ends CR LF in units of their own and no more; UTF-8 in text mode, CR LF,
+// and without a mark, which only an empty file gets.
+TEST_F(liste_windows, ut_tegnsett) {
+  const std::string liste = "\xC5\x81ukasz;1;2;3;4\n";
+  const std::string rad = "\xC5\x81ukasz;1;2;3;4;2;Flott innsats\r\n";
+  std::string crlf_hode;
+  for (const char c : hode) crlf_hode += c == '\n' ? "\r\n" : std::string(1, c);
+  const kjoring utf16le =
+      kjor({WINE, SNITTLISTE_WINDOWS_EXE, "--ut-tegnsett=utf-16le"}, liste,
+           wine().miljo);
+  EXPECT_EQ(utf16le.ut, utf16(crlf_hode + rad, true));
+  EXPECT_EQ(utf16le.status, 0);
+  const kjoring utf8 =
+      kjor({WINE, SNITTLISTE_WINDOWS_EXE, "--ut-tegnsett=utf-8"}, liste,
+           wine().miljo);
+  EXPECT_EQ(utf8.ut, crlf_hode + rad);
+  EXPECT_EQ(utf8.status, 0);
+}
+
 }  // namespace

@@ -40,7 +40,11 @@ const std::string hjelp_felles =
     "                        fire siste)\n"
     "  -s, --sorter          sorter tabellen etter snitt, beste f\xC3\xB8rst\n"
     "      --tegnsett=NAVN   tegnsettet listen er lagret i, som utf-8,\n"
-    "                        utf-16, windows-1252, latin1 eller mac\n";
+    "                        utf-16, windows-1252, latin1 eller mac\n"
+    "      --ut-tegnsett=NAVN\n"
+    "                        tegnsettet tabellen skrives i til en fil\n"
+    "                        eller et r\xC3\xB8r: utf-8, windows-1252\n"
+    "                        eller utf-16le\n";
 const std::string hjelp_slutt =
     "      --version         vis versjonen og avslutt\n"
     "      --                alt etter dette er filer\n"
@@ -167,6 +171,12 @@ void legg_til_valg(std::vector<tilfelle>& alle, const std::string& hjelp) {
                 "ukjent tegnsett: utf-7\n" + kjente_tegnsett),
       bruksfeil("ukjent_tegnsett_for_seg", {"@mangler", "--tegnsett", "ansi"},
                 "ukjent tegnsett: ansi\n" + kjente_tegnsett),
+      // The table is written in fewer.
+      bruksfeil("ukjent_ut_tegnsett", {"--ut-tegnsett=latin1"},
+                "ukjent tegnsett for tabellen: latin1\nKjente tegnsett for "
+                "tabellen: utf-8, windows-1252 (cp1252), utf-16le."),
+      bruksfeil("ut_tegnsett_tom_verdi", {"--ut-tegnsett="},
+                "valget --ut-tegnsett m\xC3\xA5 ha en verdi"),
       // Every usage error wins over --help, wherever it stands.
       bruksfeil("bruksfeil_etter_hjelp", {"--help", "--felt=3-5"},
                 "ugyldig --felt: 3-5: skriv fire feltnumre, som 3,4,5,6 "
