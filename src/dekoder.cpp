@@ -259,6 +259,15 @@ const byte* dekoder::dekod_fra(const byte* p, const byte* stopp,
                         reinterpret_cast<const char*>(stopp), ut);
       if (p == stopp) break;
     }
+    // A Windows-1252 letter among UTF-8, the common case in a list that
+    // Excel saved: a byte that can start no sequence, or whose next byte
+    // at hand continues none.
+    if (per_sekvens_ && en_byte_ == koding::cp1252 &&
+        (*p < 0xC2 || *p > 0xF4 ||
+         (p + 1 < slutt && (p[1] < 0x80 || p[1] > 0xBF)))) {
+      skriv(unicode_for(*p++), til_, ut);
+      continue;
+    }
     std::size_t lengde = 1;
     const tegn_t t =
         neste(koding_, en_byte_, per_sekvens_, p, slutt, siste, lengde);

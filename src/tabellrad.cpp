@@ -32,12 +32,20 @@ std::string_view vurdering_utf8(int snitt) {
 
 // Bytes that may start a character written otherwise: a control
 // character, a C1 control (C2 80..9F) or U+FFFD (EF BF BD), and the two
-// that make a name quoted.
-bool kan_endres(char c) {
-  const unsigned char b = static_cast<unsigned char>(c);
-  return b < 0x20 || b == 0x7F || b == 0xC2 || b == 0xEF || c == ';' ||
-         c == '"';
+// that make a name quoted. A table, so that the common name costs one
+// load a byte.
+struct endres_tabell {
+  bool kan[256];
+};
+
+constexpr endres_tabell lag_endres_tabell() {
+  endres_tabell t{};
+  for (int b = 0; b < 0x20; ++b) t.kan[b] = true;
+  for (const int b : {0x7F, 0xC2, 0xEF, int{';'}, int{'"'}}) t.kan[b] = true;
+  return t;
 }
+
+constexpr endres_tabell kan_endres = lag_endres_tabell();
 
 // A control character (a NUL too) is never written raw, a tab being a
 // blank; nor is invalid input's U+FFFD: each is '?'. Writes the character
@@ -69,14 +77,13 @@ std::size_t skriv_tegn(std::string_view navn, std::size_t i, char*& p) {
 }
 
 char* skriv_navn(std::string_view navn, char* p) {
-  bool sitert = false;
   bool endres = false;
   for (const char c : navn) {
-    sitert = sitert || c == ';' || c == '"';
-    endres = endres || kan_endres(c);
+    endres = endres || kan_endres.kan[static_cast<unsigned char>(c)];
   }
   if (!endres) return skriv_tekst(navn, p);  // the common case
 
+  const bool sitert = navn.find_first_of(";\"") != std::string_view::npos;
   if (sitert) *p++ = '"';
   for (std::size_t i = 0; i < navn.size();) i += skriv_tegn(navn, i, p);
   if (sitert) *p++ = '"';
