@@ -14,7 +14,6 @@
 #include <utility>
 #include <vector>
 
-#include "cp1252.h"
 #include "dekoder.h"
 #include "postleser.h"
 #include "radlager.h"
@@ -29,53 +28,64 @@ void krev(bool sant) {
   if (!sant) std::abort();
 }
 
-// A name as it reads back: what the table cannot show is '?' there.
-std::string som_lest(std::string navn) {
-  for (char& c : navn) {
-    const unsigned char b = static_cast<unsigned char>(c);
-    if (c == ukjent_tegn || b < 0x20 || b == 0x7F) c = '?';
+// A name as the table writes it and a reader reads it back: a tab as a
+// blank; a control character, a C1 control and invalid input's U+FFFD as
+// '?'.
+std::string som_lest(const std::string& navn) {
+  std::string ut;
+  for (std::size_t i = 0; i < navn.size(); ++i) {
+    const unsigned char b = static_cast<unsigned char>(navn[i]);
+    const unsigned char neste =
+        i + 1 < navn.size() ? static_cast<unsigned char>(navn[i + 1]) : 0;
+    if (b == '\t') {
+      ut += ' ';
+    } else if (b < 0x20 || b == 0x7F) {
+      ut += '?';
+    } else if (b == 0xC2 && neste >= 0x80 && neste < 0xA0) {
+      ut += '?';
+      ++i;
+    } else if (navn.compare(i, 3, "\xEF\xBF\xBD") == 0) {
+      ut += '?';
+      i += 2;
+    } else {
+      ut += navn[i];
+    }
   }
-  return navn;
+  return ut;
 }
 
-// The n bytes at data decoded from fra into a heap buffer of exactly the
-// room the decoder asks, so that AddressSanitizer sees a byte written past
-// it; data holds exactly those bytes, for a byte read past them.
+// The n bytes at data decoded from fra into UTF-8, the list's text, in a
+// heap buffer of exactly the room the decoder asks, so that
+// AddressSanitizer sees a byte written past it; data holds exactly those
+// bytes, for a byte read past them.
 std::string dekodet(const char* data, std::size_t n, koding fra,
                     gjenkjenning g) {
-  const std::size_t plass = dekoder::rom_for(n);
+  const std::size_t plass = dekoder::rom_for(n, tekstform::utf8);
   const std::unique_ptr<char[]> ut(new char[plass]);
-  const std::size_t m =
-      dekoder(fra, g).dekod(data, n, true, rom_i(ut.get(), plass));
-  krev(m <= n);
+  const std::size_t m = dekoder(fra, g, tekstform::utf8)
+                            .dekod(data, n, true, rom_i(ut.get(), plass));
+  krev(m <= 3 * n);
   return {ut.get(), m};
 }
 
-// A row as the table is written in a UTF-8 locale, from a heap copy of its
-// bytes into a heap buffer of exactly the room the encoder asks.
+// A row as the table is written for a Windows file, from a heap copy of
+// its bytes into a heap buffer of exactly the room the encoder asks.
 std::string kodet(const std::string& rad) {
   const std::unique_ptr<char[]> tekst(new char[rad.size()]);
   rad.copy(tekst.get(), rad.size());
   const std::size_t plass = rom_for_kodet(rad.size());
   const std::unique_ptr<char[]> ut(new char[plass]);
-  static const tegntabell utf8 = tabell_utf8();
-  const std::size_t m =
-      kod(utf8, tekst.get(), rad.size(), rom_i(ut.get(), plass));
-  krev(m <= plass - rom::slakk);
+  const std::size_t m = kod_fra_utf8(koding::cp1252, tekst.get(), rad.size(),
+                                     rom_i(ut.get(), plass));
+  krev(m <= rad.size());
   return {ut.get(), m};
 }
 
-// The five bytes Windows-1252 leaves unassigned come back as ukjent_tegn.
-std::string tilbake_fra_utf8(const std::string& rad) {
-  const std::string bytes = kodet(rad);
+// The row as written in a UTF-8 locale, its bytes as they are, read back.
+std::string tilbake_fra_utf8(const std::string& bytes) {
   const std::unique_ptr<char[]> inn(new char[bytes.size()]);
   bytes.copy(inn.get(), bytes.size());
   return dekodet(inn.get(), bytes.size(), koding::utf8, gjenkjenning::ingen);
-}
-
-bool er_ukjent(char c) {
-  const unsigned char b = static_cast<unsigned char>(c);
-  return b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
 }
 
 // A row read back from the table, its placements named by --felt=2-5:
@@ -151,9 +161,12 @@ void les(const std::string& tekst, bool over_linjer) {
     skriv_rad(rad, snitt, ut);
     krev(!ut.empty() && ut.back() == '\n');
     krev(ut.find('\n') == ut.size() - 1);
-    std::string ventet = ut;
-    std::replace_if(ventet.begin(), ventet.end(), er_ukjent, ukjent_tegn);
-    krev(tilbake_fra_utf8(ut) == ventet);
+    // No control character of the name is written raw.
+    krev(std::none_of(ut.begin(), ut.end() - 1, [](char c) {
+      return static_cast<unsigned char>(c) < 0x20 || c == '\x7F';
+    }));
+    krev(tilbake_fra_utf8(ut) == ut);
+    (void)kodet(ut);
     etter_snitt[snitt] += ut;
     rader.emplace_back(snitt, ut);
     sjekk_tilbake(ut, rad);

@@ -1,5 +1,5 @@
-// The decoder: each input encoding read into Windows-1252, a piece at a
-// time, and the recognition of an encoding from the bytes.
+// The decoder: each input encoding read into the program's own text, a
+// piece at a time, and the recognition of an encoding from the bytes.
 #include "dekoder.h"
 
 #include <algorithm>
@@ -9,29 +9,36 @@
 
 #include "ascii.h"
 #include "cp1252.h"
+#include "macroman.h"
+#include "utf8.h"
 
 namespace {
 
 using byte = unsigned char;
 
-// Returned for a sequence that goes on past the bytes at hand.
-constexpr int avbrutt = -1;
-// Returned for a character that is dropped.
-constexpr int intet = -2;
+// Code points of no character: a sequence that goes on past the bytes at
+// hand, and a character that is dropped.
+constexpr char32_t avbrutt = 0xFFFFFFFF;
+constexpr char32_t intet = 0xFFFFFFFE;
+constexpr char32_t erstatning = 0xFFFD;
 
-constexpr int ukjent = static_cast<byte>(ukjent_tegn);
+// A character read: its code point, and whether the input was invalid
+// there.
+struct tegn_t {
+  char32_t u;
+  bool ugyldig;
+};
 
-int som_tegn(char32_t u) {
-  return u == 0xFEFF ? intet : static_cast<byte>(cp1252_for(u));
-}
+constexpr tegn_t gyldig(char32_t u) { return {u, false}; }
+constexpr tegn_t ugyldig(char32_t u = erstatning) { return {u, true}; }
 
 // One character of strict UTF-8 at p; an invalid byte is a character of
 // its own. siste: no bytes follow slutt.
-int neste_utf8(const byte* p, const byte* slutt, bool siste,
-               std::size_t& lengde) {
+tegn_t neste_utf8(const byte* p, const byte* slutt, bool siste,
+                  std::size_t& lengde) {
   lengde = 1;
   const unsigned b = p[0];
-  if (b < 0x80) return static_cast<int>(b);
+  if (b < 0x80) return gyldig(b);
   std::size_t n = 0;
   unsigned min = 0x80;
   unsigned max = 0xBF;
@@ -50,59 +57,80 @@ int neste_utf8(const byte* p, const byte* slutt, bool siste,
     if (b == 0xF0) min = 0x90;
     if (b == 0xF4) max = 0x8F;  // nothing above U+10FFFF
   } else {
-    return ukjent;
+    return ugyldig();
   }
   for (std::size_t i = 1; i <= n; ++i) {
-    if (p + i == slutt) return siste ? ukjent : avbrutt;
+    if (p + i == slutt) return siste ? ugyldig() : gyldig(avbrutt);
     const unsigned f = p[i];
-    if (f < (i == 1 ? min : 0x80) || f > (i == 1 ? max : 0xBF)) return ukjent;
+    if (f < (i == 1 ? min : 0x80) || f > (i == 1 ? max : 0xBF)) {
+      return ugyldig();
+    }
     u = (u << 6) | (f & 0x3F);
   }
   lengde = n + 1;
-  return som_tegn(u);
+  return gyldig(u);
 }
 
-// One UTF-16 unit, or a surrogate pair, at p; an unpaired surrogate, or an
-// odd byte at the end, is a character of its own.
-int neste_utf16(const byte* p, const byte* slutt, bool siste, bool le,
-                std::size_t& lengde) {
+// One UTF-16 unit, or a surrogate pair, at p. An unpaired surrogate, or an
+// odd byte at the end, is invalid and a character of its own. A line end
+// read one byte off (U+0A00, U+0D00: a byte was lost or added before it)
+// is invalid too, and the byte order found again there: in little-endian
+// order its first byte belongs to the unit before, in big-endian order its
+// first byte is the line end's own.
+tegn_t neste_utf16(const byte* p, const byte* slutt, bool siste, bool le,
+                   std::size_t& lengde) {
   const auto kodeverdi = [le](const byte* q) -> char32_t {
     return le ? q[0] | q[1] << 8 : q[0] << 8 | q[1];
   };
   const std::size_t her = static_cast<std::size_t>(slutt - p);
   lengde = std::min<std::size_t>(her, 2);
-  if (her < 2) return siste ? ukjent : avbrutt;
+  if (her < 2) return siste ? ugyldig() : gyldig(avbrutt);
   const char32_t u = kodeverdi(p);
   if (u >= 0xD800 && u <= 0xDBFF) {
-    if (her < 4) return siste ? ukjent : avbrutt;
+    if (her < 4) return siste ? ugyldig() : gyldig(avbrutt);
     const char32_t v = kodeverdi(p + 2);
-    if (v >= 0xDC00 && v <= 0xDFFF) lengde = 4;  // beyond the BMP
-    return ukjent;
+    if (v < 0xDC00 || v > 0xDFFF) return ugyldig();
+    lengde = 4;  // beyond the BMP
+    return gyldig(0x10000 + ((u - 0xD800) << 10) + (v - 0xDC00));
   }
-  return som_tegn(u);
+  if (u >= 0xDC00 && u <= 0xDFFF) return ugyldig();
+  if (u == 0x0A00 || u == 0x0D00) {
+    lengde = 1;
+    return ugyldig(le ? intet : u >> 8);
+  }
+  return gyldig(u);
 }
 
 // One character of the locale's multibyte encoding at p.
-int neste_lokale(const byte* p, const byte* slutt, bool siste,
-                 std::size_t& lengde) {
+tegn_t neste_lokale(const byte* p, const byte* slutt, bool siste,
+                    std::size_t& lengde) {
   const std::size_t her = static_cast<std::size_t>(slutt - p);
   std::mbstate_t tilstand{};
   wchar_t w = 0;
   const std::size_t n =
       std::mbrtowc(&w, reinterpret_cast<const char*>(p), her, &tilstand);
   lengde = 1;
-  if (n == 0) return 0;  // a NUL byte
+  if (n == 0) return gyldig(0);  // a NUL byte
   if (n == static_cast<std::size_t>(-2) && !siste &&
       her < dekoder::maks_holdt) {
-    return avbrutt;
+    return gyldig(avbrutt);
   }
-  if (n > her) return ukjent;
+  // The locale's own text is read as it is: its invalid bytes pass as
+  // characters Windows-1252 lacks, as they always have.
+  if (n > her) return gyldig(erstatning);
   lengde = n;
-  return som_tegn(static_cast<char32_t>(w));
+  return gyldig(static_cast<char32_t>(w));
 }
 
-int neste_tegn(koding fra, const byte* p, const byte* slutt, bool siste,
-               std::size_t& lengde) {
+// Windows-1252's five unassigned bytes are invalid in it.
+tegn_t en_cp1252(byte b) {
+  const char32_t u = unicode_for(b);
+  return u == erstatning ? ugyldig() : gyldig(u);
+}
+
+tegn_t neste_tegn(koding fra, const byte* p, const byte* slutt, bool siste,
+                  std::size_t& lengde) {
+  lengde = 1;
   switch (fra) {
     case koding::utf8:
       return neste_utf8(p, slutt, siste, lengde);
@@ -112,17 +140,17 @@ int neste_tegn(koding fra, const byte* p, const byte* slutt, bool siste,
     case koding::lokale:
       return neste_lokale(p, slutt, siste, lengde);
     case koding::latin1:
-      lengde = 1;
-      return som_tegn(*p);  // each byte is its own code point
+      return gyldig(*p);  // each byte is its own code point
+    case koding::mac:
+      return gyldig(unicode_for_mac(*p));
     case koding::cp1252:
       break;
   }
-  lengde = 1;
-  return *p;
+  return en_cp1252(*p);
 }
 
 // The byte-order mark that opens [p, p + n): its length, with its
-// encoding in fra; 0 if there is none; avbrutt if the bytes at hand could
+// encoding in fra; 0 if there is none; -1 if the bytes at hand could
 // still become one.
 int finn_bom(const byte* p, std::size_t n, bool siste, koding& fra) {
   static const struct {
@@ -135,22 +163,65 @@ int finn_bom(const byte* p, std::size_t n, bool siste, koding& fra) {
   for (const auto& m : merker) {
     const std::size_t lengde = static_cast<std::size_t>(m.lengde);
     if (std::memcmp(p, m.bytes, std::min(n, lengde)) != 0) continue;
-    if (n < lengde) return siste ? 0 : avbrutt;
+    if (n < lengde) return siste ? 0 : -1;
     fra = m.fra;
     return m.lengde;
   }
   return 0;
 }
 
+// Whether the first bytes at hand, [p, p + n), show UTF-16 by their NULs,
+// and in which byte order: a NUL at every offset of one parity, but one
+// in eight, and none at the other.
+bool er_utf16_etter_nuller(const byte* p, std::size_t n, koding& fra) {
+  n = std::min(n, dekoder::maks_bevis);
+  std::size_t nuller[2] = {0, 0};
+  for (std::size_t i = 0; i < n; ++i) nuller[i % 2] += p[i] == 0;
+  const std::size_t antall[2] = {(n + 1) / 2, n / 2};
+  for (std::size_t hoy = 0; hoy < 2; ++hoy) {  // where the high bytes stand
+    const std::size_t ikke_nul = antall[hoy] - nuller[hoy];
+    if (n >= 2 && 8 * ikke_nul <= antall[hoy] && nuller[1 - hoy] == 0) {
+      fra = hoy == 0 ? koding::utf16be : koding::utf16le;
+      return true;
+    }
+  }
+  return false;
+}
+
 bool er_utf16(koding k) { return k == koding::utf16le || k == koding::utf16be; }
+
+void skriv(char32_t u, tekstform til, rom& ut) {
+  if (u < 0x80) {
+    legg_til(ut, static_cast<char>(u));
+  } else if (til == tekstform::cp1252) {
+    legg_til(ut, cp1252_for(u));
+  } else {
+    char b[4];
+    const std::size_t n = utf8_for(u, b);
+    legg_til(ut, b, n);
+  }
+}
+
+// One character at p, in koding; where UTF-8 is read by the sequence, a
+// byte that starts no valid one is a character of the single-byte set.
+tegn_t neste(koding k, koding en_byte, bool per_sekvens, const byte* p,
+             const byte* slutt, bool siste, std::size_t& lengde) {
+  if (per_sekvens && *p >= 0x80) {
+    const tegn_t t = neste_utf8(p, slutt, siste, lengde);
+    if (!t.ugyldig) return t;
+    return gyldig(neste_tegn(en_byte, p, slutt, siste, lengde).u);
+  }
+  return neste_tegn(k, p, slutt, siste, lengde);
+}
 
 }  // namespace
 
-dekoder::dekoder(koding fra, gjenkjenning g)
+dekoder::dekoder(koding fra, gjenkjenning g, tekstform til)
     : koding_(fra),
+      til_(til),
+      en_byte_(fra == koding::utf8 ? koding::cp1252 : fra),
       gjenkjenning_(g),
-      ved_start_(g != gjenkjenning::ingen),
-      gjetter_utf8_(g == gjenkjenning::bom_utf16_utf8 && !er_utf16(fra)) {}
+      ved_start_(g != gjenkjenning::ingen) {}
 
 void dekoder::hold(const byte* p, std::size_t n) {
   assert(n <= maks_holdt);
@@ -159,82 +230,74 @@ void dekoder::hold(const byte* p, std::size_t n) {
 }
 
 // What opens the input: the length of a byte-order mark, 0 if the text
-// starts at once, avbrutt if the bytes at hand cannot tell yet. Settles
-// the encoding where they tell it.
+// starts at once, -1 if the bytes at hand cannot tell yet. Settles the
+// encoding where they tell it.
 int dekoder::les_start(const byte* p, std::size_t n, bool siste) {
   const int bom = finn_bom(p, n, siste, koding_);
-  if (bom == avbrutt || gjenkjenning_ == gjenkjenning::bom) return bom;
+  if (bom < 0 || gjenkjenning_ == gjenkjenning::bom) return bom;
   if (bom == 0) {
-    if (n < 2) return siste ? 0 : avbrutt;
-    // Text holds no NUL: one among the first two bytes is half of a
-    // UTF-16 unit.
-    if ((p[0] == 0) != (p[1] == 0)) {
-      koding_ = p[1] == 0 ? koding::utf16le : koding::utf16be;
-    }
+    if (n < 2 && !siste) return -1;
+    // Text holds no NUL: a run of them at one parity is UTF-16.
+    (void)er_utf16_etter_nuller(p, n, koding_);
   }
-  // A mark, or UTF-16, settles the encoding: nothing is left to guess.
-  if (bom > 0 || er_utf16(koding_)) gjetter_utf8_ = false;
+  per_sekvens_ =
+      gjenkjenning_ == gjenkjenning::bom_utf16_utf8 && !er_utf16(koding_);
   return bom;
 }
 
-// One character at p, in the encoding settled so far. While that is still
-// open, the first byte that is not ASCII settles it, on the whole sequence
-// it starts: UTF-8, or a single-byte set, whose bytes that are no UTF-8
-// are most likely Windows-1252 where the default is UTF-8.
-int dekoder::neste(const byte* p, const byte* slutt, bool siste,
-                   std::size_t& lengde) {
-  if (gjetter_utf8_ && *p >= 0x80) {
-    const int b = neste_utf8(p, slutt, siste, lengde);
-    if (b == avbrutt) return b;
-    gjetter_utf8_ = false;
-    if (lengde > 1) {  // a valid sequence: invalid ones take one byte
-      koding_ = koding::utf8;
-      return b;
-    }
-    if (koding_ == koding::utf8) koding_ = koding::cp1252;
-  }
-  return neste_tegn(koding_, p, slutt, siste, lengde);
-}
-
 // Decodes the characters that start in [p, stopp), each of which may end
-// as far as slutt, into ut. Returns where it stopped: at stopp or past
-// it, or at the start of a character cut short by slutt.
+// as far as slutt, into ut, whose text this call started at start. Returns
+// where it stopped: at stopp or past it, or at the start of a character
+// cut short by slutt.
 const byte* dekoder::dekod_fra(const byte* p, const byte* stopp,
-                               const byte* slutt, bool siste, rom& ut) {
+                               const byte* slutt, bool siste, rom& ut,
+                               const char* start) {
   while (p < stopp) {
-    if (koding_ == koding::cp1252 && !gjetter_utf8_) {
-      legg_til(ut, p, static_cast<std::size_t>(stopp - p));
-      return stopp;
-    }
     // ASCII as it is, 16 bytes at a time; in UTF-16 even ASCII takes two.
     if (!er_utf16(koding_)) {
       p += kopier_ascii(reinterpret_cast<const char*>(p),
                         reinterpret_cast<const char*>(stopp), ut);
       if (p == stopp) break;
     }
+    // A Windows-1252 letter among UTF-8, the common case in a list that
+    // Excel saved: a byte that can start no sequence, or whose next byte
+    // at hand continues none.
+    if (per_sekvens_ && en_byte_ == koding::cp1252 &&
+        (*p < 0xC2 || *p > 0xF4 ||
+         (p + 1 < slutt && (p[1] < 0x80 || p[1] > 0xBF)))) {
+      skriv(unicode_for(*p++), til_, ut);
+      continue;
+    }
     std::size_t lengde = 1;
-    const int b = neste(p, slutt, siste, lengde);
-    if (b == avbrutt) return p;
-    if (b != intet) legg_til(ut, static_cast<char>(b));
+    const tegn_t t =
+        neste(koding_, en_byte_, per_sekvens_, p, slutt, siste, lengde);
+    if (t.u == avbrutt) return p;
+    if (t.ugyldig) {
+      ugyldige_.push_back(static_cast<std::size_t>(ut.neste - start));
+    }
+    if (t.u != intet && t.u != 0xFEFF) skriv(t.u, til_, ut);
     p += lengde;
   }
   return p;
 }
 
 std::size_t dekoder::dekod(const char* inn, std::size_t n, bool siste, rom ut) {
-  assert(ledig(ut) >= n + maks_holdt);
-  // Each byte in gives at most one out: text past that is a fault here,
+  const std::size_t faktor = bytes_per_byte(til_);
+  assert(ledig(ut) >= (n + maks_holdt) * faktor);
+  // Each byte in gives at most faktor out: text past that is a fault here,
   // whatever room the caller gave.
-  ut.slutt = ut.neste + antall_holdt_ + n;
+  ut.slutt = ut.neste + (antall_holdt_ + n) * faktor;
   char* const start = ut.neste;
+  ugyldige_.clear();
   const auto* p = reinterpret_cast<const byte*>(inn);
   const auto* const slutt = p + n;
 
   if (antall_holdt_ > 0 || ved_start_) {
     // The bytes held back, followed by enough new ones to finish every
-    // character, or mark, that starts among them: none takes more than
-    // maks_holdt bytes, and so many are held back at most.
-    byte hode[2 * maks_holdt];
+    // character, or mark, that starts among them (none takes more than
+    // maks_holdt bytes, and so many are held back at most), and at the
+    // start those that tell UTF-16.
+    byte hode[maks_holdt + maks_bevis];
     const std::size_t r = antall_holdt_;
     assert(r <= maks_holdt);
     const std::size_t nye = std::min(n, sizeof hode - r);
@@ -245,14 +308,14 @@ std::size_t dekoder::dekod(const char* inn, std::size_t n, bool siste, rom ut) {
     const byte* q = hode;
     if (ved_start_) {
       const int bom = les_start(hode, r + nye, alt_i_hodet);
-      if (bom == avbrutt) {
+      if (bom < 0) {
         hold(hode, r + nye);
         return 0;
       }
       ved_start_ = false;
       q += bom;
     }
-    q = dekod_fra(q, hode + r, hode_slutt, alt_i_hodet, ut);
+    q = dekod_fra(q, hode + r, hode_slutt, alt_i_hodet, ut, start);
     if (q < hode + r) {  // cut short by the end of the bytes at hand
       // All of which the head holds: cut short by the head's end, the
       // bytes after it would be lost.
@@ -266,7 +329,7 @@ std::size_t dekoder::dekod(const char* inn, std::size_t n, bool siste, rom ut) {
     antall_holdt_ = 0;
   }
 
-  const byte* const stopp = dekod_fra(p, slutt, slutt, siste, ut);
+  const byte* const stopp = dekod_fra(p, slutt, slutt, siste, ut, start);
   hold(stopp, static_cast<std::size_t>(slutt - stopp));
   return static_cast<std::size_t>(ut.neste - start);
 }

@@ -1,16 +1,19 @@
-// Text from outside into the program's Windows-1252, one piece after
-// another, as it is read.
+// Text from outside into the program's own text, Windows-1252 or UTF-8,
+// one piece after another, as it is read.
 #ifndef SNITTPLASSERING_DEKODER_H
 #define SNITTPLASSERING_DEKODER_H
 
 #include <cstddef>
+#include <vector>
 
 #include "rom.h"
+#include "tekstform.h"
 
 // How text outside the program is encoded.
 enum class koding {
   cp1252,
   latin1,  // ISO-8859-1: 0x80..0x9F are C1 controls, not letters
+  mac,     // Mac Roman, as Mac OS has had it since 8.5 (0xDB is the euro)
   utf8,
   utf16le,
   utf16be,
@@ -23,55 +26,76 @@ enum class gjenkjenning {
   // A byte-order mark at the start (EF BB BF, FF FE, FE FF): it is dropped
   // and its encoding used instead of fra.
   bom,
-  // Else UTF-16 when exactly one of the first two bytes is NUL: little-
-  // endian when it is the second, big-endian when it is the first.
+  // Else UTF-16 on the evidence of the first bytes at hand (at least 2,
+  // at most maks_bevis): a NUL at every odd offset (little-endian) or
+  // every even one (big-endian), one in eight of them allowed to be
+  // something else, and no NUL at the other parity.
   bom_utf16,
-  // Else, at the first byte that is not ASCII, UTF-8 or a single-byte
-  // set from there on: UTF-8 if that byte starts a valid sequence, else
-  // fra, or Windows-1252 where fra is UTF-8. For fra UTF-8 or single-byte.
+  // Else, each byte beyond ASCII that starts a valid UTF-8 sequence is
+  // read with it, and any other as one character of fra, or of
+  // Windows-1252 where fra is UTF-8: so text joined from files of both
+  // reads right. A UTF-8 mark keeps this on. For fra UTF-8 or single-byte.
   bom_utf16_utf8,
 };
 
-// A character the input encoding has and Windows-1252 lacks becomes
-// ukjent_tegn (cp1252.h), and so does each byte, or UTF-16 unit, that
-// starts no valid sequence. U+FEFF (a byte-order mark, or a zero-width
-// no-break space) is dropped wherever it stands.
+// Into Windows-1252, a character the input encoding has and Windows-1252
+// lacks becomes ukjent_tegn (cp1252.h), and so does each byte, or UTF-16
+// unit, that starts no valid sequence; into UTF-8, every character is
+// kept, and such a byte or unit is U+FFFD. U+FEFF (a byte-order mark, or
+// a zero-width no-break space) is dropped wherever it stands.
 class dekoder {
  public:
   // The most bytes held back between two pieces.
   static constexpr std::size_t maks_holdt = 8;
+  // The most bytes that decide whether input without a mark is UTF-16.
+  static constexpr std::size_t maks_bevis = 64;
 
-  // The bytes a buffer needs for what a piece of n bytes decodes to: a
-  // character a byte at most, those held back from the piece before, and
-  // the slack.
-  static constexpr std::size_t rom_for(std::size_t n) {
-    return ::rom_for(n + maks_holdt);
+  // The bytes a buffer needs for what a piece of n bytes decodes to into
+  // text of form til: those held back from the piece before and its own,
+  // each at most bytes_per_byte(til), and the slack.
+  static constexpr std::size_t rom_for(std::size_t n,
+                                       tekstform til = tekstform::cp1252) {
+    return ::rom_for((n + maks_holdt) * bytes_per_byte(til));
   }
 
-  dekoder(koding fra, gjenkjenning g);
+  // til: the text it gives.
+  dekoder(koding fra, gjenkjenning g, tekstform til = tekstform::cp1252);
 
-  // Decodes the n bytes at inn into ut, a room as rom_for(n) sized it, and
+  // Decodes the n bytes at inn into ut, a room as rom_for(n, til) sized it,
+  // and
   // returns the bytes written. A sequence that the piece ends in the
   // middle of is held back and finished by the next piece; after the piece
   // marked siste, nothing is held back.
   std::size_t dekod(const char* inn, std::size_t n, bool siste, rom ut);
 
+  // Where the text the last dekod wrote held input that is not valid in
+  // the encoding read: offsets into that text, rising, each where the
+  // character made of it stands. Text read byte by byte against UTF-8
+  // (bom_utf16_utf8) has none: every byte is a character there.
+  const std::vector<std::size_t>& ugyldige() const { return ugyldige_; }
+
+  // The encoding read: fra, or what a mark or the bytes said.
+  koding lest() const { return koding_; }
+  // The text it gives.
+  tekstform gir() const { return til_; }
+
  private:
   int les_start(const unsigned char* p, std::size_t n, bool siste);
-  int neste(const unsigned char* p, const unsigned char* slutt, bool siste,
-            std::size_t& lengde);
   const unsigned char* dekod_fra(const unsigned char* p,
                                  const unsigned char* stopp,
                                  const unsigned char* slutt, bool siste,
-                                 rom& ut);
+                                 rom& ut, const char* start);
   void hold(const unsigned char* p, std::size_t n);
 
   koding koding_;
+  tekstform til_;
+  koding en_byte_;  // the single-byte set read where UTF-8 is not valid
   gjenkjenning gjenkjenning_;
   bool ved_start_;
-  bool gjetter_utf8_;
+  bool per_sekvens_ = false;  // each byte beyond ASCII: UTF-8 or en_byte_
   unsigned char holdt_[maks_holdt] = {};
   std::size_t antall_holdt_ = 0;
+  std::vector<std::size_t> ugyldige_;
 };
 
 #endif

@@ -4,16 +4,22 @@
 #include "cp1252.h"
 #include "dekoder.h"
 #include "tegnvalg.h"
+#include "utf8.h"
 
 namespace {
 
-// Bytes in encoding fra into Windows-1252, as a message shows them.
+// Bytes in encoding fra into the program's own text, as a message shows
+// them.
 std::string vist(const std::string& bytes, koding fra) {
-  std::string tekst(dekoder::rom_for(bytes.size()), '\0');
-  tekst.resize(dekoder(fra, gjenkjenning::ingen)
+  const tekstform til = programmets_tekstform();
+  std::string tekst(dekoder::rom_for(bytes.size(), til), '\0');
+  tekst.resize(dekoder(fra, gjenkjenning::ingen, til)
                    .dekod(bytes.data(), bytes.size(), true,
                           rom_i(&tekst[0], tekst.size())));
-  tekst.resize(vis(tekst.data(), tekst.size(), tekst.size(), &tekst[0]));
+  tekst.resize(
+      til == tekstform::utf8
+          ? vis_utf8(tekst.data(), tekst.size(), tekst.size(), &tekst[0])
+          : vis(tekst.data(), tekst.size(), tekst.size(), &tekst[0]));
   return tekst;
 }
 

@@ -1,4 +1,4 @@
-// Words from outside the program made into its Windows-1252 as a message
+// Words from outside the program made into its own text as a message
 // shows them: the system's words for a failure, and an argument or a file
 // name.
 #ifndef SNITTPLASSERING_FEILTEKST_H

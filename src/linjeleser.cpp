@@ -16,8 +16,12 @@ bool slutter_linje(char c) { return c == '\n' || c == '\r'; }
 
 // The buffer is written before it is read.
 // cppcheck-suppress uninitMemberVar
-linjeleser::linjeleser(std::streambuf& kilde)
-    : kilde_(kilde), inn_(dynamic_cast<innbuffer*>(&kilde)) {}
+linjeleser::linjeleser(std::streambuf& kilde, ugyldige_steder* ugyldige)
+    : kilde_(kilde),
+      inn_(dynamic_cast<innbuffer*>(&kilde)),
+      ugyldige_(ugyldige) {
+  if (ugyldige_ != nullptr) ugyldige_->lest = true;
+}
 
 // Whether the line the input ended in was cut off from its own end; the
 // buffer learns which line that is, for its messages.
@@ -33,6 +37,7 @@ bool linjeleser::fyll() {
   if (spor::eq_int_type(kilde_.sgetc(), spor::eof())) return false;
   const std::streamsize klar = kilde_.in_avail();
   const std::streamsize plass = sizeof buf_;
+  hentet_ += static_cast<std::uint64_t>(slutt_ - buf_);
   const std::streamsize n = kilde_.sgetn(buf_, klar < plass ? klar : plass);
   p_ = buf_;
   slutt_ = buf_ + n;
@@ -46,6 +51,13 @@ void linjeleser::legg_til(const char* start, const char* stopp) {
     lang_.append(start, std::min(n, maks_lengde - lengde_));
   }
   lengde_ += n;
+}
+
+// Whether the text up to and including p held invalid input: the line
+// that ends there takes it.
+bool linjeleser::ugyldig_til(const char* p) {
+  if (ugyldige_ == nullptr || ugyldige_->steder.empty()) return false;
+  return ugyldige_->ta_til(hentet_ + static_cast<std::uint64_t>(p - buf_));
 }
 
 bool linjeleser::neste(std::string_view& linje, bool& for_lang) {
@@ -80,12 +92,14 @@ bool linjeleser::neste(std::string_view& linje, bool& for_lang) {
       legg_til(p_, e);
       linje = lang_;
     }
+    ugyldig_ = ugyldig_til(e);
     p_ = e + 1;
     cr_ = c == '\r';
     for_lang = lengde_ > maks_lengde;
     ++nummer_;
     return true;
   }
+  ugyldig_ = ugyldig_til(slutt_);
   linje = lang_;
   for_lang = lengde_ > maks_lengde;
   ++nummer_;

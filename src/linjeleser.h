@@ -5,11 +5,13 @@
 #define SNITTPLASSERING_LINJELESER_H
 
 #include <cstddef>
+#include <cstdint>
 #include <streambuf>
 #include <string>
 #include <string_view>
 
 class innbuffer;
+#include "ugyldige.h"
 
 class linjeleser {
  public:
@@ -18,7 +20,9 @@ class linjeleser {
 
   // The buffer is written before it is read.
   // cppcheck-suppress uninitMemberVar
-  explicit linjeleser(std::streambuf& kilde);
+  // ugyldige: where kilde's text held invalid input, if it tells.
+  explicit linjeleser(std::streambuf& kilde,
+                      ugyldige_steder* ugyldige = nullptr);
   linjeleser(const linjeleser&) = delete;
   linjeleser& operator=(const linjeleser&) = delete;
 
@@ -30,13 +34,18 @@ class linjeleser {
 
   // The line last returned, counted from 1.
   long nummer() const { return nummer_; }
+  // Whether it held input invalid in its encoding, line end included.
+  bool ugyldig() const { return ugyldig_; }
 
  private:
   bool fyll();
   bool avbrutt();
   void legg_til(const char* start, const char* stopp);
+  bool ugyldig_til(const char* p);
   std::streambuf& kilde_;
   innbuffer* inn_;  // kilde_, where it is one
+  ugyldige_steder* ugyldige_;
+  std::uint64_t hentet_ = 0;  // the text taken before buf_
   const char* p_ = buf_;
   const char* slutt_ = buf_;
   std::string lang_;        // a line that spans reads
@@ -44,6 +53,7 @@ class linjeleser {
   bool cr_ = false;         // an LF next ends the same line
   bool ferdig_ = false;
   long nummer_ = 0;
+  bool ugyldig_ = false;
   char buf_[1 << 16];
 };
 

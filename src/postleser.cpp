@@ -20,7 +20,7 @@ bool postleser::neste(post& p) {
   std::string_view tekst;
   bool for_lang = false;
   if (!linjer_.neste(tekst, for_lang)) return false;
-  p = post{tekst, linjer_.nummer(), for_lang, false, false};
+  p = post{tekst, linjer_.nummer(), for_lang, false, false, linjer_.ugyldig()};
   if (!over_linjer_ || for_lang || !har_sitat(tekst)) return true;
   feltlesning l;
   les_felt(tekst, false, l);
@@ -36,7 +36,9 @@ void postleser::les_post(post& p, feltlesning l) {
   const std::size_t forste = p.tekst.size();
   lest_.assign(p.tekst);
   lest_ += '\n';
+  ugyldige_.assign(1, p.ugyldig);
   igjen_fra_ = lest_.size();
+  igjen_linje_ = 1;
   igjen_nummer_ = p.nummer + 1;
   siste_for_lang_ = false;
   bool over_grensen = false;
@@ -46,6 +48,7 @@ void postleser::les_post(post& p, feltlesning l) {
   while (linjer_.neste(tekst, lang)) {
     lest_.append(tekst);
     lest_ += '\n';
+    ugyldige_.push_back(linjer_.ugyldig());
     // The record so far is lest_ without its last line end.
     if (lang || lest_.size() - 1 > maks_) {
       siste_for_lang_ = lang;
@@ -62,6 +65,8 @@ void postleser::les_post(post& p, feltlesning l) {
     bygg_post();
     if (lukkes_rent(post_, skille_i(post_))) {
       p.tekst = post_;
+      p.ugyldig = std::find(ugyldige_.begin(), ugyldige_.end(), true) !=
+                  ugyldige_.end();
       igjen_fra_ = lest_.size();
       return;
     }
@@ -110,5 +115,6 @@ void postleser::les_igjen(post& p) {
   igjen_fra_ = slutt + 1;
   const bool for_lang = siste_for_lang_ && igjen_fra_ == lest_.size();
   const bool odde = std::count(tekst.begin(), tekst.end(), '"') % 2 != 0;
-  p = post{tekst, igjen_nummer_++, for_lang, !for_lang && odde, false};
+  p = post{tekst, igjen_nummer_++,          for_lang, !for_lang && odde,
+           false, ugyldige_[igjen_linje_++]};
 }

@@ -8,6 +8,7 @@
 #include <streambuf>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "feltleser.h"
 #include "linjeleser.h"
@@ -18,6 +19,7 @@ struct post {
   bool for_lang = false;       // a line past linjeleser::maks_lengde
   bool uavsluttet = false;     // a quote that makes no record: see neste
   bool post_for_lang = false;  // a line whose record would pass the limit
+  bool ugyldig = false;        // input invalid in its encoding, in any line
 };
 
 class postleser {
@@ -25,9 +27,11 @@ class postleser {
   // over_linjer: records may span lines (a file or a pipe, not a
   // terminal, where each line must give its answer as it comes). maks:
   // the longest record, each line end in it counted as one byte.
+  // ugyldige: where kilde's text held invalid input, if it tells.
   postleser(std::streambuf& kilde, bool over_linjer,
-            std::size_t maks = linjeleser::maks_lengde)
-      : linjer_(kilde), over_linjer_(over_linjer), maks_(maks) {}
+            std::size_t maks = linjeleser::maks_lengde,
+            ugyldige_steder* ugyldige = nullptr)
+      : linjer_(kilde, ugyldige), over_linjer_(over_linjer), maks_(maks) {}
 
   // The file's separator once it is known: ';', '\t' or ','; '\0' while
   // each record's own lines choose it.
@@ -56,7 +60,9 @@ class postleser {
   // The lines of the last record tried, each with a '\n' after it: one
   // buffer, however many lines, to be read again if it did not hold.
   std::string lest_;
+  std::vector<bool> ugyldige_;   // which of lest_'s lines were invalid
   std::size_t igjen_fra_ = 0;    // the next line in lest_ to be read again
+  std::size_t igjen_linje_ = 0;  // and its place among lest_'s lines
   long igjen_nummer_ = 0;        // and its number
   bool siste_for_lang_ = false;  // the last line in lest_ was past the limit
   std::string post_;

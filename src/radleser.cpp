@@ -53,8 +53,10 @@ linjeart grunn_for(tallart art) {
 }  // namespace
 
 radleser::radleser(std::streambuf& kilde, bool over_linjer,
-                   const std::array<std::size_t, 4>& felt)
-    : poster_(kilde, over_linjer), valgt_(felt[0] != 0) {
+                   const std::array<std::size_t, 4>& felt,
+                   ugyldige_steder* ugyldige)
+    : poster_(kilde, over_linjer, linjeleser::maks_lengde, ugyldige),
+      valgt_(felt[0] != 0) {
   if (!valgt_) return;
   for (std::size_t k = 0; k < 4; ++k) felt_nr_[k] = felt[k] - 1;
 }
@@ -82,10 +84,11 @@ const utfall* radleser::neste() {
 }
 
 void radleser::les(const post& p) {
-  if (p.for_lang || p.uavsluttet || p.post_for_lang) {
+  if (p.for_lang || p.ugyldig || p.uavsluttet || p.post_for_lang) {
     if (fase_ == fase::holder) slipp_holdt();
     avvis(p.nummer,
           p.for_lang     ? linjeart::for_lang
+          : p.ugyldig    ? linjeart::ugyldig_tekst
           : p.uavsluttet ? linjeart::uavsluttet
                          : linjeart::post_for_lang,
           p.tekst);

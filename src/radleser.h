@@ -28,6 +28,7 @@ enum class linjeart {
   uavsluttet,      // a quote that is not closed
   for_lang,        // too long to be held: see linjeleser
   post_for_lang,   // a quote whose record would pass postleser's limit
+  ugyldig_tekst,   // input invalid in its encoding: see dekoder
 };
 
 // A line that is no member, and says so.
@@ -56,9 +57,11 @@ class radleser {
  public:
   // over_linjer: records may span lines (see postleser). felt: the
   // placements' field numbers counted from 1, rising; all zero for the
-  // last four fields.
+  // last four fields. ugyldige: where kilde's text held invalid input, if
+  // it tells.
   radleser(std::streambuf& kilde, bool over_linjer,
-           const std::array<std::size_t, 4>& felt = {});
+           const std::array<std::size_t, 4>& felt = {},
+           ugyldige_steder* ugyldige = nullptr);
 
   // The next outcome, valid until the next call; nullptr at the end.
   const utfall* neste();

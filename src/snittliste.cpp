@@ -12,7 +12,6 @@
 #include <string_view>
 #include <vector>
 
-#include "cp1252.h"
 #include "feiltekst.h"
 #include "heltall.h"
 #include "lokale.h"
@@ -24,19 +23,23 @@
 #include "system.h"
 #include "tabellrad.h"
 #include "tegnvalg.h"
+#include "utf8.h"
 #include "valg.h"
 
 namespace {
 
 constexpr std::size_t maks_vist_linje = 60;
 
-// A line as a message shows it, a tab as the blank it looks like.
+// A line as a message shows it, a tab as the blank it looks like. The
+// text is UTF-8 here, from the decoder to the table and every message,
+// so that a name keeps each character its file holds.
 std::string linje_vist(std::string_view linje) {
-  std::string ut(std::min(linje.size(), maks_vist_linje) + 3, '\0');
-  std::string blanke(linje.substr(0, maks_vist_linje + 1));
+  // Enough to show the most characters a message shows, at four bytes
+  // each, and to tell that more follow.
+  std::string blanke(linje.substr(0, 4 * (maks_vist_linje + 1)));
   std::replace(blanke.begin(), blanke.end(), '\t', ' ');
-  const std::size_t n = std::min(linje.size(), maks_vist_linje + 1);
-  ut.resize(vis(blanke.data(), n, maks_vist_linje, &ut[0]));
+  std::string ut(blanke.size() + 3, '\0');
+  ut.resize(vis_utf8(blanke.data(), blanke.size(), maks_vist_linje, &ut[0]));
   return ut;
 }
 
@@ -47,16 +50,22 @@ void skriv_hjelp() {
          "Lager en tabell av en medlemsliste: for hver linje med et navn og\n"
          "fire plasseringer skrives navnet, plasseringene, snittet og\n"
          "vurderingen, med ; mellom feltene, slik regneark leser det.\n"
-         "Feltene i listen kan v\xE6re skilt med ;, tabulator, komma eller\n"
+         "Feltene i listen kan v\xC3\xA6re skilt med ;, tabulator, komma "
+         "eller\n"
          "mellomrom. Uten FIL, og der FIL er -, leses standard inn.\n"
          "\n"
          "Valg:\n"
          "  -f, --felt=LISTE      feltene med de fire plasseringene, som 3-6\n"
          "                        eller 3,4,6,8, talt fra 1 (uten valget: de\n"
          "                        fire siste)\n"
-         "  -s, --sorter          sorter tabellen etter snitt, beste f\xF8rst\n"
+         "  -s, --sorter          sorter tabellen etter snitt, beste "
+         "f\xC3\xB8rst\n"
          "      --tegnsett=NAVN   tegnsettet listen er lagret i, som utf-8,\n"
-         "                        utf-16, windows-1252 eller latin1\n"
+         "                        utf-16, windows-1252, latin1 eller mac\n"
+         "      --ut-tegnsett=NAVN\n"
+         "                        tegnsettet tabellen skrives i til en fil\n"
+         "                        eller et r\xC3\xB8r: utf-8, windows-1252\n"
+         "                        eller utf-16le\n"
 #ifdef _WIN32
          "  -h, --help, /?        vis denne hjelpen og avslutt\n"
 #else
@@ -90,7 +99,7 @@ void meld_bruksfeil(const valg& v) {
       std::cerr << "tvetydig valg: " << hva;
       break;
     case valgfeil::mangler_verdi:
-      std::cerr << "valget " << hva << " m\xE5 ha en verdi";
+      std::cerr << "valget " << hva << " m\xC3\xA5 ha en verdi";
       break;
     case valgfeil::tar_ingen_verdi:
       std::cerr << "valget " << hva << " tar ingen verdi";
@@ -103,33 +112,44 @@ void meld_bruksfeil(const valg& v) {
     case valgfeil::ukjent_tegnsett:
       std::cerr << "ukjent tegnsett: " << hva
                 << "\nKjente tegnsett: utf-8, utf-16, utf-16le, utf-16be, "
-                   "windows-1252 (cp1252), latin1 (iso-8859-1).";
+                   "windows-1252 (cp1252), latin1 (iso-8859-1), mac "
+                   "(macroman, macintosh).";
+      break;
+    case valgfeil::ukjent_ut_tegnsett:
+      std::cerr << "ukjent tegnsett for tabellen: " << hva
+                << "\nKjente tegnsett for tabellen: utf-8, windows-1252 "
+                   "(cp1252), utf-16le.";
       break;
     case valgfeil::ingen:
       break;
   }
-  std::cerr << "\nSkriv \xABsnittliste --help\xBB for \xE5 se valgene."
-            << std::endl;
+  std::cerr
+      << "\nSkriv \xC2\xABsnittliste --help\xC2\xBB for \xC3\xA5 se valgene."
+      << std::endl;
 }
 
 std::string_view linjeaarsak(linjeart art) {
   switch (art) {
     case linjeart::for_faa_felt:
-      return "for f\xE5 felt";
+      return "for f\xC3\xA5 felt";
     case linjeart::ikke_tall:
       return "ikke et helt tall";
     case linjeart::tom_plassering:
       return "tom plassering";
-    case linjeart::utenfor:
-      return utenfor_tekst;
+    case linjeart::utenfor: {
+      static const std::string utenfor = som_utf8(utenfor_tekst);
+      return utenfor;
+    }
     case linjeart::for_mange_tall:
       return "mer enn fire tall etter navnet";
     case linjeart::uavsluttet:
-      return "anf\xF8rselstegn som ikke lukkes";
+      return "anf\xC3\xB8rselstegn som ikke lukkes";
     case linjeart::for_lang:
       return "linjen er for lang";
     case linjeart::post_for_lang:
       return "posten er lengre enn 1 MiB";
+    case linjeart::ugyldig_tekst:
+      break;  // named by the encoding read: see utdata::melding
   }
   return "";
 }
@@ -147,8 +167,8 @@ std::string_view merknadstekst(merknad m) {
     case merknad::summerad:
       return "summerad";
     case merknad::leses_som_medlem:
-      return "leses som medlem (skriv \xAB# \xBB foran for \xE5 hoppe over "
-             "linjen)";
+      return "leses som medlem (skriv \xC2\xAB# \xC2\xBB foran for \xC3\xA5 "
+             "hoppe over linjen)";
   }
   return "";
 }
@@ -159,6 +179,7 @@ std::string_view merknadstekst(merknad m) {
 struct utdata {
   const std::string& navn;
   radlager* lager;
+  const innbuffer& inn;
   std::string tekst;
 
   void rad(const listerad& r) {
@@ -175,18 +196,24 @@ struct utdata {
 
   void melding(const utfall& u, std::string_view merk, std::string_view aarsak,
                std::string_view hint) const {
-    std::cerr << "snittliste: " << navn << ':' << u.nummer << ": " << merk
-              << aarsak << hint << ": \"" << linje_vist(u.linje) << '"'
-              << std::endl;
+    std::cerr << "snittliste: " << navn << ':' << u.nummer << ": " << merk;
+    // Named by the encoding read, which a mark or the bytes may choose.
+    if (u.hva == utfall::art::avvist && u.grunn == linjeart::ugyldig_tekst) {
+      std::cerr << "ugyldig " << kodingnavn(inn.lest()) << "-tekst";
+    } else {
+      std::cerr << aarsak;
+    }
+    std::cerr << hint << ": \"" << linje_vist(u.linje) << '"' << std::endl;
   }
 };
 
 // Reads one list and writes or keeps its rows; false if a line was
 // rejected. over_linjer: a quoted field may hold line breaks.
-bool les_liste(std::streambuf& inn, const std::string& navn, radlager* lager,
+bool les_liste(innbuffer& inn, const std::string& navn, radlager* lager,
                const std::array<std::size_t, 4>& felt, bool over_linjer) {
-  const auto leser = std::make_unique<radleser>(inn, over_linjer, felt);
-  utdata ut{navn, lager, {}};
+  const auto leser =
+      std::make_unique<radleser>(inn, over_linjer, felt, &inn.ugyldige());
+  utdata ut{navn, lager, inn, {}};
   bool alle = true;
   while (const utfall* u = leser->neste()) {
     switch (u->hva) {
@@ -221,9 +248,10 @@ bool les_fil(const char* fil, const valg& v, radlager* lager) {
   // user names is read as named, but at a terminal, whose encoding the
   // locale knows better.
   const enhet e = enhet_for(fd);
-  const dekoder d = v.tegnsett && e == enhet::fil_eller_ror
-                        ? dekoder(*v.tegnsett, gjenkjenning::bom)
-                        : inndekoder(e);
+  const dekoder d =
+      v.tegnsett && e == enhet::fil_eller_ror
+          ? dekoder(*v.tegnsett, gjenkjenning::bom, tekstform::utf8)
+          : inndekoder(e, tekstform::utf8);
   const auto inn = std::make_unique<innbuffer>(fd, e, d, standard_ut());
   bool ok = les_liste(*inn, navn, lager, v.felt, e == enhet::fil_eller_ror);
   if (inn->lesefeil() != nullptr) {
@@ -254,9 +282,24 @@ int les_filer(const valg& v) {
   return status;
 }
 
+// --ut-tegnsett: the table's encoding in a file or a pipe, never at a
+// terminal or console. UTF-16LE opens with its mark and is written in
+// binary mode, its line ends CR LF as its own units; UTF-8 opens with a
+// mark only on Windows, and only in a file that is empty, so that Excel
+// opens it right and a table appended to gets no mark in its middle.
+void velg_ut_tegnsett(const valg& v) {
+  if (!v.ut_tegnsett || enhet_for(1) != enhet::fil_eller_ror) return;
+  standard_ut().ta_utf8(*v.ut_tegnsett);
+  const bool merke =
+      *v.ut_tegnsett == koding::utf16le ||
+      (windows_valg && *v.ut_tegnsett == koding::utf8 && er_tom_fil(1));
+  if (*v.ut_tegnsett == koding::utf16le) binaert(1);
+  if (merke) standard_ut().sputn("\xEF\xBB\xBF", 3);
+}
+
 int kjor(int argc, const char* const* argv) {
   if (!velg_lokale()) return 1;
-  koble_til_standardstrommer("snittliste");
+  koble_til_standardstrommer("snittliste", tekstform::utf8);
   const valg v = les_valg(argc, argv);
   if (v.feil != valgfeil::ingen) {
     meld_bruksfeil(v);
@@ -272,6 +315,7 @@ int kjor(int argc, const char* const* argv) {
     return koble_fra_standardstrommer();
   }
 
+  velg_ut_tegnsett(v);
   standard_ut().sputn(tabellhode.data(),
                       static_cast<std::streamsize>(tabellhode.size()));
   int status = 0;

@@ -10,6 +10,7 @@
 #include "strombuffer.h"
 #include "system.h"
 #include "tegnvalg.h"
+#include "utf8.h"
 
 namespace {
 
@@ -20,9 +21,12 @@ utbuffer* feilbuf = nullptr;
 innbuffer* innbuf = nullptr;
 const char* programnavn = "snittplassering";
 
+// hva in Windows-1252, as the words are written here.
 void meld(const char* hva, const systemfeil& feil) {
-  std::cerr << programnavn << ": " << hva << ": " << som_vist(feil)
-            << std::endl;
+  std::cerr << programnavn << ": "
+            << (programmets_tekstform() == tekstform::utf8 ? som_utf8(hva)
+                                                           : std::string(hva))
+            << ": " << som_vist(feil) << std::endl;
 }
 
 // The new-handler: nothing the program holds can be given back, so it
@@ -44,13 +48,18 @@ void stopp_ved_tomt_minne(const char* program) {
   std::set_new_handler(tomt_minne);
 }
 
-void koble_til_standardstrommer(const char* program) {
+void koble_til_standardstrommer(const char* program, tekstform tekst) {
   programnavn = program;
+  velg_tekstform(tekst);
   const tegntabell tabell = lokalets_tabell();
   utbuf = new utbuffer(1, enhet_for(1), tabell);
   feilbuf = new utbuffer(2, enhet_for(2), tabell, utbuf);
+  if (tekst == tekstform::utf8) {
+    utbuf->ta_utf8(lokalets_koding());
+    feilbuf->ta_utf8(lokalets_koding());
+  }
   const enhet inn = enhet_for(0);
-  innbuf = new innbuffer(0, inn, inndekoder(inn), *utbuf);
+  innbuf = new innbuffer(0, inn, inndekoder(inn, tekst), *utbuf);
   std::cout.rdbuf(utbuf);
   std::cin.rdbuf(innbuf);
   std::cerr.rdbuf(feilbuf);

@@ -6,9 +6,13 @@
 
 class utbuffer;
 
+#include "tekstform.h"
+
 // Call once, after the locale has been selected. program names the
-// program in the lines that report a failure.
-void koble_til_standardstrommer(const char* program = "snittplassering");
+// program in the lines that report a failure; tekst is the text it
+// writes and reads.
+void koble_til_standardstrommer(const char* program = "snittplassering",
+                                tekstform tekst = tekstform::cp1252);
 
 // From now on, running out of memory ends the program with status 1 and
 // the line "<program>: ikke nok minne" on std::cerr, after the output it

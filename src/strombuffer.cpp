@@ -2,7 +2,10 @@
 // decoding on the way in.
 #include "strombuffer.h"
 
+#include <algorithm>
 #include <cstring>
+
+#include "utf8.h"
 
 // When output is written, all in this file:
 // - To a terminal or a console, every flush (every std::endl) writes at
@@ -31,8 +34,15 @@ utbuffer::utbuffer(int fd, enhet e, const tegntabell& tabell,
 
 bool utbuffer::kod_og_skriv(std::size_t n) {
   if (utf16_) {
-    kod_utf16(buf_, n, kodet_.u16);
-    return skriv_konsoll(fd_, kodet_.u16, n, feil_);
+    const std::size_t m = fra_utf8_ ? kod_utf16_fra_utf8(buf_, n, kodet_.u16)
+                                    : (kod_utf16(buf_, n, kodet_.u16), n);
+    return skriv_konsoll(fd_, kodet_.u16, m, feil_);
+  }
+  if (fra_utf8_) {
+    if (til_ == koding::utf8) return skriv(fd_, buf_, n, feil_);
+    const std::size_t m =
+        kod_fra_utf8(til_, buf_, n, rom_i(kodet_.bytes, sizeof kodet_.bytes));
+    return skriv(fd_, kodet_.bytes, m, feil_);
   }
   if (tabell_.uendret) return skriv(fd_, buf_, n, feil_);
   const std::size_t m =
@@ -42,12 +52,16 @@ bool utbuffer::kod_og_skriv(std::size_t n) {
 
 bool utbuffer::skriv_alt() {
   if (forgjenger_ != nullptr) forgjenger_->skriv_alt();
-  const std::size_t n = static_cast<std::size_t>(pptr() - pbase());
-  setp(buf_, buf_ + storrelse);
+  const std::size_t alt = static_cast<std::size_t>(pptr() - pbase());
+  // A UTF-8 character that the full buffer cut waits for its rest.
+  const std::size_t hale = fra_utf8_ ? ufullstendig_hale(buf_, alt) : 0;
+  const std::size_t n = alt - hale;
   // Once output is lost it stays lost: a later write that succeeds does
   // not make the stream whole again.
-  if (!ok_ || n == 0) return ok_;
-  ok_ = kod_og_skriv(n);
+  if (ok_ && n > 0) ok_ = kod_og_skriv(n);
+  std::memmove(buf_, buf_ + n, hale);
+  setp(buf_, buf_ + storrelse);
+  pbump(static_cast<int>(hale));
   return ok_;
 }
 
@@ -87,8 +101,14 @@ innbuffer::innbuffer(int fd, enhet e, const dekoder& d, utbuffer& tilknyttet)
 
 // Bytes read into lest_: a console's UTF-16 units as UTF-16LE.
 long innbuffer::les_bytes() {
-  if (!konsoll_) return les(fd_, lest_, sizeof lest_, feil_);
-  const long n = les_konsoll(fd_, u16_, sizeof u16_ / sizeof *u16_, feil_);
+  // What the bytes read decode to, with those held back, must fit the
+  // text's buffer, sized for Windows-1252.
+  const std::size_t faktor = bytes_per_byte(dekoder_.gir());
+  const std::size_t maks =
+      faktor == 1 ? sizeof lest_ : sizeof lest_ / faktor - dekoder::maks_holdt;
+  if (!konsoll_) return les(fd_, lest_, maks, feil_);
+  const long n = les_konsoll(
+      fd_, u16_, std::min(sizeof u16_ / sizeof *u16_, maks / 2), feil_);
   for (long i = 0; i < n; ++i) {
     lest_[2 * i] = static_cast<char>(u16_[i] & 0xFF);
     lest_[2 * i + 1] = static_cast<char>(u16_[i] >> 8);
@@ -118,6 +138,12 @@ long innbuffer::fyll() {
       m = static_cast<std::size_t>(z - tekst_);
       ferdig_ = true;
     }
+    if (ugyldige_.lest) {
+      for (const std::size_t i : dekoder_.ugyldige()) {
+        ugyldige_.steder.push_back(levert_ + i);
+      }
+    }
+    levert_ += m;
     if (m > 0 || ferdig_) {
       setg(tekst_, tekst_, tekst_ + m);
       return static_cast<long>(m);

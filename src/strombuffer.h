@@ -1,14 +1,16 @@
 // Stream buffers for the standard streams. The program's side of both is
-// Windows-1252: output is encoded on the way out, input decoded on the
-// way in.
+// its own text, Windows-1252 or UTF-8 (tekstform.h): output is encoded on
+// the way out, input decoded on the way in.
 #ifndef SNITTPLASSERING_STROMBUFFER_H
 #define SNITTPLASSERING_STROMBUFFER_H
 
+#include <cstdint>
 #include <streambuf>
 #include <string_view>
 
 #include "dekoder.h"
 #include "system.h"
+#include "ugyldige.h"
 #include "utkoding.h"
 
 class utbuffer : public std::streambuf {
@@ -20,6 +22,13 @@ class utbuffer : public std::streambuf {
            utbuffer* forgjenger = nullptr);
   utbuffer(const utbuffer&) = delete;
   utbuffer& operator=(const utbuffer&) = delete;
+
+  // The text written is UTF-8, for a device whose encoding is til (the
+  // table is then not used).
+  void ta_utf8(koding til) {
+    fra_utf8_ = true;
+    til_ = til;
+  }
 
   // Writes out everything pending; false once any output has been lost.
   bool skriv_alt();
@@ -36,6 +45,8 @@ class utbuffer : public std::streambuf {
   bool kod_og_skriv(std::size_t n);
   int fd_;
   tegntabell tabell_;
+  bool fra_utf8_ = false;
+  koding til_ = koding::utf8;
   bool utf16_;
   bool straks_;
   utbuffer* forgjenger_;
@@ -85,6 +96,11 @@ class innbuffer : public std::streambuf {
     if (sluttlinje_ == 0) sluttlinje_ = linje;
   }
 
+  // Where the text handed out held invalid input, for a reader to take.
+  ugyldige_steder& ugyldige() { return ugyldige_; }
+  // The encoding read, as far as the input has shown it.
+  koding lest() const { return dekoder_.lest(); }
+
  protected:
   int_type underflow() override;
 
@@ -110,6 +126,8 @@ class innbuffer : public std::streambuf {
   bool tekst_etter_ = false;
   bool paa_linjen_ = false;  // that text on Ctrl+Z's own line
   long sluttlinje_ = 0;
+  ugyldige_steder ugyldige_;
+  std::uint64_t levert_ = 0;     // the text handed out before tekst_
   char16_t u16_[storrelse / 2];  // read from a console
   char lest_[storrelse];         // bytes for the decoder
   char tekst_[dekoder::rom_for(storrelse)];

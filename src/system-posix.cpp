@@ -3,6 +3,7 @@
 #include <langinfo.h>
 #include <locale.h>
 #include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -76,6 +77,13 @@ bool skriv_konsoll(int /*fd*/, const char16_t* /*data*/, std::size_t /*n*/,
   feil.kode = ENOTTY;
   return false;
 }
+
+bool er_tom_fil(int fd) {
+  struct stat s {};
+  return fstat(fd, &s) == 0 && S_ISREG(s.st_mode) && s.st_size == 0;
+}
+
+void binaert(int /*fd*/) {}
 
 int apne(const char* sti, systemfeil& feil) {
   int fd = -1;

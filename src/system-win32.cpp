@@ -1,6 +1,8 @@
 // The operating-system calls on Windows.
 #include <fcntl.h>
 #include <io.h>
+#include <sys/stat.h>
+#include <sys/types.h>
 #include <windows.h>
 
 #include <algorithm>
@@ -58,6 +60,13 @@ long les(int fd, char* buf, std::size_t n, systemfeil& feil) {
   if (antall < 0) feil = fra_runtime();
   return antall;
 }
+
+bool er_tom_fil(int fd) {
+  struct _stat64 s {};
+  return _fstat64(fd, &s) == 0 && (s.st_mode & _S_IFREG) != 0 && s.st_size == 0;
+}
+
+void binaert(int fd) { (void)_setmode(fd, _O_BINARY); }
 
 // Text mode: LF goes out as CR LF.
 bool skriv(int fd, const char* data, std::size_t n, systemfeil& feil) {

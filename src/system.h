@@ -51,6 +51,13 @@ int apne(const char* sti, systemfeil& feil);
 std::string utf8_fra(const wchar_t* tekst);
 #endif
 
+// Whether fd is a regular file that holds nothing yet.
+bool er_tom_fil(int fd);
+
+// fd's bytes go out as they are: Windows' text mode, which makes LF
+// CR LF, turned off. Nothing to do elsewhere.
+void binaert(int fd);
+
 // Closes fd; false if the system reports a loss on the way.
 bool lukk(int fd, systemfeil& feil);
 

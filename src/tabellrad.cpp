@@ -5,8 +5,8 @@
 #include <charconv>
 #include <cstring>
 
-#include "cp1252.h"
 #include "snitt.h"
+#include "utf8.h"
 
 namespace {
 
@@ -19,6 +19,61 @@ char* skriv_tall(int tall, char* p) {
 char* skriv_tekst(std::string_view tekst, char* p) {
   std::memcpy(p, tekst.data(), tekst.size());
   return p + tekst.size();
+}
+
+// The rating of snitt in UTF-8, as the table is written: made once, at
+// the first row.
+std::string_view vurdering_utf8(int snitt) {
+  static const std::string utf8[] = {som_utf8(vurderinger[0]),
+                                     som_utf8(vurderinger[1]),
+                                     som_utf8(vurderinger[2])};
+  return utf8[vurderingstrinn(snitt)];
+}
+
+// Bytes that may start a character written otherwise: a control
+// character, a C1 control (C2 80..9F) or U+FFFD (EF BF BD), and the two
+// that make a name quoted. A table, so that the common name costs one
+// load a byte.
+struct endres_tabell {
+  bool kan[256];
+};
+
+constexpr endres_tabell lag_endres_tabell() {
+  endres_tabell t{};
+  for (int b = 0; b < 0x20; ++b) t.kan[b] = true;
+  for (const int b : {0x7F, 0xC2, 0xEF, int{';'}, int{'"'}}) t.kan[b] = true;
+  return t;
+}
+
+constexpr endres_tabell kan_endres = lag_endres_tabell();
+
+// A control character (a NUL too) is never written raw, a tab being a
+// blank; nor is invalid input's U+FFFD: each is '?'. Writes the character
+// at navn[i] and returns its length.
+std::size_t skriv_tegn(std::string_view navn, std::size_t i, char*& p) {
+  const unsigned char b = static_cast<unsigned char>(navn[i]);
+  const auto neste = [&navn, i](std::size_t k) {
+    return i + k < navn.size() ? static_cast<unsigned char>(navn[i + k]) : 0;
+  };
+  if (b == '\t') {
+    *p++ = ' ';
+    return 1;
+  }
+  if (b < 0x20 || b == 0x7F) {
+    *p++ = '?';
+    return 1;
+  }
+  if (b == 0xC2 && neste(1) < 0xA0) {
+    *p++ = '?';
+    return 2;
+  }
+  if (b == 0xEF && neste(1) == 0xBF && neste(2) == 0xBD) {
+    *p++ = '?';
+    return 3;
+  }
+  if (b == '"') *p++ = '"';
+  *p++ = navn[i];
+  return 1;
 }
 
 bool er_blank(char c) {
@@ -35,18 +90,16 @@ bool ma_siteres(std::string_view navn) {
          navn.front() == '#';
 }
 
-// A character Windows-1252 lacks is written '?': the output tables would
-// make the byte that stands for it U+FFFD.
 char* skriv_navn(std::string_view navn, char* p) {
+  bool endres = false;
+  for (const char c : navn) {
+    endres = endres || kan_endres.kan[static_cast<unsigned char>(c)];
+  }
   const bool sitert = ma_siteres(navn);
-  const bool ukjent = navn.find(ukjent_tegn) != std::string_view::npos;
-  if (!sitert && !ukjent) return skriv_tekst(navn, p);  // the common case
+  if (!endres && !sitert) return skriv_tekst(navn, p);  // the common case
 
   if (sitert) *p++ = '"';
-  for (const char c : navn) {
-    if (c == '"') *p++ = '"';
-    *p++ = c == ukjent_tegn ? '?' : c;
-  }
+  for (std::size_t i = 0; i < navn.size();) i += skriv_tegn(navn, i, p);
   if (sitert) *p++ = '"';
   return p;
 }
@@ -57,7 +110,7 @@ char* skriv_navn(std::string_view navn, char* p) {
 // library calls a row rather than one for each field.
 void skriv_rad(const listerad& rad, int snitt, std::string& ut) {
   const std::size_t start = ut.size();
-  const std::string_view tekst = vurdering(snitt);
+  const std::string_view tekst = vurdering_utf8(snitt);
   // The name quoted with each '"' doubled; ';' and a number five times;
   // ';', the rating and the line end.
   ut.resize(start + 2 * rad.navn.size() + 2 + 5 * (1 + maks_siffer) + 1 +

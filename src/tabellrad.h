@@ -1,6 +1,6 @@
 // The table snittliste writes, one line a participant, ';' between the
-// fields, as the club's spreadsheets read it. Windows-1252, LF line ends
-// (CR LF from Windows' text mode).
+// fields, as the club's spreadsheets read it. UTF-8, as the list's text
+// is held, LF line ends (CR LF from Windows' text mode).
 #ifndef SNITTPLASSERING_TABELLRAD_H
 #define SNITTPLASSERING_TABELLRAD_H
 

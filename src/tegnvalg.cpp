@@ -18,11 +18,12 @@ bool er_blant(const char* navn, std::initializer_list<const char*> navnene) {
   return false;
 }
 
-// Whether a file's first byte beyond ASCII may choose between UTF-8 and a
-// single-byte set: in a UTF-8 locale, whose files Excel saves in
-// Windows-1252 as often as not; and in the Western European single-byte
-// sets, whose files may as well be UTF-8 from an editor that no longer
-// saves anything else.
+// Whether a file's bytes beyond ASCII are each read as UTF-8 where they
+// make a valid sequence, else as a single-byte set: in a UTF-8 locale,
+// whose files Excel saves in Windows-1252 as often as not; and in the
+// Western European single-byte sets, whose files may as well be UTF-8
+// from an editor that no longer saves anything else. Files joined or
+// appended to from both read right.
 bool velger_utf8_eller_en_byte() {
   return lokalets_koding() == koding::utf8 ||
          er_blant(lokalets_tegnsett(), {"ISO-8859-1", "ISO-8859-15", "CP1252"});
@@ -62,16 +63,28 @@ tegntabell lokalets_tabell() {
 // A console's UTF-16 as it is; a terminal's text as its locale has it,
 // unless a byte-order mark says otherwise; a file's or a pipe's as
 // whatever editor saved it, as far as its bytes tell.
-dekoder inndekoder(enhet e) {
+dekoder inndekoder(enhet e, tekstform til) {
   const koding fra = lokalets_koding();
   switch (e) {
     case enhet::konsoll:
-      return {koding::utf16le, gjenkjenning::ingen};
+      return {koding::utf16le, gjenkjenning::ingen, til};
     case enhet::terminal:
-      return {fra, gjenkjenning::bom};
+      return {fra, gjenkjenning::bom, til};
     case enhet::fil_eller_ror:
       break;
   }
-  return {fra, velger_utf8_eller_en_byte() ? gjenkjenning::bom_utf16_utf8
-                                           : gjenkjenning::bom_utf16};
+  return {fra,
+          velger_utf8_eller_en_byte() ? gjenkjenning::bom_utf16_utf8
+                                      : gjenkjenning::bom_utf16,
+          til};
 }
+
+namespace {
+
+tekstform valgt_tekstform = tekstform::cp1252;
+
+}  // namespace
+
+void velg_tekstform(tekstform f) { valgt_tekstform = f; }
+
+tekstform programmets_tekstform() { return valgt_tekstform; }

@@ -15,7 +15,13 @@ koding lokalets_koding();
 // Output in the locale's encoding; a console takes UTF-16 without one.
 tegntabell lokalets_tabell();
 
-// How input from device e is decoded: standard input's, or a file's.
-dekoder inndekoder(enhet e);
+// How input from device e is decoded into text of form til: standard
+// input's, or a file's.
+dekoder inndekoder(enhet e, tekstform til = tekstform::cp1252);
+
+// The text the program holds inside, as it was chosen at the start;
+// Windows-1252 until then.
+void velg_tekstform(tekstform f);
+tekstform programmets_tekstform();
 
 #endif

@@ -9,6 +9,7 @@
 
 #include "ascii.h"
 #include "cp1252.h"
+#include "utf8.h"
 
 namespace {
 
@@ -20,6 +21,41 @@ void sett(tegntabell& t, int i, const char* bytes, std::size_t n) {
   std::memset(t.tegn[i], 0, sizeof t.tegn[i]);
   std::memcpy(t.tegn[i], bytes, n);
   t.lengde[i] = static_cast<unsigned char>(n);
+}
+
+// One character in a single-byte or the locale's encoding, '?' if it
+// lacks it.
+void kod_tegn(koding til, char32_t u, rom& ut) {
+  if (til == koding::cp1252 || til == koding::latin1) {
+    const char b = til == koding::cp1252 ? cp1252_for(u) : static_cast<char>(u);
+    legg_til(ut,
+             (til == koding::cp1252 ? b == ukjent_tegn : u > 0xFF) ? '?' : b);
+    return;
+  }
+  char b[MB_LEN_MAX];
+  std::mbstate_t tilstand{};
+  const std::size_t n = std::wcrtomb(b, static_cast<wchar_t>(u), &tilstand);
+  if (n > 4) {  // (size_t)-1 when it cannot be encoded
+    legg_til(ut, '?');
+  } else {
+    legg_til(ut, b, n);
+  }
+}
+
+// One character as UTF-16LE units; LF as CR LF, for a file written in
+// binary mode.
+void kod_utf16le(char32_t u, rom& ut) {
+  const auto enhet = [&ut](char32_t e) {
+    const char b[2] = {static_cast<char>(e & 0xFF), static_cast<char>(e >> 8)};
+    legg_til(ut, b, 2);
+  };
+  if (u == '\n') enhet('\r');
+  if (u < 0x10000) {
+    enhet(u);
+  } else {
+    enhet(0xD800 + ((u - 0x10000) >> 10));
+    enhet(0xDC00 + ((u - 0x10000) & 0x3FF));
+  }
 }
 
 }  // namespace
@@ -92,4 +128,38 @@ void kod_utf16(const char* tekst, std::size_t n, char16_t* ut) {
     ut[i] = static_cast<char16_t>(
         unicode_for(static_cast<unsigned char>(tekst[i])));
   }
+}
+
+std::size_t kod_fra_utf8(koding til, const char* tekst, std::size_t n, rom ut) {
+  assert(ledig(ut) >= 4 * n);
+  char* const start = ut.neste;
+  if (til == koding::utf8) {
+    legg_til(ut, tekst, n);
+    return n;
+  }
+  const char* const slutt = tekst + n;
+  if (til == koding::utf16le) {
+    while (tekst < slutt) kod_utf16le(les_utf8(tekst), ut);
+    return static_cast<std::size_t>(ut.neste - start);
+  }
+  for (;;) {
+    tekst += kopier_ascii(tekst, slutt, ut);
+    if (tekst == slutt) return static_cast<std::size_t>(ut.neste - start);
+    kod_tegn(til, les_utf8(tekst), ut);
+  }
+}
+
+std::size_t kod_utf16_fra_utf8(const char* tekst, std::size_t n, char16_t* ut) {
+  const char* const slutt = tekst + n;
+  char16_t* const start = ut;
+  while (tekst < slutt) {
+    const char32_t u = les_utf8(tekst);
+    if (u < 0x10000) {
+      *ut++ = static_cast<char16_t>(u);
+    } else {
+      *ut++ = static_cast<char16_t>(0xD800 + ((u - 0x10000) >> 10));
+      *ut++ = static_cast<char16_t>(0xDC00 + ((u - 0x10000) & 0x3FF));
+    }
+  }
+  return static_cast<std::size_t>(ut - start);
 }

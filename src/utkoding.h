@@ -1,10 +1,12 @@
-// The program's Windows-1252 text as a device expects it: bytes through a
-// table, or UTF-16 for a Windows console.
+// The program's own text as a device expects it: Windows-1252 through a
+// table of bytes, or UTF-8 character by character; or UTF-16 for a
+// Windows console.
 #ifndef SNITTPLASSERING_UTKODING_H
 #define SNITTPLASSERING_UTKODING_H
 
 #include <cstddef>
 
+#include "dekoder.h"
 #include "rom.h"
 
 // What each byte from 0x80 up becomes; ASCII always passes unchanged.
@@ -31,5 +33,16 @@ std::size_t kod(const tegntabell& tabell, const char* tekst, std::size_t n,
 
 // Encodes n bytes of text as n UTF-16 units into ut.
 void kod_utf16(const char* tekst, std::size_t n, char16_t* ut);
+
+// Encodes n bytes of UTF-8 text, whole characters, into ut, a room as
+// rom_for_kodet(n) sized it, for a device whose encoding is til: UTF-8
+// as it is; UTF-16LE, each LF as CR LF (0D 00 0A 00); Windows-1252,
+// Latin-1 or the locale's own (koding::lokale) with '?' for each
+// character it lacks. Returns the bytes written.
+std::size_t kod_fra_utf8(koding til, const char* tekst, std::size_t n, rom ut);
+
+// Encodes n bytes of UTF-8 text, whole characters, into ut as UTF-16
+// units, a pair beyond the BMP; returns the units written, at most n.
+std::size_t kod_utf16_fra_utf8(const char* tekst, std::size_t n, char16_t* ut);
 
 #endif

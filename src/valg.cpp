@@ -12,13 +12,14 @@ namespace {
 
 // Values of the options that have no short form: beyond any char, so that
 // they never pass for an unknown short option in optopt.
-enum : int { versjon_valg = 0x100, tegnsett_valg };
+enum : int { versjon_valg = 0x100, tegnsett_valg, ut_tegnsett_valg };
 
 const option lange_valg[] = {
     {"felt", required_argument, nullptr, 'f'},
     {"help", no_argument, nullptr, 'h'},
     {"sorter", no_argument, nullptr, 's'},
     {"tegnsett", required_argument, nullptr, tegnsett_valg},
+    {"ut-tegnsett", required_argument, nullptr, ut_tegnsett_valg},
     {"version", no_argument, nullptr, versjon_valg},
     {nullptr, 0, nullptr, 0},
 };
@@ -43,6 +44,26 @@ struct kjent_tegnsett {
   koding k;
 };
 
+template <std::size_t N>
+std::optional<koding> finn(const char* navn,
+                           const kjent_tegnsett (&kjente)[N]) {
+  const kjent_tegnsett* const t = std::find_if(
+      std::begin(kjente), std::end(kjente),
+      [navn](const kjent_tegnsett& k) { return lik_uten_store(navn, k.navn); });
+  if (t == std::end(kjente)) return std::nullopt;
+  return t->k;
+}
+
+// What the table may be written in.
+std::optional<koding> ut_tegnsett_for(const char* navn) {
+  static const kjent_tegnsett kjente[] = {
+      {"utf-8", koding::utf8},          {"utf8", koding::utf8},
+      {"windows-1252", koding::cp1252}, {"cp1252", koding::cp1252},
+      {"utf-16le", koding::utf16le},    {"utf16le", koding::utf16le},
+  };
+  return finn(navn, kjente);
+}
+
 std::optional<koding> tegnsett_for(const char* navn) {
   static const kjent_tegnsett kjente[] = {
       {"utf-8", koding::utf8},
@@ -58,12 +79,11 @@ std::optional<koding> tegnsett_for(const char* navn) {
       {"cp1252", koding::cp1252},
       {"latin1", koding::latin1},
       {"iso-8859-1", koding::latin1},
+      {"mac", koding::mac},
+      {"macroman", koding::mac},
+      {"macintosh", koding::mac},
   };
-  const kjent_tegnsett* const t = std::find_if(
-      std::begin(kjente), std::end(kjente),
-      [navn](const kjent_tegnsett& k) { return lik_uten_store(navn, k.navn); });
-  if (t == std::end(kjente)) return std::nullopt;
-  return t->k;
+  return finn(navn, kjente);
 }
 
 // A field number at p, from 1 to maks_feltnummer; p is moved past its
@@ -152,6 +172,26 @@ bool tom(valg& v, const char* verdi, const char* navn) {
 
 }  // namespace
 
+const char* kodingnavn(koding k) {
+  switch (k) {
+    case koding::utf8:
+      return "utf-8";
+    case koding::utf16le:
+      return "utf-16le";
+    case koding::utf16be:
+      return "utf-16be";
+    case koding::cp1252:
+      return "windows-1252";
+    case koding::latin1:
+      return "latin1";
+    case koding::mac:
+      return "mac";
+    case koding::lokale:
+      break;
+  }
+  return "lokalets";
+}
+
 valg les_valg(int argc, const char* const* argv, bool windows) {
   valg v;
   const bool posix = std::getenv("POSIXLY_CORRECT") != nullptr;
@@ -188,6 +228,13 @@ valg les_valg(int argc, const char* const* argv, bool windows) {
           const std::optional<koding> k = tegnsett_for(optarg);
           if (!k) feil_verdi(v, valgfeil::ukjent_tegnsett, optarg);
           v.tegnsett = k ? k : v.tegnsett;
+        }
+        break;
+      case ut_tegnsett_valg:
+        if (!tom(v, optarg, "--ut-tegnsett")) {
+          const std::optional<koding> k = ut_tegnsett_for(optarg);
+          if (!k) feil_verdi(v, valgfeil::ukjent_ut_tegnsett, optarg);
+          v.ut_tegnsett = k ? k : v.ut_tegnsett;
         }
         break;
       case versjon_valg:

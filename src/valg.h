@@ -22,12 +22,13 @@ constexpr std::size_t maks_feltnummer = 1000000000;
 // What makes a command line unusable.
 enum class valgfeil {
   ingen,
-  ukjent,           // hva: the option, as --x or -x
-  tvetydig,         // hva: the abbreviation, as --x
-  mangler_verdi,    // hva: the option's long name, as --felt
-  tar_ingen_verdi,  // hva: the option's long name, as --sorter
-  ugyldig_felt,     // hva: the value given --felt
-  ukjent_tegnsett,  // hva: the value given --tegnsett
+  ukjent,              // hva: the option, as --x or -x
+  tvetydig,            // hva: the abbreviation, as --x
+  mangler_verdi,       // hva: the option's long name, as --felt
+  tar_ingen_verdi,     // hva: the option's long name, as --sorter
+  ugyldig_felt,        // hva: the value given --felt
+  ukjent_tegnsett,     // hva: the value given --tegnsett
+  ukjent_ut_tegnsett,  // hva: the value given --ut-tegnsett
 };
 
 struct valg {
@@ -39,10 +40,15 @@ struct valg {
   std::array<std::size_t, 4> felt{};
   // The encoding --tegnsett names; a byte-order mark still names its own.
   std::optional<koding> tegnsett;
+  // The table's encoding, --ut-tegnsett: utf8, cp1252 or utf16le.
+  std::optional<koding> ut_tegnsett;
   valgfeil feil = valgfeil::ingen;  // the first one on the line
   std::string hva;                  // what feil is about, as given
   std::vector<const char*> filer;   // "-" is standard input; never empty
 };
+
+// The name --tegnsett knows k by first; UTF-16 with its byte order.
+const char* kodingnavn(koding k);
 
 // Reads the command line with getopt_long: long options may be
 // abbreviated, short ones combined (-sf3-6), a value follows '=' or comes

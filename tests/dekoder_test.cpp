@@ -6,6 +6,9 @@
 #include <clocale>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "utf16.h"
 
 namespace {
 
@@ -16,7 +19,10 @@ struct dekoding {
   koding fra;
   gjenkjenning g;
   std::string inn;
-  std::string ut;  // Windows-1252
+  std::string ut;  // in the form til
+  // Where ut holds a character made of invalid input.
+  std::vector<std::size_t> ugyldige = {};
+  tekstform til = tekstform::cp1252;
 };
 
 void PrintTo(const dekoding& d, std::ostream* os) { *os << d.navn; }
@@ -26,22 +32,31 @@ void PrintTo(const dekoding& d, std::ostream* os) { *os << d.navn; }
 // read or written past either. The room is filled with a byte no row
 // expects first, so that text the decoder did not write cannot pass for
 // its output.
-std::string dekod_bit(dekoder& d, const std::string& bit, bool siste) {
+// The offsets of invalid input are added to ugyldige, past the text before.
+std::string dekod_bit(dekoder& d, const std::string& bit, bool siste,
+                      std::vector<std::size_t>* ugyldige = nullptr,
+                      std::size_t foer = 0, tekstform til = tekstform::cp1252) {
   const std::unique_ptr<char[]> inn(new char[bit.size()]);
   bit.copy(inn.get(), bit.size());
-  const std::size_t plass = dekoder::rom_for(bit.size());
+  const std::size_t plass = dekoder::rom_for(bit.size(), til);
   const std::unique_ptr<char[]> ut(new char[plass]);
   std::fill_n(ut.get(), plass, '#');
   const std::size_t n =
       d.dekod(inn.get(), bit.size(), siste, rom_i(ut.get(), plass));
+  if (ugyldige != nullptr) {
+    for (const std::size_t i : d.ugyldige()) ugyldige->push_back(foer + i);
+  }
   return {ut.get(), n};
 }
 
 // Decoded in two pieces, the second the last.
-std::string i_to_lesninger(const dekoding& t, std::size_t delt) {
-  dekoder d(t.fra, t.g);
-  const std::string foer = dekod_bit(d, t.inn.substr(0, delt), false);
-  return foer + dekod_bit(d, t.inn.substr(delt), true);
+std::string i_to_lesninger(const dekoding& t, std::size_t delt,
+                           std::vector<std::size_t>& ugyldige) {
+  dekoder d(t.fra, t.g, t.til);
+  const std::string foer =
+      dekod_bit(d, t.inn.substr(0, delt), false, &ugyldige, 0, t.til);
+  return foer +
+         dekod_bit(d, t.inn.substr(delt), true, &ugyldige, foer.size(), t.til);
 }
 
 class dekodet : public testing::TestWithParam<dekoding> {};
@@ -49,10 +64,14 @@ class dekodet : public testing::TestWithParam<dekoding> {};
 TEST_P(dekodet, hel_og_delt_paa_hvert_sted) {
   const dekoding& t = GetParam();
   ASSERT_LE(t.inn.size(), 64U);
-  dekoder d(t.fra, t.g);
-  EXPECT_EQ(dekod_bit(d, t.inn, true), t.ut);
+  dekoder d(t.fra, t.g, t.til);
+  std::vector<std::size_t> ugyldige;
+  EXPECT_EQ(dekod_bit(d, t.inn, true, &ugyldige, 0, t.til), t.ut);
+  EXPECT_EQ(ugyldige, t.ugyldige);
   for (std::size_t delt = 0; delt <= t.inn.size(); ++delt) {
-    EXPECT_EQ(i_to_lesninger(t, delt), t.ut) << "split at " << delt;
+    ugyldige.clear();
+    EXPECT_EQ(i_to_lesninger(t, delt, ugyldige), t.ut) << "split at " << delt;
+    EXPECT_EQ(ugyldige, t.ugyldige) << "split at " << delt;
   }
 }
 
@@ -80,21 +99,46 @@ INSTANTIATE_TEST_SUITE_P(
                  "1",
                  "\x81\x81"
                  "1"},
-        dekoding{"utf8_ugyldig", utf8, bom, "\xFF\xC0\xAF\xED\xA0\x80",
-                 "\x81\x81\x81\x81\x81\x81"},
-        dekoding{"utf8_overlang", utf8, bom,
+        dekoding{"utf8_ugyldig",
+                 utf8,
+                 bom,
+                 "\xFF\xC0\xAF\xED\xA0\x80",
+                 "\x81\x81\x81\x81\x81\x81",
+                 {0, 1, 2, 3, 4, 5}},
+        dekoding{"utf8_overlang",
+                 utf8,
+                 bom,
                  "a\xE0\x80\xAF"
                  "b",
                  "a\x81\x81\x81"
-                 "b"},
-        dekoding{"utf8_avbrutt", utf8, bom, "1\xE2\x82", "1\x81\x81"},
+                 "b",
+                 {1, 2, 3}},
+        dekoding{"utf8_avbrutt", utf8, bom, "1\xE2\x82", "1\x81\x81", {1, 2}},
         dekoding{"no_break_space", utf8, bom,
                  "1\xC2\xA0"
                  "2",
                  "1\xA0"
                  "2"},
-        dekoding{"cp1252_som_det_er", cp1252, bom, "\xF8\x81\x80\x1A",
-                 "\xF8\x81\x80\x1A"},
+        // Its five unassigned bytes are invalid in Windows-1252.
+        dekoding{"cp1252_som_det_er",
+                 cp1252,
+                 bom,
+                 "\xF8\x81\x80\x1A",
+                 "\xF8\x81\x80\x1A",
+                 {1}},
+        dekoding{"cp1252_ugyldige",
+                 cp1252,
+                 bom,
+                 "a\x8D\x8F\x90\x9D\x9E",
+                 "a\x81\x81\x81\x81\x9E",
+                 {1, 2, 3, 4}},
+        // Mac Roman, Excel for Mac's: every letter Norwegian uses, and the
+        // euro sign where Mac OS 8.5 put it.
+        dekoding{"mac", koding::mac, bom,
+                 "K\x8Cre \x81se \xAF"
+                 "deg\x8Crd \xBE\xAE\xBF \x8E\x9F\xDB\xD5",
+                 "K\xE5re \xC5se \xD8"
+                 "deg\xE5rd \xE6\xC6\xF8 \xE9\xFC\x80\x92"},
         // Latin-1's C1 controls are no letters of Windows-1252; a mark
         // still names its encoding.
         dekoding{"latin1", koding::latin1, bom, "\xC5se\x80\x9F\xFF\x1A",
@@ -110,11 +154,14 @@ INSTANTIATE_TEST_SUITE_P(
                  "5",
                  "\xEF\xBB"
                  "5"},
-        dekoding{"bom_avbrutt_utf8", utf8, bom,
+        dekoding{"bom_avbrutt_utf8",
+                 utf8,
+                 bom,
                  "\xEF\xBB"
                  "5",
                  "\x81\x81"
-                 "5"},
+                 "5",
+                 {0, 1}},
         dekoding{"bom_alene_avbrutt", cp1252, bom, "\xFE", "\xFE"},
         // U+FEFF past the start is nothing, in every encoding that has it.
         dekoding{"bom_senere_er_intet", utf8, bom,
@@ -143,18 +190,46 @@ INSTANTIATE_TEST_SUITE_P(
                    8),
                  "\x81"
                  "1"},
-        dekoding{"utf16_uparet", utf8, bom,
+        dekoding{"utf16_uparet",
+                 utf8,
+                 bom,
                  s("\xFF\xFE\x3D\xD8"
                    "1\0\x1F\xDC",
                    8),
                  "\x81"
-                 "1\x81"},
-        dekoding{"utf16_odde_byte", utf8, bom,
+                 "1\x81",
+                 {0, 2}},
+        dekoding{"utf16_odde_byte",
+                 utf8,
+                 bom,
                  s("\xFF\xFE"
                    "1\0"
                    "2",
                    5),
-                 "1\x81"},
+                 "1\x81",
+                 {1}},
+        // A line end one byte off, where a byte was added before it: the
+        // line's text is invalid, and the byte order found again.
+        dekoding{"utf16le_linjeslutt_forskjovet",
+                 cp1252,
+                 bom,
+                 s("\xFF\xFE"
+                   "a\0X"
+                   "b\0\n\0"
+                   "c\0",
+                   11),
+                 "a\x81\nc",
+                 {2}},
+        dekoding{"utf16be_linjeslutt_forskjovet",
+                 cp1252,
+                 bom,
+                 s("\xFE\xFF\0"
+                   "aX\0"
+                   "b\0\r\0\n\0"
+                   "c",
+                   13),
+                 "a\x81\x81\r\nc",
+                 {3}},
         // U+041A holds the byte 0x1A; U+001A is Ctrl+Z.
         dekoding{"utf16_ctrl_z", utf8, bom,
                  s("\xFF\xFE\x1A\x04"
@@ -189,7 +264,7 @@ INSTANTIATE_TEST_SUITE_P(
                    6),
                  "\x81"
                  "1"},
-        // Without a mark: one NUL among the first two bytes is UTF-16.
+        // Without a mark: NULs at one parity are UTF-16.
         dekoding{"utf16le_uten_bom", cp1252, fil, s("3\0 \0\xE5\0", 6),
                  "3 \xE5"},
         dekoding{"utf16be_uten_bom", utf8, fil,
@@ -197,6 +272,11 @@ INSTANTIATE_TEST_SUITE_P(
                    "3\0 \0\xE5",
                    6),
                  "3 \xE5"},
+        // One in eight of the high bytes may be something else: Ł is
+        // U+0141.
+        dekoding{"utf16le_uten_bom_en_av_aatte", cp1252, fil,
+                 utf16("Kari Nordmann \xC5\x81ukasz;1", true).substr(2),
+                 "Kari Nordmann \x81ukasz;1"},
         dekoding{"to_nul_er_ikke_utf16", cp1252, fil,
                  s("\0\0"
                    "1",
@@ -205,25 +285,24 @@ INSTANTIATE_TEST_SUITE_P(
                    "1",
                    3)},
         dekoding{"nul_bare_ved_bom", cp1252, bom, s("3\0", 2), s("3\0", 2)},
-        // A single-byte default gives way to UTF-8 when the first byte
-        // that is not ASCII starts a valid sequence.
+        // Where both may be, each byte beyond ASCII that starts a valid
+        // UTF-8 sequence is read with it, any other as one of the
+        // single-byte set: Windows-1252 where the default is UTF-8.
         dekoding{"utf8_uten_bom", cp1252, fil_en_byte,
                  "P\xC3\xA5meldte \xC3\xB8", "P\xE5meldte \xF8"},
-        dekoding{"cp1252_forblir", cp1252, fil_en_byte, "P\xE5meldte \xC3\xB8",
-                 "P\xE5meldte \xC3\xB8"},
+        dekoding{"cp1252_og_utf8", cp1252, fil_en_byte, "P\xE5meldte \xC3\xB8",
+                 "P\xE5meldte \xF8"},
         dekoding{"cp1252_avbrutt_utf8", cp1252, fil_en_byte, "1\xC3", "1\xC3"},
         dekoding{"utf8_bare_med_en_byte", cp1252, fil, "P\xC3\xA5",
                  "P\xC3\xA5"},
         // \xC3\x85 is both a valid UTF-8 letter and two Windows-1252 ones:
         // UTF-8 wins.
         dekoding{"aa_forst_er_utf8", cp1252, fil_en_byte, "\xC3\x85se \xE5",
-                 "\xC5se \x81"},
-        // Where the default is UTF-8, the first byte beyond ASCII that
-        // starts no valid sequence makes the rest Windows-1252.
-        dekoding{"utf8_eller_cp1252_blir_cp1252", utf8, fil_en_byte,
-                 "K\xE5re \xC3\xB8\x80", "K\xE5re \xC3\xB8\x80"},
-        dekoding{"utf8_eller_cp1252_blir_utf8", utf8, fil_en_byte,
-                 "\xC3\x85se \xE5\xE2\x82\xAC", "\xC5se \x81\x80"},
+                 "\xC5se \xE5"},
+        dekoding{"utf8_og_cp1252_i_utf8", utf8, fil_en_byte,
+                 "K\xE5re \xC3\xB8\x80\x81", "K\xE5re \xF8\x80\x81"},
+        dekoding{"utf8_og_cp1252_euro", utf8, fil_en_byte,
+                 "\xC3\x85se \xE5\xE2\x82\xAC", "\xC5se \xE5\x80"},
         // Judged on the whole sequence, not its first byte.
         dekoding{"utf8_brutt_i_tredje_byte", utf8, fil_en_byte,
                  "1\xE2\x82"
@@ -232,8 +311,19 @@ INSTANTIATE_TEST_SUITE_P(
                  "x"},
         dekoding{"utf8_avbrutt_av_slutten", utf8, fil_en_byte, "1\xE2\x82",
                  "1\xE2\x82"},
-        dekoding{"utf8_bom_avgjoer", utf8, fil_en_byte, "\xEF\xBB\xBF\xE5",
-                 "\x81"},
+        // A mark says UTF-8, and the rest is still read by the sequence:
+        // two files joined with cat, in both orders, the mark in the middle
+        // dropped.
+        dekoding{"utf8_bom_og_cp1252", utf8, fil_en_byte, "\xEF\xBB\xBF\xE5",
+                 "\xE5"},
+        dekoding{"utf8_med_bom_og_cp1252_skjoet", utf8, fil_en_byte,
+                 "\xEF\xBB\xBF"
+                 "K\xC3\xA5re\nBj\xF8rn\n",
+                 "K\xE5re\nBj\xF8rn\n"},
+        dekoding{"cp1252_og_utf8_med_bom_skjoet", utf8, fil_en_byte,
+                 "Bj\xF8rn\n\xEF\xBB\xBF"
+                 "K\xC3\xA5re\n",
+                 "Bj\xF8rn\nK\xE5re\n"},
         // UTF-16 is never read as UTF-8, though a unit's low byte may look
         // like a lead byte: U+B8C3 is C3 B8 in little-endian order.
         dekoding{"utf16le_ikke_utf8", cp1252, fil_en_byte,
@@ -247,8 +337,100 @@ INSTANTIATE_TEST_SUITE_P(
                    10),
                  "K\x81;\xE5"},
         dekoding{"utf16le_uten_bom_ikke_utf8", utf8, fil_en_byte,
-                 s("K\0\xC3\xB8;\0\xE5\0", 8), "K\x81;\xE5"}),
+                 s("K\0a\0r\0i\0 \0N\0o\0r\0\xC3\xB8;\0\xE5\0", 22),
+                 "Kari Nor\x81;\xE5"}),
     [](const auto& i) { return i.param.navn; });
+
+constexpr tekstform utf8_ut = tekstform::utf8;
+
+// Into UTF-8, the text a member list is held in: every character kept,
+// whatever the encoding read, and U+FFFD for invalid input.
+INSTANTIATE_TEST_SUITE_P(
+    til_utf8, dekodet,
+    testing::Values(
+        dekoding{"utf8_beholdes",
+                 utf8,
+                 bom,
+                 "\xC5\x81ukasz \xC4\x8C\xC3\xA1hppes \xF0\x9F\x8E\xA3",
+                 "\xC5\x81ukasz \xC4\x8C\xC3\xA1hppes \xF0\x9F\x8E\xA3",
+                 {},
+                 utf8_ut},
+        dekoding{"utf8_ugyldig",
+                 utf8,
+                 bom,
+                 "K\xE5re",
+                 "K\xEF\xBF\xBDre",
+                 {1},
+                 utf8_ut},
+        dekoding{"cp1252",
+                 cp1252,
+                 bom,
+                 "K\xE5re \x80\x81",
+                 "K\xC3\xA5re \xE2\x82\xAC\xEF\xBF\xBD",
+                 {9},
+                 utf8_ut},
+        dekoding{"mac",
+                 koding::mac,
+                 bom,
+                 "\x81se \xDB",
+                 "\xC3\x85se \xE2\x82\xAC",
+                 {},
+                 utf8_ut},
+        dekoding{"utf16_utenfor_bmp",
+                 cp1252,
+                 fil,
+                 s("\xFF\xFE\x3C\xD8\xA3\xDF"
+                   "1\0\x41\x01",
+                   10),
+                 "\xF0\x9F\x8E\xA3"
+                 "1\xC5\x81",
+                 {},
+                 utf8_ut},
+        dekoding{"utf16_uparet",
+                 cp1252,
+                 fil,
+                 s("\xFE\xFF\xD8\x3D\0"
+                   "1",
+                   6),
+                 "\xEF\xBF\xBD"
+                 "1",
+                 {0},
+                 utf8_ut},
+        dekoding{"per_sekvens",
+                 utf8,
+                 fil_en_byte,
+                 "\xEF\xBB\xBF"
+                 "Bj\xF8rn \xC5\x81ukasz\xEF\xBB\xBF \x9F",
+                 "Bj\xC3\xB8rn \xC5\x81ukasz \xC5\xB8",
+                 {},
+                 utf8_ut}),
+    [](const auto& i) { return i.param.navn; });
+
+// UTF-16 without a mark is judged on the bytes at hand when the first
+// piece comes, at least two: a pipe that sends "x " gets its answer at
+// once, and one NUL, or two high bytes in four that are not NUL, make no
+// UTF-16.
+TEST(dekoder, utf16_avgjort_av_bytene_for_haanden) {
+  dekoder x(koding::cp1252, fil_en_byte);
+  EXPECT_EQ(dekod_bit(x, "x ", false), "x ");
+
+  dekoder nul(koding::cp1252, fil_en_byte);
+  EXPECT_EQ(dekod_bit(nul, s("1\0;2;3;4;5\n", 11), true),
+            s("1\0;2;3;4;5\n", 11));
+
+  dekoder en(koding::cp1252, fil_en_byte);
+  EXPECT_EQ(dekod_bit(en, "3", false), "");
+  EXPECT_EQ(dekod_bit(en, s("\0;2", 3), false), s("3\0;2", 4));
+  EXPECT_EQ(en.lest(), koding::cp1252);
+
+  dekoder to(koding::cp1252, fil_en_byte);
+  EXPECT_EQ(dekod_bit(to, s("K\0\xC5\x01", 4), false), s("K\0\xC5\x01", 4));
+  EXPECT_EQ(to.lest(), koding::cp1252);
+
+  dekoder le(koding::cp1252, fil_en_byte);
+  EXPECT_EQ(dekod_bit(le, s("K\0", 2), false), "K");
+  EXPECT_EQ(le.lest(), koding::utf16le);
+}
 
 // The locale's own multibyte encoding where it is neither UTF-8 nor a
 // single-byte set: EUC-JP, one to three bytes a character, split at every
@@ -268,7 +450,9 @@ class dekodet_i_euc_jp : public dekodet {
 TEST_P(dekodet_i_euc_jp, hel_og_delt_paa_hvert_sted) {
   const dekoding& t = GetParam();
   for (std::size_t delt = 0; delt <= t.inn.size(); ++delt) {
-    EXPECT_EQ(i_to_lesninger(t, delt), t.ut) << "split at " << delt;
+    std::vector<std::size_t> ugyldige;
+    EXPECT_EQ(i_to_lesninger(t, delt, ugyldige), t.ut) << "split at " << delt;
+    EXPECT_TRUE(ugyldige.empty()) << "split at " << delt;
   }
 }
 

@@ -75,7 +75,41 @@ const std::string utf16_ligner_utf8 =
     utf16("Kari \xEB\xA3\x83\t1\t2\t3\t4\r\n\xC3\x85se\t5\t6\t7\t8\r\n", true);
 const std::string utf16_ligner_utf8_ut =
     hode +
-    "Kari ?;1;2;3;4;2;Flott innsats\n\xC3\x85se;5;6;7;8;6;Flott innsats\n";
+    "Kari \xEB\xA3\x83;1;2;3;4;2;Flott innsats\n"
+    "\xC3\x85se;5;6;7;8;6;Flott innsats\n";
+
+// Names in any script, as a UTF-8 list and as UTF-16 (🎣 beyond the
+// BMP, a surrogate pair), one rejected line showing its name.
+const std::string navn_bmp =
+    "\xC5\x81ukasz Nowak;1;2;3;4\n\xC4\x8C\xC3\xA1hppes \xC3\x81nde;5;6;7;8\n"
+    "\xC3\x9E\xC3\xB3r \xC3\x86girsson;9;9;9;9\n";
+const std::string navn_utf8 =
+    navn_bmp + "\xF0\x9F\x8E\xA3;1;1;1;1\n\xC5\x81;1;x;3;4\n";
+const std::string navn_utf16 = utf16(navn_bmp, true) +
+                               std::string(
+                                   "\x3C\xD8\xA3\xDF;\0"
+                                   "1\0;\0"
+                                   "1\0;\0"
+                                   "1\0;\0"
+                                   "1\0\n\0",
+                                   22) +
+                               utf16("\xC5\x81;1;x;3;4\n", true).substr(2);
+const std::string navn_ut =
+    hode +
+    "\xC5\x81ukasz Nowak;1;2;3;4;2;Flott innsats\n"
+    "\xC4\x8C\xC3\xA1hppes \xC3\x81nde;5;6;7;8;6;Flott innsats\n"
+    "\xC3\x9E\xC3\xB3r \xC3\x86girsson;9;9;9;9;9;Flott innsats\n"
+    "\xF0\x9F\x8E\xA3;1;1;1;1;1;Flott innsats\n";
+const std::string navn_feil =
+    "snittliste: -:5: ikke et helt tall: \"\xC5\x81;1;x;3;4\"\n";
+const std::string navn_latin1_ut =
+    hode +
+    "?ukasz Nowak;1;2;3;4;2;Flott innsats\n"
+    "?\xE1hppes \xC1nde;5;6;7;8;6;Flott innsats\n"
+    "\xDE\xF3r \xC6girsson;9;9;9;9;9;Flott innsats\n"
+    "?;1;1;1;1;1;Flott innsats\n";
+const std::string navn_latin1_feil =
+    "snittliste: -:5: ikke et helt tall: \"?;1;x;3;4\"\n";
 
 class liste_koding : public testing::TestWithParam<kodet_liste> {};
 
@@ -96,7 +130,10 @@ INSTANTIATE_TEST_SUITE_P(
         kodet_liste{"aa_forst_i_c_utf8", "C.UTF-8", aa_forst, aa_forst_ut},
         kodet_liste{"aa_forst_i_c", "C", aa_forst, aa_forst_ut},
         kodet_liste{"utf16_ligner_utf8_i_c_utf8", "C.UTF-8", utf16_ligner_utf8,
-                    utf16_ligner_utf8_ut}),
+                    utf16_ligner_utf8_ut},
+        kodet_liste{"navn_utf8_i_c_utf8", "C.UTF-8", navn_utf8, navn_ut,
+                    navn_feil, 1},
+        kodet_liste{"navn_utf16_i_c", "C", navn_utf16, navn_ut, navn_feil, 1}),
     [](const auto& i) { return i.param.navn; });
 
 // In the Norwegian locales that the setup test lokaler makes.
@@ -138,6 +175,12 @@ INSTANTIATE_TEST_SUITE_P(
         kodet_liste{"aa_forst_i_latin9", "nb_NO.ISO-8859-15", aa_forst,
                     hode + "\xC5se \xD8"
                            "deg\xE5rd;12;30;7;0;12;P\xE5 det jevne\n"},
+        kodet_liste{"navn_utf8_i_latin1", latin1, navn_utf8, navn_latin1_ut,
+                    navn_latin1_feil, 1},
+        kodet_liste{"navn_utf16_i_latin1", latin1, navn_utf16, navn_latin1_ut,
+                    navn_latin1_feil, 1, true},
+        kodet_liste{"navn_utf8_i_utf8", "nb_NO.UTF-8", navn_utf8, navn_ut,
+                    navn_feil, 1},
         kodet_liste{"utf16_ligner_utf8_i_latin1", latin1, utf16_ligner_utf8,
                     hode + "Kari ?;1;2;3;4;2;Flott innsats\n"
                            "\xC5se;5;6;7;8;6;Flott innsats\n"},

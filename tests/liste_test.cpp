@@ -363,10 +363,44 @@ TEST(liste, for_lang_linje) {
 // message; bytes that are no UTF-8 as well.
 TEST(liste, tegn_utenfor_tegnsettet) {
   const kjoring k =
-      kjor_liste({}, "\xC5\x81ukasz \xE2\x82\xAC;1;2;3;4\n\xFF;1;2;3;x\n");
-  EXPECT_EQ(k.ut, hode + "?ukasz \xE2\x82\xAC;1;2;3;4;2;Flott innsats\n");
+      kjor_liste({}, "\xC5\x81ukasz \xE2\x82\xAC;1;2;3;4\n\x81;1;2;3;x\n");
+  EXPECT_EQ(k.ut,
+            hode + "\xC5\x81ukasz \xE2\x82\xAC;1;2;3;4;2;Flott innsats\n");
   EXPECT_EQ(k.feil, "snittliste: -:2: ikke et helt tall: \"?;1;2;3;x\"\n");
   EXPECT_EQ(k.status, 1);
+}
+
+// --ut-tegnsett sets the table's encoding in a file or a pipe: UTF-16LE
+// with its mark and each line end CR LF in units of its own, Windows-1252
+// with '?' for what it lacks, UTF-8 without a mark (Linux writes none);
+// messages keep the locale's.
+TEST(liste, ut_tegnsett) {
+  const std::string liste =
+      "\xC5\x81ukasz \xC3\x85se;1;2;3;4\nK\xC3\xA5re;1;x;3;4\n";
+  const std::string rad = "\xC5\x81ukasz \xC3\x85se;1;2;3;4;2;Flott innsats\n";
+  std::string crlf;
+  for (const char c : hode + rad)
+    crlf += c == '\n' ? "\r\n" : std::string(1, c);
+  const struct {
+    const char* navn;
+    std::string ut;
+  } tilfeller[] = {
+      {"utf-16le", utf16(crlf, true)},
+      {"UTF16LE", utf16(crlf, true)},
+      {"windows-1252", hode + "?ukasz \xC5se;1;2;3;4;2;Flott innsats\n"},
+      {"cp1252", hode + "?ukasz \xC5se;1;2;3;4;2;Flott innsats\n"},
+      {"utf-8", hode + rad},
+      {"utf8", hode + rad},
+  };
+  for (const auto& t : tilfeller) {
+    SCOPED_TRACE(t.navn);
+    const kjoring k =
+        kjor_liste({std::string("--ut-tegnsett=") + t.navn}, liste);
+    EXPECT_EQ(k.ut, t.ut);
+    EXPECT_EQ(k.feil,
+              "snittliste: -:2: ikke et helt tall: \"K\xC3\xA5re;1;x;3;4\"\n");
+    EXPECT_EQ(k.status, 1);
+  }
 }
 
 }  // namespace

@@ -46,7 +46,11 @@ const std::string hjelp_felles =
     "                        fire siste)\n"
     "  -s, --sorter          sorter tabellen etter snitt, beste f\xC3\xB8rst\n"
     "      --tegnsett=NAVN   tegnsettet listen er lagret i, som utf-8,\n"
-    "                        utf-16, windows-1252 eller latin1\n";
+    "                        utf-16, windows-1252, latin1 eller mac\n"
+    "      --ut-tegnsett=NAVN\n"
+    "                        tegnsettet tabellen skrives i til en fil\n"
+    "                        eller et r\xC3\xB8r: utf-8, windows-1252\n"
+    "                        eller utf-16le\n";
 const std::string hjelp_slutt =
     "      --version         vis versjonen og avslutt\n"
     "      --                alt etter dette er filer\n"
@@ -97,7 +101,7 @@ tilfelle bruksfeil(const char* navn, std::vector<std::string> argumenter,
 
 const std::string kjente_tegnsett =
     "Kjente tegnsett: utf-8, utf-16, utf-16le, utf-16be, windows-1252 "
-    "(cp1252), latin1 (iso-8859-1).";
+    "(cp1252), latin1 (iso-8859-1), mac (macroman, macintosh).";
 
 // The ways options are written, and the usage errors they can make.
 void legg_til_valg(std::vector<tilfelle>& alle, const std::string& hjelp) {
@@ -181,6 +185,12 @@ void legg_til_valg(std::vector<tilfelle>& alle, const std::string& hjelp) {
        hode,
        avvist(1, for_faa, "Ola;1;2;3;4"),
        1},
+      // The table is written in fewer.
+      bruksfeil("ukjent_ut_tegnsett", {"--ut-tegnsett=latin1"},
+                "ukjent tegnsett for tabellen: latin1\nKjente tegnsett for "
+                "tabellen: utf-8, windows-1252 (cp1252), utf-16le."),
+      bruksfeil("ut_tegnsett_tom_verdi", {"--ut-tegnsett="},
+                "valget --ut-tegnsett m\xC3\xA5 ha en verdi"),
       // Every usage error wins over --help, wherever it stands.
       bruksfeil("bruksfeil_etter_hjelp", {"--help", "--felt=3-5"},
                 "ugyldig --felt: 3-5: skriv fire feltnumre fra 1 til "
@@ -223,7 +233,8 @@ void legg_til_valg(std::vector<tilfelle>& alle, const std::string& hjelp) {
   // --tegnsett: every file read as named, without a guess; a byte-order
   // mark at the start still names its own encoding, and is dropped.
   const std::string lukasz = "\xC5\x81ukasz \xC3\x85se;1;2;3;4\n";
-  const std::string lukasz_ut = "?ukasz \xC3\x85se;1;2;3;4;2;Flott innsats\n";
+  const std::string lukasz_ut =
+      "\xC5\x81ukasz \xC3\x85se;1;2;3;4;2;Flott innsats\n";
   const std::string le = utf16(lukasz, true);
   const std::string be = utf16(lukasz, false);
   const std::string kaare_utf8 = "K\xC3\xA5re;1;2;3;4\n";
@@ -235,11 +246,38 @@ void legg_til_valg(std::vector<tilfelle>& alle, const std::string& hjelp) {
     const char* navn;
     const char* tegnsett;
     std::string fil;
-    std::string ut;  // the row
+    std::string ut;  // the rows
+    std::string feil = "";
+    int status = 0;
   } tegnsett[] = {
-      // A Windows-1252 letter is not UTF-8, and is not guessed to be.
-      {"tegnsett_utf_8", "utf-8", "K\xE5re;1;2;3;4\n",
-       "K?re;1;2;3;4;2;Flott innsats\n"},
+      // A Windows-1252 letter is not UTF-8, and is not guessed to be: its
+      // line is rejected, named by the encoding read, and the next read.
+      {"tegnsett_utf_8", "utf-8", "K\xE5re;1;2;3;4\nOla;1;2;3;4\n",
+       "Ola;1;2;3;4;2;Flott innsats\n",
+       "snittliste: @0:1: ugyldig utf-8-tekst: \"K?re;1;2;3;4\"\n", 1},
+      {"tegnsett_cp1252_ugyldig", "cp1252", "Per\x81;1;2;3;4\nOla;1;2;3;4\n",
+       "Ola;1;2;3;4;2;Flott innsats\n",
+       "snittliste: @0:1: ugyldig windows-1252-tekst: \"Per?;1;2;3;4\"\n", 1},
+      // The mark's encoding is held to where it overrides the name.
+      {"tegnsett_merke_ugyldig", "windows-1252",
+       "\xEF\xBB\xBFK\xE5re;1;2;3;4\n" + kaare_utf8, kaare_ut,
+       "snittliste: @0:1: ugyldig utf-8-tekst: \"K?re;1;2;3;4\"\n", 1},
+      // Excel for Mac's CSV, written here byte for byte: Mac Roman, CR
+      // line ends; every letter Norwegian uses, and the euro sign.
+      {"tegnsett_mac", "mac",
+       "Nr;Navn;P1;P2;P3;P4\r1023;K\x8Cre Olsen;3;5;7;9\r"
+       "1024;\x81se \xAF"
+       "deg\x8Crd;12;30;7;0\r"
+       "1025;Ren\x8E M\x9Fller \xBE\xBF\xAE \xDB;1;2;3;4\r",
+       "1023 K\xC3\xA5re Olsen;3;5;7;9;6;Flott innsats\n"
+       "1024 \xC3\x85se \xC3\x98"
+       "deg\xC3\xA5rd;12;30;7;0;12;P\xC3\xA5 det jevne\n"
+       "1025 Ren\xC3\xA9 M\xC3\xBCller \xC3\xA6\xC3\xB8\xC3\x86 "
+       "\xE2\x82\xAC;1;2;3;4;2;Flott innsats\n"},
+      {"tegnsett_macroman", "MacRoman", "\x81se;1;2;3;4\n",
+       "\xC3\x85se;1;2;3;4;2;Flott innsats\n"},
+      {"tegnsett_macintosh", "macintosh", "\x81se;1;2;3;4\n",
+       "\xC3\x85se;1;2;3;4;2;Flott innsats\n"},
       {"tegnsett_utf8", "UTF8", kaare_utf8, kaare_ut},
       // UTF-16 without a mark, though no NUL shows it.
       {"tegnsett_utf_16", "utf-16", le.substr(2), lukasz_ut},
@@ -260,8 +298,9 @@ void legg_til_valg(std::vector<tilfelle>& alle, const std::string& hjelp) {
   };
   for (const auto& t : tegnsett) {
     tilfelle ny{
-        t.navn, {t.fil},     {std::string("--tegnsett=") + t.tegnsett, "@0"},
-        "",     hode + t.ut, ""};
+        t.navn,  {t.fil},     {std::string("--tegnsett=") + t.tegnsett, "@0"},
+        "",      hode + t.ut, t.feil,
+        t.status};
     ny.raa = true;
     alle.push_back(ny);
   }
@@ -788,6 +827,101 @@ std::vector<tilfelle> felles_tilfeller(bool windows) {
        "",
        unicode_ut + unicode_ut.substr(hode.size()),
        ""},
+      // UTF-16 that is not valid costs the lines that hold it, named by
+      // its byte order: an unpaired surrogate, a byte added (the line end
+      // read one byte off, where the byte order is found again), an odd
+      // last byte.
+      {"utf16_uparet_surrogat",
+       {},
+       {},
+       utf16("Ola;1;2;3;4\r\nX;1;2;3;4\r\nKari;5;6;7;8\r\n", true)
+           .replace(28, 2, "\x3D\xD8"),
+       hode + "Ola;1;2;3;4;2;Flott innsats\nKari;5;6;7;8;6;Flott innsats\n",
+       avvist(2, "ugyldig utf-16le-tekst", "?;1;2;3;4"),
+       1},
+      {"utf16be_uparet_surrogat",
+       {},
+       {},
+       utf16("Ola;1;2;3;4\nX;1;2;3;4\n", false).replace(26, 2, "\xDC\x01"),
+       hode + "Ola;1;2;3;4;2;Flott innsats\n",
+       avvist(2, "ugyldig utf-16be-tekst", "?;1;2;3;4"),
+       1},
+      {"utf16_byte_for_mye",
+       {},
+       {},
+       utf16("Ola;1;2;3;4\r\nKari;5;6;7;8\r\nPer;9;9;9;9\r\n", true)
+           .insert(38, "X"),
+       hode + "Ola;1;2;3;4;2;Flott innsats\nPer;9;9;9;9;9;Flott innsats\n",
+       // The bytes after the added one, paired wrong, are CJK letters.
+       avvist(2, "ugyldig utf-16le-tekst",
+              "Kari;\xE3\x95\x98\xE3\xAC\x80\xE3\x98\x80\xE3\xAC\x80"
+              "\xE3\x9C\x80\xE3\xAC\x80\xE3\xA0\x80"),
+       1},
+      {"utf16_odde_siste_byte",
+       {},
+       {},
+       utf16("Ola;1;2;3;4\r\n", true) + "Z",
+       hode + "Ola;1;2;3;4;2;Flott innsats\n",
+       avvist(2, "ugyldig utf-16le-tekst", "?"),
+       1},
+      // One NUL among the first bytes of an 8-bit file is no UTF-16.
+      {"en_nul_er_ikke_utf16",
+       {},
+       {},
+       std::string("1\0;2;3;4;5\nOla;1;2;3;4\n", 23),
+       hode + "1?;2;3;4;5;3;Flott innsats\nOla;1;2;3;4;2;Flott innsats\n",
+       ""},
+      // A list whose encoding changes partway reads right in both
+      // orders: rows appended in Windows-1252 to a UTF-8 list, in UTF-8
+      // (as echo >> does) to Norwegian Excel's, and two files joined with
+      // cat, the first with its mark, which is dropped in the middle.
+      {"utf8_med_cp1252_lagt_til",
+       {},
+       {},
+       "Nr;Navn;P1;P2;P3;P4\n1023;K\xC3\xA5re Olsen;3;5;7;9\n"
+       "1040;Bj\xF8rn S\xE6ther;40;35;31;60\n",
+       hode + "1023 K\xC3\xA5re Olsen;3;5;7;9;6;Flott innsats\n"
+              "1040 Bj\xC3\xB8rn S\xC3\xA6ther;40;35;31;60;41;"
+              "Her m\xC3\xA5 det forbedres\n",
+       ""},
+      {"cp1252_med_utf8_lagt_til",
+       {},
+       {},
+       "Nr;Navn;P1;P2;P3;P4\r\n1023;K\xE5re Olsen;3;5;7;9\r\n"
+       "1041;Kj\xC3\xA6rsti L\xC3\xB8v\xC3\xA5s;1;2;3;4\n",
+       hode + "1023 K\xC3\xA5re Olsen;3;5;7;9;6;Flott innsats\n"
+              "1041 Kj\xC3\xA6rsti L\xC3\xB8v\xC3\xA5s;1;2;3;4;2;"
+              "Flott innsats\n",
+       ""},
+      {"utf8_med_merke_og_cp1252_skjoet",
+       {},
+       {},
+       "\xEF\xBB\xBFNavn;P1;P2;P3;P4\n\xC3\x85se;12;30;7;0\n"
+       "Bj\xF8rn;40;35;31;60\n",
+       hode + "\xC3\x85se;12;30;7;0;12;P\xC3\xA5 det jevne\n"
+              "Bj\xC3\xB8rn;40;35;31;60;41;Her m\xC3\xA5 det forbedres\n",
+       ""},
+      {"cp1252_og_utf8_med_merke_skjoet",
+       {},
+       {},
+       "Navn;P1;P2;P3;P4\r\nBj\xF8rn;40;35;31;60\r\n"
+       "\xEF\xBB\xBF\xC3\x85se;12;30;7;0\n",
+       hode + "Bj\xC3\xB8rn;40;35;31;60;41;Her m\xC3\xA5 det forbedres\n"
+              "\xC3\x85se;12;30;7;0;12;P\xC3\xA5 det jevne\n",
+       ""},
+      // Names in any script: each character kept where the output has it
+      // (a UTF-8 locale), '?' where it has not (a Windows file).
+      {"navn_i_alle_skrifter",
+       {},
+       {},
+       "\xC5\x81ukasz Nowak;1;2;3;4\n\xC4\x8C\xC3\xA1hppes "
+       "\xC3\x81nde;5;6;7;8\n"
+       "\xC3\x9E\xC3\xB3r \xC3\x86girsson;9;9;9;9\n\xF0\x9F\x8E\xA3;1;x;1;1\n",
+       hode + "\xC5\x81ukasz Nowak;1;2;3;4;2;Flott innsats\n"
+              "\xC4\x8C\xC3\xA1hppes \xC3\x81nde;5;6;7;8;6;Flott innsats\n"
+              "\xC3\x9E\xC3\xB3r \xC3\x86girsson;9;9;9;9;9;Flott innsats\n",
+       avvist(4, ikke_tall, "\xF0\x9F\x8E\xA3;1;x;1;1"),
+       1},
       // Ctrl+Z ends a file, not the next one. Text after it is named by
       // the line of the Ctrl+Z, and that line gives no row when the text
       // stands on it: its end is not known.

@@ -198,3 +198,27 @@ TEST(postleser, sitat_som_aapner_hver_linje) {
 }
 
 }  // namespace
+
+namespace {
+
+// Invalid input, as the input buffer tells of it beside the text, marks
+// the line that holds it, its line end included, and a record over
+// several lines if any of them; a line whose quote makes no record keeps
+// its own mark, and the lines read again theirs.
+TEST(postleser, ugyldig_tekst_merker_linjen) {
+  const std::string tekst = "a;1\r\nb;2\nc;\"3\nd\";4\ne;\"5\nf;6\ng\n";
+  ugyldige_steder ugyldige;
+  // 'a', b's line end, 'd', and 'f'.
+  ugyldige.steder = {0, 8, 14, 25};
+  std::stringbuf kilde(tekst);
+  postleser leser(kilde, true, linjeleser::maks_lengde, &ugyldige);
+  std::vector<std::pair<long, bool>> lest;
+  post p;
+  while (leser.neste(p)) lest.emplace_back(p.nummer, p.ugyldig);
+  const std::vector<std::pair<long, bool>> ventet = {
+      {1, true}, {2, true}, {3, true}, {5, false}, {6, true}, {7, false}};
+  EXPECT_EQ(lest, ventet);
+  EXPECT_TRUE(ugyldige.steder.empty());
+}
+
+}  // namespace

@@ -94,7 +94,7 @@ TEST(kod, lengste_tekst_fyller_rommet) {
 TEST(dekod, holdte_og_nye_byte_fyller_rommet) {
   for (std::size_t n = 1; n <= 40; ++n) {
     dekoder d(koding::cp1252, gjenkjenning::bom_utf16_utf8);
-    const std::string forste = "1\xF0\x9F\x90";
+    const std::string forste = "1\xF0\x9F\x92";
     const std::string andre(n, 'x');
     std::string tekst;
     for (const std::string* bit : {&forste, &andre}) {
@@ -105,7 +105,7 @@ TEST(dekod, holdte_og_nye_byte_fyller_rommet) {
                                     rom_i(ut.get(), plass));
       tekst.append(ut.get(), m);
     }
-    EXPECT_EQ(tekst, "1\xF0\x9F\x90" + andre) << n;
+    EXPECT_EQ(tekst, "1\xF0\x9F\x92" + andre) << n;
   }
 }
 

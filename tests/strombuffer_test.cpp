@@ -36,6 +36,29 @@ TEST(utbuffer, tapt_utdata_glemmes_ikke) {
   close(ror[1]);
 }
 
+// UTF-8 text for a Latin-1 device: a letter that the full buffer cuts in
+// two waits for its second byte, at every place the cut can fall.
+TEST(utbuffer, utf8_bokstav_delt_av_bufferet) {
+  for (std::size_t foran = 65534; foran <= 65536; ++foran) {
+    char navn[] = "/tmp/strombuffer-XXXXXX";
+    const int fd = mkstemp(navn);
+    ASSERT_GE(fd, 0);
+    {
+      auto buf =
+          std::make_unique<utbuffer>(fd, enhet::fil_eller_ror, tabell_utf8());
+      buf->ta_utf8(koding::latin1);
+      std::ostream ut(buf.get());
+      ut << std::string(foran, 'x') << "\xC3\xA5\xC3\xB8\xC5\x81";
+      EXPECT_TRUE(buf->skriv_alt());
+    }
+    std::string lest(foran + 8, '\0');
+    lest.resize(static_cast<std::size_t>(pread(fd, &lest[0], lest.size(), 0)));
+    EXPECT_EQ(lest, std::string(foran, 'x') + "\xE5\xF8?") << foran;
+    close(fd);
+    unlink(navn);
+  }
+}
+
 // Ctrl+Z ends the input where it stands: a placement just before it
 // counts, and what comes after, even later, is never taken, only noted.
 TEST(innbuffer, ctrl_z_avslutter) {

@@ -73,3 +73,36 @@ TEST(utkoding, som_iconv) {
 }
 
 }  // namespace
+
+namespace {
+
+// UTF-8 text, as a member list is held, for each kind of device: names in
+// any script kept where the device can show them, '?' where it cannot.
+const std::string navn =
+    "\xC5\x81ukasz \xC4\x8C\xC3\xA1hppes \xC3\x9E\xC3\xB3r \xE2\x82\xAC "
+    "\xF0\x9F\x8E\xA3 og litt ASCII etter";
+
+std::string fra_utf8(koding til, const std::string& tekst) {
+  std::string ut(rom_for_kodet(tekst.size()), '\0');
+  ut.resize(
+      kod_fra_utf8(til, tekst.data(), tekst.size(), rom_i(&ut[0], ut.size())));
+  return ut;
+}
+
+TEST(utkoding_fra_utf8, hver_enhet) {
+  EXPECT_EQ(fra_utf8(koding::utf8, navn), navn);
+  EXPECT_EQ(fra_utf8(koding::cp1252, navn),
+            "?ukasz ?\xE1hppes \xDE\xF3r \x80 ? og litt ASCII etter");
+  EXPECT_EQ(fra_utf8(koding::latin1, navn),
+            "?ukasz ?\xE1hppes \xDE\xF3r ? ? og litt ASCII etter");
+}
+
+TEST(utkoding_fra_utf8, konsoll_med_surrogatpar) {
+  std::u16string u16(navn.size(), u'\0');
+  u16.resize(kod_utf16_fra_utf8(navn.data(), navn.size(), &u16[0]));
+  EXPECT_EQ(u16,
+            u"\u0141ukasz \u010C\u00E1hppes \u00DE\u00F3r \u20AC "
+            u"\U0001F3A3 og litt ASCII etter");
+}
+
+}  // namespace

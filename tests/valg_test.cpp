@@ -34,6 +34,8 @@ std::string tegnsett_navn(koding k) {
       return "cp1252";
     case koding::latin1:
       return "latin1";
+    case koding::mac:
+      return "mac";
     default:
       return "?";
   }
@@ -286,7 +288,18 @@ INSTANTIATE_TEST_SUITE_P(
           {"--tegnsett=iso-8859-1"},
           linux,
           gnu,
-          "tegnsett=latin1 : -"}),
+          "tegnsett=latin1 : -"},
+        k{"mac", {"--tegnsett=mac"}, linux, gnu, "tegnsett=mac : -"},
+        k{"macroman_blandet",
+          {"--tegnsett=MacRoman"},
+          linux,
+          gnu,
+          "tegnsett=mac : -"},
+        k{"macintosh_blandet",
+          {"--tegnsett=Macintosh"},
+          linux,
+          gnu,
+          "tegnsett=mac : -"}),
     [](const auto& i) { return std::string(i.param.navn); });
 
 // Usage errors: the first is named, whatever follows, and the rest of the
