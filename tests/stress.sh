@@ -49,24 +49,25 @@ kjor() {
   fi
 }
 
-# kjor_liste NAME REJECTED: the list reader on standard input, checked as
-# maal does, and to end within grense_s: what it reads is each line at most
-# twice. Each case ends in Ola's row, which must be the last of the table,
-# with REJECTED lines on standard error and status 1.
+# kjor_liste NAME LINES [STATUS]: the list reader on standard input,
+# checked as maal does, and to end within grense_s: what it reads is each
+# line at most twice. Each case ends in Ola's row, which must be the last
+# of the table, with LINES lines on standard error, errors or notices, and
+# STATUS, 1 unless given.
 kjor_liste() {
-  local navn=$1 avviste=$2
+  local navn=$1 linjer=$2 ventet=${3:-1}
   maal "$navn" "$liste"
   if awk -v s="$sek" -v g="$grense_s" 'BEGIN { exit !(s >= g) }'; then
     echo "FAIL $navn: $sek s"; feil=1
   fi
-  if [ "$status" -ne 1 ]; then
-    echo "FAIL $navn: exit status $status, not 1"; feil=1; return
+  if [ "$status" -ne "$ventet" ]; then
+    echo "FAIL $navn: exit status $status, not $ventet"; feil=1; return
   fi
   if [ "$(tail -n 1 "$dir/ut")" != 'Ola;1;2;3;4;2;Flott innsats' ]; then
     echo "FAIL $navn: Ola's row is not last in the output"; feil=1
   fi
-  if [ "$(wc -l <"$dir/feil")" -ne "$avviste" ]; then
-    echo "FAIL $navn: not $avviste lines on stderr"; feil=1
+  if [ "$(wc -l <"$dir/feil")" -ne "$linjer" ]; then
+    echo "FAIL $navn: not $linjer lines on stderr"; feil=1
   fi
 }
 
@@ -89,9 +90,10 @@ yes '5 +6 -7 12ab 99999999999 8' | head -c 50000000 | kjor "50 MB of mixed lines
   kjor_liste "400,000 lines each opening a quote" 400000
 { printf '1023;"Per\n'; head -c 5000000 /dev/zero | tr '\0' '\n'; echo 'Ola;1;2;3;4'; } |
   kjor_liste "open quote, 5 MB of empty lines" 1
+# Records of three lines, each a title above the list: noted, status 0.
 { yes '"
 ""' | head -n 2000000; echo 'Ola;1;2;3;4'; } |
-  kjor_liste 'alternating " and "" lines' 500000
+  kjor_liste 'alternating " and "" lines' 500000 0
 
 # --sorter holds every row: more members than memory ends with one line
 # and status 1, the heading written and the rows lost, never an abort.
