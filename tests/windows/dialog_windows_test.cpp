@@ -5,65 +5,22 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <regex>
 #include <string>
 
 #include "dialog.h"
 #include "utf16.h"
+#include "windows_tekst.h"
+#include "wine.h"
 
 namespace {
 
 using namespace dialog;
 
-std::string windows_tekst(const std::string& utf8) {
-  std::string ut;
-  for (char c : enkeltbyte(utf8)) {
-    if (c == '\n') ut += '\r';
-    ut += c;
-  }
-  return ut;
+// snittplassering.exe, with Windows set to the locale's code pages.
+plattform wine(const std::string& lokale = "C.UTF-8") {
+  return under_wine(SNITT_WINDOWS_EXE, lokale);
 }
-
-plattform wine() {
-  const char* hjem = std::getenv("HOME");
-  return {{WINE, SNITT_WINDOWS_EXE},
-          {"WINEPREFIX=" WINEPREFIKS, "WINEDEBUG=-all", "LC_ALL=C.UTF-8",
-           "PATH=/usr/bin:/bin", std::string("HOME=") + (hjem ? hjem : "/tmp")},
-          windows_tekst,
-          enkeltbyte,
-          true};
-}
-
-// Wine with Windows set to the locale's ANSI code page.
-plattform wine_i(const std::string& lokale) {
-  plattform p = wine();
-  for (std::string& m : p.miljo) {
-    if (m.rfind("LC_ALL=", 0) == 0) m = "LC_ALL=" + lokale;
-  }
-  return p;
-}
-
-// Skips, saying why, where the .exe or Wine is missing; CI fails on a
-// skip (.ci/uten_hopp).
-class windows : public testing::Test {
- protected:
-  void SetUp() override {
-    std::string mangler;
-    if (!std::filesystem::exists(SNITT_WINDOWS_EXE)) {
-      mangler = SNITT_WINDOWS_EXE " is missing (make windows)";
-    } else if (!std::filesystem::exists(SNITT_KONSOLL_DRIVER)) {
-      mangler = SNITT_KONSOLL_DRIVER " is missing (make windows)";
-    } else if (!std::filesystem::exists(SNITT_SYSTEMORD)) {
-      mangler = SNITT_SYSTEMORD " is missing (make windows)";
-    } else if (!std::filesystem::exists(WINE)) {
-      mangler = "wine is missing (apt-get install wine wine64)";
-    }
-    if (mangler.empty()) return;
-    GTEST_SKIP() << mangler;
-  }
-};
 
 class dialog_windows : public windows,
                        public testing::WithParamInterface<tilfelle> {};
@@ -79,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(tabell, dialog_windows,
 // Windows set to another ANSI code page (Polish: 1250): redirected text is
 // still Windows-1252, the program's own and what it reads.
 TEST_F(windows, annen_ansi_tegntabell) {
-  const plattform p = wine_i("pl_PL.UTF-8");
+  const plattform p = wine("pl_PL.UTF-8");
   for (const tilfelle& t : felles_tilfeller()) {
     const std::string navn = t.navn;
     if (navn == "fire_deltagere" || navn == "bokstav_vises") {
@@ -280,7 +237,7 @@ TEST_P(konsoll, skjermen_viser) {
                                    windows_sti(SNITT_WINDOWS_EXE)};
   if (!t.inn_fil.empty()) argv.push_back(windows_sti(inn.sti));
 
-  const plattform p = wine_i(t.lokale);
+  const plattform p = wine(t.lokale);
   const barn b = start_i_terminal(argv, p.miljo);
   les_til(b.ut, "\xFF", 120);  // Wine's drawing, to the end
   EXPECT_EQ(vent(b.pid), 0);
