@@ -40,6 +40,48 @@ TEST_F(liste_windows, spoersmaalstegn_gir_hjelp) {
   EXPECT_EQ(k.status, 0);
 }
 
+// snittliste.exe reads a list in Windows-1252 unless its bytes show
+// UTF-8 or UTF-16, and writes Windows-1252 with CR LF.
+TEST_F(liste_windows, i_tegnsettet_bytene_viser) {
+  const struct {
+    const char* navn;
+    std::string liste;  // bytes
+    std::string ut;     // UTF-8 with LF line ends
+    std::string feil;
+    int status;
+  } tilfeller[] = {
+      // Norwegian Excel's "CSV (semikolonseparert)".
+      {"excel",
+       "Nr;Navn;Plass 1;Plass 2;Plass 3;Plass 4\r\n"
+       "1023;K\xE5re Olsen;3;5;7;9\r\n"
+       "K\xE5re;1;x;3;4\r\n",
+       hode + "1023 K\xC3\xA5re Olsen;3;5;7;9;6;Flott innsats\n",
+       "snittliste: -:3: ikke et helt tall: \"K\xC3\xA5re;1;x;3;4\"\n", 1},
+      // \xC3\x85 would be two letters of Windows-1252 too; it is U+00C5.
+      {"utf8_med_aa_forst",
+       "\xC3\x85se \xC3\x98"
+       "deg\xC3\xA5rd;12;30;7;0\n",
+       hode + "\xC3\x85se \xC3\x98"
+              "deg\xC3\xA5rd;12;30;7;0;12;P\xC3\xA5 det jevne\n",
+       "", 0},
+      // U+B8C3 is C3 B8 in little-endian order: still UTF-16, not UTF-8.
+      {"utf16_ligner_utf8",
+       utf16("Kari \xEB\xA3\x83\t1\t2\t3\t4\r\n\xC3\x85se\t5\t6\t7\t8\r\n",
+             true),
+       hode + "Kari ?;1;2;3;4;2;Flott innsats\n"
+              "\xC3\x85se;5;6;7;8;6;Flott innsats\n",
+       "", 0},
+  };
+  const plattform p = wine();
+  for (const auto& t : tilfeller) {
+    SCOPED_TRACE(t.navn);
+    const kjoring k = kjor(p.kommando, t.liste, p.miljo);
+    EXPECT_EQ(k.ut, windows_tekst(t.ut));
+    EXPECT_EQ(k.feil, windows_tekst(t.feil));
+    EXPECT_EQ(k.status, t.status);
+  }
+}
+
 // A list named outside the ANSI code page opens: the name comes from the
 // wide command line. A message shows the name by the message rules: its
 // letters that Windows-1252 lacks as '?'.
