@@ -49,6 +49,7 @@ std::vector<std::string> les(const std::string& tekst,
 }
 
 struct linje {
+  const char* navn;
   std::string tekst;      // Windows-1252
   std::string forventet;  // kort(), or "" where nothing comes of it
   bool forste = false;    // no heading above it
@@ -73,157 +74,179 @@ TEST_P(en_linje, tolkes) {
 }
 
 // The separator each line chooses, and the fields it gives.
-INSTANTIATE_TEST_SUITE_P(
-    skille, en_linje,
-    testing::Values(
-        linje{"K\xE5re Olsen;3;5;7;9", "K\xE5re Olsen|3|5|7|9"},
-        linje{"\"Olsen, K\xE5re\",3,5,7,9", "Olsen, K\xE5re|3|5|7|9"},
-        linje{"K\xE5re Olsen 3 5 7 9", "K\xE5re Olsen|3|5|7|9"},
-        linje{"K\xE5re Olsen\t3\t5\t7\t9", "K\xE5re Olsen|3|5|7|9"},
-        linje{"1023;K\xE5re Olsen;3;5;7;9", "1023 K\xE5re Olsen|3|5|7|9"},
-        // A ';' anywhere decides: 12,5 is one field and no number.
-        linje{"K\xE5re;12,5;3;4", "ikke_tall"},
-        linje{"Ola, Kari;1;2;3;4", "Ola, Kari|1|2|3|4"},
-        // A tab before a comma, and a tab-separated name with blanks.
-        linje{"Ola, Kari\t1\t2\t3\t4", "Ola, Kari|1|2|3|4"},
-        // Separators inside a quoted field do not count.
-        linje{"\"A;B\",1,2,3,4", "A;B|1|2|3|4"},
-        linje{"1023,\"Olsen; K\xE5re\",3,5,7,9", "1023 Olsen; K\xE5re|3|5|7|9"},
-        linje{"1023 , \"Olsen\tK\xE5re\" ,3,5,7,9",
-              "1023 Olsen\tK\xE5re|3|5|7|9"},
-        // A quote that opens no field is a character, and hides nothing.
-        linje{"Ola \"12;1;2;3;4", "Ola \"12|1|2|3|4"},
-        // After a blank a quote opens a field where the line is split at
-        // blanks, and only there.
-        linje{"Ola \"Kari, Olsen\" 1 2 3 4", "Ola Kari, Olsen|1|2|3|4"},
-        linje{"1023;K\xE5re \"K\xE5ka\" Olsen;3;5;7;9",
-              "1023 K\xE5re \"K\xE5ka\" Olsen|3|5|7|9"},
-        linje{"Ola \"Kari\"\t1\t2\t3\t4", "Ola \"Kari\"|1|2|3|4"},
-        // A quote after a ',' in a line split at ';' hides its ';' and is
-        // kept as it stands: the choice and the split read it alike.
-        linje{"A,\"x;y\";1;2;3;4", "A,\"x;y\"|1|2|3|4"},
-        linje{"A,\"x;y;1;2;3;4", "uavsluttet"},
-        linje{"Ola\"s, 1, 2, 3, 4", "Ola\"s|1|2|3|4"},
-        linje{"\"A;B\tC, D\" 1 2 3 4", "A;B\tC, D|1|2|3|4"},
-        // Runs of blanks, around the line too; a tab among them decides,
-        // and the short row is padded.
-        linje{"  Ola  Nordmann  1 2   3 4  ", "Ola Nordmann|1|2|3|4"},
-        linje{"Ola Nordmann\t1 2 3 4", "ikke_tall"},
-        linje{"1;2;3;4", "|1|2|3|4", true},
-        linje{"+7;-0;007;-2147483648", "|7|0|7|-2147483648", true}));
+const linje skille_linjer[] = {
+    {"semikolon", "K\xE5re Olsen;3;5;7;9", "K\xE5re Olsen|3|5|7|9"},
+    {"komma", "\"Olsen, K\xE5re\",3,5,7,9", "Olsen, K\xE5re|3|5|7|9"},
+    {"blanke", "K\xE5re Olsen 3 5 7 9", "K\xE5re Olsen|3|5|7|9"},
+    {"tabulator", "K\xE5re Olsen\t3\t5\t7\t9", "K\xE5re Olsen|3|5|7|9"},
+    {"medlemsnummer", "1023;K\xE5re Olsen;3;5;7;9",
+     "1023 K\xE5re Olsen|3|5|7|9"},
+    // A ';' anywhere decides: 12,5 is one field and no number.
+    {"semikolon_vinner_over_komma", "K\xE5re;12,5;3;4", "ikke_tall"},
+    {"komma_i_navn", "Ola, Kari;1;2;3;4", "Ola, Kari|1|2|3|4"},
+    // A tab before a comma, and a tab-separated name with blanks.
+    {"tabulator_vinner_over_komma", "Ola, Kari\t1\t2\t3\t4",
+     "Ola, Kari|1|2|3|4"},
+    // Separators inside a quoted field do not count.
+    {"semikolon_i_sitat", "\"A;B\",1,2,3,4", "A;B|1|2|3|4"},
+    {"semikolon_i_sitat_etter_nummer", "1023,\"Olsen; K\xE5re\",3,5,7,9",
+     "1023 Olsen; K\xE5re|3|5|7|9"},
+    {"tabulator_i_sitat", "1023 , \"Olsen\tK\xE5re\" ,3,5,7,9",
+     "1023 Olsen\tK\xE5re|3|5|7|9"},
+    // A quote that opens no field is a character, and hides nothing.
+    {"sitattegn_midt_i_felt", "Ola \"12;1;2;3;4", "Ola \"12|1|2|3|4"},
+    // After a blank a quote opens a field where the line is split at
+    // blanks, and only there.
+    {"sitat_etter_blank", "Ola \"Kari, Olsen\" 1 2 3 4",
+     "Ola Kari, Olsen|1|2|3|4"},
+    {"sitat_etter_blank_med_semikolon",
+     "1023;K\xE5re \"K\xE5ka\" Olsen;3;5;7;9",
+     "1023 K\xE5re \"K\xE5ka\" Olsen|3|5|7|9"},
+    {"sitat_etter_blank_med_tabulator", "Ola \"Kari\"\t1\t2\t3\t4",
+     "Ola \"Kari\"|1|2|3|4"},
+    // A quote after a ',' in a line split at ';' hides its ';' and is
+    // kept as it stands: the choice and the split read it alike.
+    {"sitat_etter_komma_skjuler_semikolon", "A,\"x;y\";1;2;3;4",
+     "A,\"x;y\"|1|2|3|4"},
+    {"sitat_etter_komma_uavsluttet", "A,\"x;y;1;2;3;4", "uavsluttet"},
+    {"sitattegn_i_ord", "Ola\"s, 1, 2, 3, 4", "Ola\"s|1|2|3|4"},
+    {"alle_skilletegn_i_sitat", "\"A;B\tC, D\" 1 2 3 4", "A;B\tC, D|1|2|3|4"},
+    // Runs of blanks, around the line too; a tab among them decides,
+    // and the short row is padded.
+    {"blanke_i_rekker", "  Ola  Nordmann  1 2   3 4  ", "Ola Nordmann|1|2|3|4"},
+    {"tabulator_blant_blanke", "Ola Nordmann\t1 2 3 4", "ikke_tall"},
+    {"bare_tall", "1;2;3;4", "|1|2|3|4", true},
+    {"fortegn_og_nuller", "+7;-0;007;-2147483648", "|7|0|7|-2147483648", true}};
+
+INSTANTIATE_TEST_SUITE_P(skille, en_linje, testing::ValuesIn(skille_linjer),
+                         [](const auto& i) { return i.param.navn; });
 
 // Quotes, blanks and empty fields.
-INSTANTIATE_TEST_SUITE_P(
-    felt, en_linje,
-    testing::Values(linje{" Ola ; 1 ;2 ; 3;4 ", "Ola|1|2|3|4"},
-                    linje{"\"  Ola \";1;2;3;4", "  Ola |1|2|3|4"},
-                    linje{"  \"Ola\"  ;1;2;3;4", "Ola|1|2|3|4"},
-                    linje{"\"Ola \"\"Fisk\"\" N\";1;2;3;4",
-                          "Ola \"Fisk\" N|1|2|3|4"},
-                    linje{"\"\"\"\";1;2;3;4", "\"|1|2|3|4"},
-                    linje{"\"1\";\"2\";\" 3\";\"4\"", "ikke_tall"},
-                    linje{"\"x\";\"2\";\"3\";\"4\";\"5\"", "x|2|3|4|5"},
-                    // Text after the closing quote is kept; a quote inside a
-                    // field is a character.
-                    linje{"\"Ola\" N;1;2;3;4", "Ola N|1|2|3|4"},
-                    linje{"Ola \"Fisk\" N;1;2;3;4", "Ola \"Fisk\" N|1|2|3|4"},
-                    linje{"12\" fisk,1,2,3,4", "12\" fisk|1|2|3|4"},
-                    linje{"\"Ola;1;2;3;4", "uavsluttet"},
-                    linje{"Ola \"Nordmann 1 2 3 4", "uavsluttet"},
-                    linje{"Ola;\"1;2;3;4", "uavsluttet"},
-                    linje{"\"Ola\"\";1;2;3;4", "uavsluttet"},
-                    // Empty fields: dropped at the end, left out of the name,
-                    // and no number among the last four.
-                    linje{"Ola;1;2;3;4;;", "Ola|1|2|3|4"},
-                    linje{"Ola;1;2;3;4; ; ;", "Ola|1|2|3|4"},
-                    linje{";Ola;;Nordmann;1;2;3;4", "Ola Nordmann|1|2|3|4"},
-                    linje{"\"\" 1 2 3 4", "|1|2|3|4"},
-                    linje{"Ola;1;;3;4", "tom_plassering"},
-                    linje{"Ola;1;2;3;4;;x", "tom_plassering"},
-                    // Down to the heading's five fields: an empty last cell
-                    // stays one, and so does a missing one.
-                    linje{"1023;3;5;7;", "tom_plassering+felt"},
-                    linje{"1023;3;5;7; ;;", "tom_plassering+felt"},
-                    linje{"1023;3;5;7", "tom_plassering"},
-                    linje{"Ola;1;2;3", "tom_plassering"},
-                    linje{"Ola;1;2;3;;", "tom_plassering"},
-                    linje{"Ola;1;2;;;", "tom_plassering"},
-                    linje{"Ola;1;2;;;", "for_faa_felt", true},
-                    linje{"Ola;1;2;3;4;\"\"", "Ola|1|2|3|4"}));
+const linje felt_linjer[] = {
+    {"blanke_rundt_felt", " Ola ; 1 ;2 ; 3;4 ", "Ola|1|2|3|4"},
+    {"blanke_i_sitat_beholdes", "\"  Ola \";1;2;3;4", "  Ola |1|2|3|4"},
+    {"blanke_rundt_sitat", "  \"Ola\"  ;1;2;3;4", "Ola|1|2|3|4"},
+    {"doble_sitattegn", "\"Ola \"\"Fisk\"\" N\";1;2;3;4",
+     "Ola \"Fisk\" N|1|2|3|4"},
+    {"bare_et_sitattegn", "\"\"\"\";1;2;3;4", "\"|1|2|3|4"},
+    {"blank_i_sitert_tall", "\"1\";\"2\";\" 3\";\"4\"", "ikke_tall"},
+    {"siterte_tall", "\"x\";\"2\";\"3\";\"4\";\"5\"", "x|2|3|4|5"},
+    // Text after the closing quote is kept; a quote inside a
+    // field is a character.
+    {"tekst_etter_sitat", "\"Ola\" N;1;2;3;4", "Ola N|1|2|3|4"},
+    {"sitat_inne_i_felt", "Ola \"Fisk\" N;1;2;3;4", "Ola \"Fisk\" N|1|2|3|4"},
+    {"tommer", "12\" fisk,1,2,3,4", "12\" fisk|1|2|3|4"},
+    {"uavsluttet_i_navn", "\"Ola;1;2;3;4", "uavsluttet"},
+    {"uavsluttet_etter_blank", "Ola \"Nordmann 1 2 3 4", "uavsluttet"},
+    {"uavsluttet_i_tall", "Ola;\"1;2;3;4", "uavsluttet"},
+    {"uavsluttet_etter_dobbelt", "\"Ola\"\";1;2;3;4", "uavsluttet"},
+    // Empty fields: dropped at the end, left out of the name,
+    // and no number among the last four.
+    {"tomme_til_slutt", "Ola;1;2;3;4;;", "Ola|1|2|3|4"},
+    {"blanke_til_slutt", "Ola;1;2;3;4; ; ;", "Ola|1|2|3|4"},
+    {"tomme_i_navn", ";Ola;;Nordmann;1;2;3;4", "Ola Nordmann|1|2|3|4"},
+    {"tomt_sitat_som_navn", "\"\" 1 2 3 4", "|1|2|3|4"},
+    {"tom_plassering", "Ola;1;;3;4", "tom_plassering"},
+    {"tom_blant_de_fire_siste", "Ola;1;2;3;4;;x", "tom_plassering"},
+    // Down to the heading's five fields: an empty last cell
+    // stays one, and so does a missing one.
+    {"tom_siste_celle", "1023;3;5;7;", "tom_plassering+felt"},
+    {"blank_siste_celle", "1023;3;5;7; ;;", "tom_plassering+felt"},
+    {"manglende_siste_celle", "1023;3;5;7", "tom_plassering"},
+    {"tre_plasseringer", "Ola;1;2;3", "tom_plassering"},
+    {"tre_plasseringer_og_tomme", "Ola;1;2;3;;", "tom_plassering"},
+    {"to_plasseringer", "Ola;1;2;;;", "tom_plassering"},
+    {"to_plasseringer_uten_overskrift", "Ola;1;2;;;", "for_faa_felt", true},
+    {"tomt_sitat_til_slutt", "Ola;1;2;3;4;\"\"", "Ola|1|2|3|4"}};
+
+INSTANTIATE_TEST_SUITE_P(felt, en_linje, testing::ValuesIn(felt_linjer),
+                         [](const auto& i) { return i.param.navn; });
 
 // A whole number just before the last four: a fifth number, not a name;
 // a column after the placements, which --felt would leave out.
-INSTANTIATE_TEST_SUITE_P(
-    fem_tall, en_linje,
-    testing::Values(linje{"1023;K\xE5re Olsen;3;5;7;9;24",
-                          "for_mange_tall+felt"},
-                    linje{"K\xE5re;3;5;7;9;24", "for_mange_tall+felt"},
-                    linje{"Ola;99999999999;1;2;3;4", "for_mange_tall+felt"},
-                    linje{"Ola;-0;1;2;3;4", "for_mange_tall+felt"},
-                    linje{"Ola 1 2 3 4 5", "for_mange_tall+felt"},
-                    linje{"Ola;1;2;3;4;syk", "ikke_tall+felt"},
-                    linje{"Ola;1;2;3;4;", "Ola|1|2|3|4"},
-                    linje{"Ola;1;2;x;4;syk", "ikke_tall"},
-                    // The first field is a member number, whatever follows.
-                    linje{"1023;3;5;7;9", "1023|3|5|7|9"},
-                    linje{"-5 1 2 3 4", "-5|1|2|3|4"},
-                    linje{"1023;;3;5;7;9", "1023|3|5|7|9"},
-                    linje{"1023;Ola 7;3;5;7;9", "1023 Ola 7|3|5|7|9"},
-                    linje{"Ola;1.5;1;2;3;4", "Ola 1.5|1|2|3|4"},
-                    // A bad placement is named before the count.
-                    linje{"Ola;5;1;2;3;x", "ikke_tall+felt"}));
+const linje fem_tall_linjer[] = {
+    {"kolonne_etter", "1023;K\xE5re Olsen;3;5;7;9;24", "for_mange_tall+felt"},
+    {"kolonne_etter_uten_nummer", "K\xE5re;3;5;7;9;24", "for_mange_tall+felt"},
+    {"for_stort_foran", "Ola;99999999999;1;2;3;4", "for_mange_tall+felt"},
+    {"minus_null_foran", "Ola;-0;1;2;3;4", "for_mange_tall+felt"},
+    {"fem_med_blanke", "Ola 1 2 3 4 5", "for_mange_tall+felt"},
+    {"tekst_etter", "Ola;1;2;3;4;syk", "ikke_tall+felt"},
+    {"tomt_etter", "Ola;1;2;3;4;", "Ola|1|2|3|4"},
+    {"ugyldig_og_tekst_etter", "Ola;1;2;x;4;syk", "ikke_tall"},
+    // The first field is a member number, whatever follows.
+    {"medlemsnummer_uten_navn", "1023;3;5;7;9", "1023|3|5|7|9"},
+    {"negativt_nummer", "-5 1 2 3 4", "-5|1|2|3|4"},
+    {"nummer_og_tomt_navn", "1023;;3;5;7;9", "1023|3|5|7|9"},
+    {"tall_i_navn", "1023;Ola 7;3;5;7;9", "1023 Ola 7|3|5|7|9"},
+    {"desimaltall_i_navn", "Ola;1.5;1;2;3;4", "Ola 1.5|1|2|3|4"},
+    // A bad placement is named before the count.
+    {"ugyldig_foer_telling", "Ola;5;1;2;3;x", "ikke_tall+felt"}};
+
+INSTANTIATE_TEST_SUITE_P(fem_tall, en_linje, testing::ValuesIn(fem_tall_linjer),
+                         [](const auto& i) { return i.param.navn; });
 
 // Lines that are skipped or noted, comments, and the causes of
 // rejection.
-INSTANTIATE_TEST_SUITE_P(
-    linjer, en_linje,
-    testing::Values(linje{"", ""}, linje{" \t ", ""}, linje{";;;", ""},
-                    linje{" ; ;\t;", ""},
-                    // "# " is a comment; '#' before anything else is text.
-                    linje{"# kommentar;1;2;3;4", ""}, linje{"  #\t1 2 3 4", ""},
-                    linje{"#", ""}, linje{"# Ola sluttet;3;5;7;9", ""},
-                    linje{"#1 2 3 4", "ikke_tall"},
-                    linje{"\"#\";1;2;3;4", "#|1|2|3|4"},
-                    linje{"Ola #2;1;2;3;4", "Ola #2|1|2|3|4"},
-                    // A name and no placement: a block's label, or a member
-                    // without results yet.
-                    linje{"Herrer;;;;", "merk:ingen_plasseringer"},
-                    linje{"Herrer", "merk:ingen_plasseringer"},
-                    linje{"Per;", "merk:ingen_plasseringer"},
-                    linje{"1 2 3", "for_faa_felt"},
-                    // The heading again, as two lists joined give it.
-                    linje{"Navn;P1;P2;P3;P4;;", "merk:overskrift_igjen"},
-                    linje{"Navn;Plass 1;Plass 2;Plass 3;Plass 4", "ikke_tall"},
-                    linje{"Ola;1;x;3;99999999999", "ikke_tall"},
-                    linje{"Ola;1;99999999999;3;x", "utenfor"},
-                    linje{"Ola;1;2;3;-2147483649", "utenfor"},
-                    linje{"Ola;1;2;3;4.0", "ikke_tall"}));
+const linje linjer_linjer[] = {
+    {"tom", "", ""},
+    linje{"blanke", " \t ", ""},
+    {"tomme_felt", ";;;", ""},
+    linje{"blanke_felt", " ; ;\t;", ""},
+    // "# " is a comment; '#' before anything else is text.
+    {"kommentar", "# kommentar;1;2;3;4", ""},
+    {"kommentar_etter_blanke", "  #\t1 2 3 4", ""},
+    {"bare_skigard", "#", ""},
+    {"utkommentert_medlem", "# Ola sluttet;3;5;7;9", ""},
+    {"skigard_foran_tall", "#1 2 3 4", "ikke_tall"},
+    {"sitert_skigard", "\"#\";1;2;3;4", "#|1|2|3|4"},
+    {"skigard_i_navn", "Ola #2;1;2;3;4", "Ola #2|1|2|3|4"},
+    // A name and no placement: a block's label, or a member
+    // without results yet.
+    {"blokknavn", "Herrer;;;;", "merk:ingen_plasseringer"},
+    {"blokknavn_alene", "Herrer", "merk:ingen_plasseringer"},
+    {"medlem_uten_resultater", "Per;", "merk:ingen_plasseringer"},
+    {"tre_tall", "1 2 3", "for_faa_felt"},
+    // The heading again, as two lists joined give it.
+    {"overskrift_igjen", "Navn;P1;P2;P3;P4;;", "merk:overskrift_igjen"},
+    {"overskrift_under_overskrift", "Navn;Plass 1;Plass 2;Plass 3;Plass 4",
+     "ikke_tall"},
+    {"ugyldig_foer_for_stort", "Ola;1;x;3;99999999999", "ikke_tall"},
+    {"for_stort_foer_ugyldig", "Ola;1;99999999999;3;x", "utenfor"},
+    {"for_lite", "Ola;1;2;3;-2147483649", "utenfor"},
+    {"desimaltall", "Ola;1;2;3;4.0", "ikke_tall"}};
+
+INSTANTIATE_TEST_SUITE_P(linjer, en_linje, testing::ValuesIn(linjer_linjer),
+                         [](const auto& i) { return i.param.navn; });
 
 // The first line: a heading by its words or its titles, or a member.
-INSTANTIATE_TEST_SUITE_P(
-    forste, en_linje,
-    testing::Values(
-        linje{"Navn;Plass 1;Plass 2;Plass 3;Plass 4", "", true},
-        linje{"Nr;Navn;1;2;3;4", "", true},
-        linje{"MEDLEMSNR:;Fornavn;2023;2024;2025;2026", "", true},
-        linje{"Navn;46158;46185;46207;46255", "", true},
-        linje{"Navn;x;y;z;99999999999", "", true},
-        linje{"Plass 1,Plass 2,Plass 3,Plass 4", "merk:overskrift", true},
-        linje{"Deltager nr;Juni;Juli;Aug;Sep", "merk:overskrift", true},
-        linje{";2023;2024;2025;2026", "merk:overskrift", true},
-        // Members: with no letter, a text repeated, numbers not rising.
-        linje{"K\xE5re Olsen;-;-;-;-", "ikke_tall", true},
-        linje{"K\xE5re Olsen;DNF;DNF;DNF;DNF", "ikke_tall", true},
-        linje{"Ola;12.06.2026;13.06.2026;14.06.2026;15.06.2026", "ikke_tall",
-              true},
-        linje{"Ola;1;2;3;4", "Ola|1|2|3|4", true},
-        linje{";1;2;3;3", "|1|2|3|3", true},
-        linje{"J12;Ola Junior;1;2;3;4", "J12 Ola Junior|1|2|3|4", true},
-        linje{"Navn;Plass", "merk:ingen_plasseringer", true},
-        // A title: text in one field, or no separator and no number.
-        linje{"Medlemsliste MFL 2026;;;;;", "merk:tittel", true},
-        linje{"Medlemsliste for MFL", "merk:tittel", true},
-        linje{"1023", "merk:tittel", true}));
+const linje forste_linjer[] = {
+    {"overskrift_med_ord", "Navn;Plass 1;Plass 2;Plass 3;Plass 4", "", true},
+    {"overskrift_med_nummer", "Nr;Navn;1;2;3;4", "", true},
+    {"overskrift_med_aar", "MEDLEMSNR:;Fornavn;2023;2024;2025;2026", "", true},
+    {"overskrift_med_datoer", "Navn;46158;46185;46207;46255", "", true},
+    {"overskrift_med_navn", "Navn;x;y;z;99999999999", "", true},
+    {"overskrift_uten_navn", "Plass 1,Plass 2,Plass 3,Plass 4",
+     "merk:overskrift", true},
+    {"overskrift_med_maaneder", "Deltager nr;Juni;Juli;Aug;Sep",
+     "merk:overskrift", true},
+    {"aar_stigende", ";2023;2024;2025;2026", "merk:overskrift", true},
+    // Members: with no letter, a text repeated, numbers not rising.
+    {"streker", "K\xE5re Olsen;-;-;-;-", "ikke_tall", true},
+    {"gjentatt_tekst", "K\xE5re Olsen;DNF;DNF;DNF;DNF", "ikke_tall", true},
+    {"datoer_som_tekst", "Ola;12.06.2026;13.06.2026;14.06.2026;15.06.2026",
+     "ikke_tall", true},
+    {"medlem", "Ola;1;2;3;4", "Ola|1|2|3|4", true},
+    {"tall_som_ikke_stiger", ";1;2;3;3", "|1|2|3|3", true},
+    {"nummer_med_bokstav", "J12;Ola Junior;1;2;3;4", "J12 Ola Junior|1|2|3|4",
+     true},
+    {"for_faa_til_overskrift", "Navn;Plass", "merk:ingen_plasseringer", true},
+    // A title: text in one field, or no separator and no number.
+    {"tittel_i_ett_felt", "Medlemsliste MFL 2026;;;;;", "merk:tittel", true},
+    {"tittel_uten_skille", "Medlemsliste for MFL", "merk:tittel", true},
+    {"bare_ett_tall", "1023", "merk:tittel", true}};
+
+INSTANTIATE_TEST_SUITE_P(forste, en_linje, testing::ValuesIn(forste_linjer),
+                         [](const auto& i) { return i.param.navn; });
 
 // The lines of one file and what each gives.
 struct fil {
