@@ -135,7 +135,7 @@ ikoner:
 
 # Hostile inputs of hundreds of megabytes; reports time and peak memory.
 stress: build
-	tests/stress.sh $(BUILD)/snittplassering $(BUILD)/snittliste
+	tests/ende_til_ende/stress.sh $(BUILD)/snittplassering $(BUILD)/snittliste
 
 # The whole test suite under AddressSanitizer and UBSan.
 test-sanitize:
@@ -152,7 +152,7 @@ FUZZLOKALE = LOCPATH=build-fuzz/lokaler LC_ALL=ja_JP.EUC-JP
 fuzz:
 	$(call konfigurer,build-fuzz,fuzz)
 	$(CMAKE) --build build-fuzz -j $(JOBS) --target dialog_fuzz liste_fuzz
-	tests/lag_lokaler.sh build-fuzz/lokaler
+	tests/verktoy/lag_lokaler.sh build-fuzz/lokaler
 	@[ "$$($(FUZZLOKALE) locale charmap 2>/dev/null)" = EUC-JP ] || \
 	  { echo "make fuzz: no ja_JP.EUC-JP locale in build-fuzz/lokaler (the lines above say why)" >&2; exit 1; }
 	mkdir -p build-fuzz/korpus build-fuzz/liste-korpus

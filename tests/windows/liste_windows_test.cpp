@@ -3,87 +3,25 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "liste.h"
+#include "utf16.h"
+#include "windows_tekst.h"
+#include "wine.h"
 
 namespace {
 
 using namespace liste;
 
-// The Latin-1 letters of UTF-8 text as single bytes, LF as CR LF.
-// Windows-1252's characters from U+0080 up that are not Latin-1's.
-const struct {
-  char32_t u;
-  char b;
-} cp1252_utenfor_latin1[] = {
-    {0x20AC, '\x80'}, {0x201A, '\x82'}, {0x0192, '\x83'}, {0x201E, '\x84'},
-    {0x2026, '\x85'}, {0x2020, '\x86'}, {0x2021, '\x87'}, {0x02C6, '\x88'},
-    {0x2030, '\x89'}, {0x0160, '\x8A'}, {0x2039, '\x8B'}, {0x0152, '\x8C'},
-    {0x017D, '\x8E'}, {0x2018, '\x91'}, {0x2019, '\x92'}, {0x201C, '\x93'},
-    {0x201D, '\x94'}, {0x2022, '\x95'}, {0x2013, '\x96'}, {0x2014, '\x97'},
-    {0x02DC, '\x98'}, {0x2122, '\x99'}, {0x0161, '\x9A'}, {0x203A, '\x9B'},
-    {0x0153, '\x9C'}, {0x017E, '\x9E'}, {0x0178, '\x9F'},
-};
+// snittliste.exe; a list it reads is saved as ANSI, its letters single
+// bytes and its line ends as they are.
+plattform wine() { return under_wine(SNITTLISTE_WINDOWS_EXE); }
 
-// UTF-8 text as a Windows file gets it: Windows-1252, '?' for what it
-// lacks, CR LF.
-std::string windows_tekst(const std::string& utf8) {
-  std::string ut;
-  for (std::size_t i = 0; i < utf8.size();) {
-    const unsigned char b = static_cast<unsigned char>(utf8[i]);
-    const std::size_t n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
-    char32_t u = n == 1 ? b : b & (0x3F >> (n - 1));
-    for (std::size_t k = 1; k < n; ++k) u = u << 6 | (utf8[i + k] & 0x3F);
-    i += n;
-    if (u == '\n') ut += '\r';
-    char c = u < 0x80 || (u >= 0xA0 && u <= 0xFF) ? static_cast<char>(u) : '?';
-    for (const auto& t : cp1252_utenfor_latin1) c = t.u == u ? t.b : c;
-    ut += c;
-  }
-  return ut;
-}
-
-// A list saved as ANSI: the letters as single bytes, the line ends kept.
-std::string ansi(const std::string& utf8) {
-  std::string ut;
-  for (std::size_t i = 0; i < utf8.size(); ++i) {
-    const unsigned char b = static_cast<unsigned char>(utf8[i]);
-    ut += (b == 0xC2 || b == 0xC3) && i + 1 < utf8.size()
-              ? static_cast<char>(((b & 0x03) << 6) | (utf8[++i] & 0x3F))
-              : utf8[i];
-  }
-  return ut;
-}
-
-plattform wine() {
-  const char* hjem = std::getenv("HOME");
-  return {{WINE, SNITTLISTE_WINDOWS_EXE},
-          {"WINEPREFIX=" WINEPREFIKS, "WINEDEBUG=-all", "LC_ALL=C.UTF-8",
-           "PATH=/usr/bin:/bin", std::string("HOME=") + (hjem ? hjem : "/tmp")},
-          windows_tekst,
-          ansi,
-          true};
-}
-
-// Skips, saying why, where the .exe or Wine is missing; CI fails on a
-// skip (.ci/uten_hopp).
-class liste_windows : public testing::TestWithParam<tilfelle> {
- protected:
-  void SetUp() override {
-    std::string mangler;
-    if (!std::filesystem::exists(SNITTLISTE_WINDOWS_EXE)) {
-      mangler = SNITTLISTE_WINDOWS_EXE " is missing (make windows)";
-    } else if (!std::filesystem::exists(WINE)) {
-      mangler = "wine is missing (apt-get install wine wine64)";
-    }
-    if (mangler.empty()) return;
-    GTEST_SKIP() << mangler;
-  }
-};
+class liste_windows : public windows,
+                      public testing::WithParamInterface<tilfelle> {};
 
 TEST_P(liste_windows, som_ventet) { sjekk(wine(), GetParam()); }
 
@@ -100,6 +38,48 @@ TEST_F(liste_windows, spoersmaalstegn_gir_hjelp) {
   EXPECT_EQ(k.ut.rfind("Bruk: snittliste [VALG]... [FIL]...\r\n", 0), 0U);
   EXPECT_EQ(k.feil, "");
   EXPECT_EQ(k.status, 0);
+}
+
+// snittliste.exe reads a list in Windows-1252 unless its bytes show
+// UTF-8 or UTF-16, and writes Windows-1252 with CR LF.
+TEST_F(liste_windows, i_tegnsettet_bytene_viser) {
+  const struct {
+    const char* navn;
+    std::string liste;  // bytes
+    std::string ut;     // UTF-8 with LF line ends
+    std::string feil;
+    int status;
+  } tilfeller[] = {
+      // Norwegian Excel's "CSV (semikolonseparert)".
+      {"excel",
+       "Nr;Navn;Plass 1;Plass 2;Plass 3;Plass 4\r\n"
+       "1023;K\xE5re Olsen;3;5;7;9\r\n"
+       "K\xE5re;1;x;3;4\r\n",
+       hode + "1023 K\xC3\xA5re Olsen;3;5;7;9;6;Flott innsats\n",
+       "snittliste: -:3: ikke et helt tall: \"K\xC3\xA5re;1;x;3;4\"\n", 1},
+      // \xC3\x85 would be two letters of Windows-1252 too; it is U+00C5.
+      {"utf8_med_aa_forst",
+       "\xC3\x85se \xC3\x98"
+       "deg\xC3\xA5rd;12;30;7;0\n",
+       hode + "\xC3\x85se \xC3\x98"
+              "deg\xC3\xA5rd;12;30;7;0;12;P\xC3\xA5 det jevne\n",
+       "", 0},
+      // U+B8C3 is C3 B8 in little-endian order: still UTF-16, not UTF-8.
+      {"utf16_ligner_utf8",
+       utf16("Kari \xEB\xA3\x83\t1\t2\t3\t4\r\n\xC3\x85se\t5\t6\t7\t8\r\n",
+             true),
+       hode + "Kari ?;1;2;3;4;2;Flott innsats\n"
+              "\xC3\x85se;5;6;7;8;6;Flott innsats\n",
+       "", 0},
+  };
+  const plattform p = wine();
+  for (const auto& t : tilfeller) {
+    SCOPED_TRACE(t.navn);
+    const kjoring k = kjor(p.kommando, t.liste, p.miljo);
+    EXPECT_EQ(k.ut, windows_tekst(t.ut));
+    EXPECT_EQ(k.feil, windows_tekst(t.feil));
+    EXPECT_EQ(k.status, t.status);
+  }
 }
 
 // A list named outside the ANSI code page opens: the name comes from the
@@ -147,8 +127,7 @@ TEST_F(liste_windows, apostrof_fra_fil) {
 TEST_F(liste_windows, ut_tegnsett) {
   const std::string liste = "\xC5\x81ukasz;1;2;3;4\n";
   const std::string rad = "\xC5\x81ukasz;1;2;3;4;2;Flott innsats\r\n";
-  std::string crlf_hode;
-  for (const char c : hode) crlf_hode += c == '\n' ? "\r\n" : std::string(1, c);
+  const std::string crlf_hode = crlf(hode);
   const kjoring utf16le =
       kjor({WINE, SNITTLISTE_WINDOWS_EXE, "--ut-tegnsett=utf-16le"}, liste,
            wine().miljo);

@@ -185,6 +185,9 @@ barn start_fra_fil(const std::vector<std::string>& argv,
   int fu[2];
   ror(fu);
   fcntl(fu[1], F_SETFL, fcntl(fu[1], F_GETFL) | ut_flagg);
+  if (fcntl(fu[0], F_SETPIPE_SZ, 4096) < 0) {
+    throw std::runtime_error("cannot make a pipe of one page");
+  }
   const int pid = forgren(argv, miljo, fil, fu[1], -1);
   close(fil);
   close(fu[1]);

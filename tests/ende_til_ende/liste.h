@@ -7,19 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "plattform.h"
 #include "prosess.h"
 #include "utf16.h"
 
 namespace liste {
-
-// A way to run snittliste, and what its UTF-8 text looks like there.
-struct plattform {
-  std::vector<std::string> kommando;  // the program's arguments follow
-  std::vector<std::string> miljo;
-  std::string (*som_vist)(const std::string& utf8);
-  std::string (*som_skrevet)(const std::string& utf8);  // a list's text
-  bool windows;
-};
 
 // One run: files made for it, arguments, standard input, and all it must
 // show. In argumenter and feil, "@0", "@1", ... stand for the path of that

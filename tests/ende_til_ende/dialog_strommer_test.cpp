@@ -6,6 +6,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -31,7 +32,8 @@ void PrintTo(const i_biter& t, std::ostream* os) { *os << t.navn; }
 
 // Waits until the program has taken everything written to fd, so that
 // what is written next comes in a read of its own. A program that has
-// gone takes nothing more.
+// gone takes nothing more. Nothing signals that a pipe was emptied, so
+// this looks every millisecond, for at most 10 s.
 void vent_til_lest(int fd) {
   for (int i = 0; i < 10000; ++i) {
     pollfd p{fd, POLLOUT, 0};
@@ -116,12 +118,13 @@ class full_utgang : public testing::Test {
   }
   static void TearDownTestSuite() { fil.reset(); }
 
-  // Reads all the output, pausing now and then while the pipe is full;
-  // underveis runs in each pause.
-  static std::string les_med_pauser(const barn& b, void (*underveis)(int)) {
+  // Reads all the output, and runs underveis eight times on the way. The
+  // pipe holds one page and the program writes 64 KiB at a time, so each
+  // write fills the pipe: it waits for the reader, or, non-blocking, is
+  // taken in part.
+  static std::string les_med_avbrudd(const barn& b, void (*underveis)(int)) {
     std::string ut;
     for (int i = 0; i < 8; ++i) {
-      usleep(50 * 1000);
       underveis(b.pid);
       ut += les_antall(b.ut, 20000);
     }
@@ -134,9 +137,10 @@ class full_utgang : public testing::Test {
 
 TEST_F(full_utgang, stoppet_og_fortsatt) {
   const barn b = start_fra_fil({program()}, miljo("C.UTF-8"), fil->sti);
-  const std::string ut = les_med_pauser(b, [](int pid) {
+  const std::string ut = les_med_avbrudd(b, [](int pid) {
     kill(pid, SIGSTOP);
-    usleep(20 * 1000);
+    int status = 0;
+    waitpid(pid, &status, WUNTRACED);  // stopped, before it is continued
     kill(pid, SIGCONT);
   });
   EXPECT_EQ(vent(b.pid), 0);
@@ -148,7 +152,7 @@ TEST_F(full_utgang, stoppet_og_fortsatt) {
 TEST_F(full_utgang, ikke_blokkerende_standard_ut) {
   const barn b =
       start_fra_fil({program()}, miljo("C.UTF-8"), fil->sti, O_NONBLOCK);
-  const std::string ut = les_med_pauser(b, [](int) {});
+  const std::string ut = les_med_avbrudd(b, [](int) {});
   EXPECT_EQ(vent(b.pid), 0);
   close(b.ut);
   EXPECT_EQ(ut.size(), forventet.size());

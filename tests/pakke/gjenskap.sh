@@ -8,7 +8,7 @@
 #   gjenskap.sh BUILD WINBUILD       (after make package, in a git clone)
 set -euo pipefail
 if [ $# -ne 2 ]; then
-  echo "usage: tests/gjenskap.sh BUILD WINBUILD   (after make package)" >&2
+  echo "usage: tests/pakke/gjenskap.sh BUILD WINBUILD   (after make package)" >&2
   exit 2
 fi
 bygg=$(realpath "$1")

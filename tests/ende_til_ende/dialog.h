@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "plattform.h"
 #include "prosess.h"
 
 namespace dialog {
@@ -32,8 +33,6 @@ inline const std::string& program() {
 }
 
 // The Linux program on inn, in the given locale.
-inline std::string uendret(const std::string& s) { return s; }
-
 inline kjoring kjor_program(const std::string& inn,
                             const std::string& lokale = "C.UTF-8") {
   return kjor({program()}, inn, miljo(lokale));
@@ -64,21 +63,6 @@ inline const std::string& fire_ut() {
 // Everything before the first prompt.
 inline std::string banner() {
   return fire_ut().substr(0, fire_ut().find(forste));
-}
-
-// The Latin-1 letters of UTF-8 text (å, ø, æ) as single bytes, as Latin-1
-// and Windows-1252 both have them.
-inline std::string enkeltbyte(const std::string& s) {
-  std::string ut;
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    const unsigned char b = static_cast<unsigned char>(s[i]);
-    if ((b == 0xC2 || b == 0xC3) && i + 1 < s.size()) {
-      ut += static_cast<char>(((b & 0x03) << 6) | (s[++i] & 0x3F));
-    } else {
-      ut += s[i];
-    }
-  }
-  return ut;
 }
 
 // The participant's dialogue as the test itself expects it: four prompts,
@@ -117,15 +101,6 @@ struct telling {
   }
 };
 #endif
-
-// A way to run the program, and what its UTF-8 text looks like there.
-struct plattform {
-  std::vector<std::string> kommando;  // the program's arguments follow
-  std::vector<std::string> miljo;
-  std::string (*som_vist)(const std::string& utf8);
-  std::string (*som_skrevet)(const std::string& utf8);  // input text
-  bool windows;
-};
 
 // One run of the dialogue and all it must show.
 struct tilfelle {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "utf16.h"
+#include "windows_tekst.h"
 
 namespace {
 
@@ -215,19 +216,19 @@ TEST_P(norsk_lokale, som_ventet) {
 
 // A rejected token, the rest of its line dropped, then 1 2 3 4.
 std::string avvist_latin1() {
-  return enkeltbyte(banner() + forste + alle_fire + resultat +
-                    "2 Flott innsats \n" + neste + forste + "\n");
+  return windows_1252(banner() + forste + alle_fire + resultat +
+                      "2 Flott innsats \n" + neste + forste + "\n");
 }
 
 std::vector<i_lokale> i_norske_lokaler() {
   return {
-      {"dialog_i_latin1", "ISO-8859-1", fire_inn(), "", enkeltbyte(fire_ut()),
+      {"dialog_i_latin1", "ISO-8859-1", fire_inn(), "", windows_1252(fire_ut()),
        "", 0},
       {"bokstav_vist_i_latin1", "ISO-8859-1", "1\xF8 9\n1 2 3 4\n", "",
        avvist_latin1(),
        "Ugyldig verdi \"1\xF8\": skriv et helt tall.\n"
        "Hoppet over resten av linjen: \"9\"\n" +
-           enkeltbyte(avviste(1)),
+           windows_1252(avviste(1)),
        1},
       // A NUL byte is one character in a single-byte locale, as anywhere.
       // (Not among the first two bytes, where it would tell UTF-16.)
@@ -235,20 +236,20 @@ std::vector<i_lokale> i_norske_lokaler() {
        "12" + std::string(1, '\0') + "3 9\n1 2 3 4\n", "", avvist_latin1(),
        "Ugyldig verdi \"12?3\": skriv et helt tall.\n"
        "Hoppet over resten av linjen: \"9\"\n" +
-           enkeltbyte(avviste(1)),
+           windows_1252(avviste(1)),
        1},
       // A file from an editor that saves UTF-8 without a mark.
       {"utf8_fil_i_latin1", "ISO-8859-1", "P\xC3\xA5meldte\n1 2 3 4\n", "",
        avvist_latin1(),
        "Ugyldig verdi \"P\xE5meldte\": skriv et helt tall.\n" +
-           enkeltbyte(avviste(1)),
+           windows_1252(avviste(1)),
        1},
       // Latin-1 lacks the euro sign: '?', never Windows-1252's 0x80.
       {"euro_i_latin1", "ISO-8859-1", "5\xE2\x82\xAC 9\n1 2 3 4\n", "",
        avvist_latin1(),
        "Ugyldig verdi \"5?\": skriv et helt tall.\n"
        "Hoppet over resten av linjen: \"9\"\n" +
-           enkeltbyte(avviste(1)),
+           windows_1252(avviste(1)),
        1},
       // U+B8C3 is C3 B8 in little-endian order: still UTF-16, not UTF-8.
       {"utf16_i_latin1", "ISO-8859-1",
@@ -256,7 +257,7 @@ std::vector<i_lokale> i_norske_lokaler() {
        avvist_latin1(),
        "Ugyldig verdi \"?\xF8\": skriv et helt tall.\n"
        "Hoppet over resten av linjen: \"9\"\n" +
-           enkeltbyte(avviste(1)),
+           windows_1252(avviste(1)),
        1},
       // Excel's Windows-1252 in a UTF-8 locale.
       {"cp1252_fil_i_utf8", "UTF-8", "K\xE5re 9\n1 2 3 4\n", "",

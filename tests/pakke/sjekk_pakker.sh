@@ -7,7 +7,7 @@
 # Needs lintian, desktop-file-utils, mandoc, icoutils and unzip.
 set -euo pipefail
 if [ $# -ne 2 ]; then
-  echo "usage: tests/sjekk_pakker.sh BUILD WINBUILD   (after make package; for example build build-windows)" >&2
+  echo "usage: tests/pakke/sjekk_pakker.sh BUILD WINBUILD   (after make package; for example build build-windows)" >&2
   exit 2
 fi
 bygg=$1

@@ -27,7 +27,7 @@ barn start(const std::vector<std::string>& argv,
            const std::vector<std::string>& miljo, int inn_flagg = 0);
 
 // A child that reads the file inn_fil; only ut is set. ut_flagg are set on
-// the pipe the child writes.
+// the pipe the child writes, which holds one page: a larger write fills it.
 barn start_fra_fil(const std::vector<std::string>& argv,
                    const std::vector<std::string>& miljo,
                    const std::string& inn_fil, int ut_flagg = 0);

@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "dekoder.h"
+#include "heltallstekster.h"
 
 namespace {
 
 struct token {
+  const char* navn;
   std::string inn;
   lest forventet;
   int tall = 0;
@@ -43,33 +45,45 @@ TEST_P(en_plassering, tas_eller_avvises_hel) {
   EXPECT_EQ(les_plassering(inn, l, tall, vist), lest::slutt);
 }
 
-constexpr lest ja = lest::tall;
-constexpr lest nei = lest::ikke_tall;
-constexpr lest utenfor = lest::utenfor;
+lest som_lest(tallart art) {
+  switch (art) {
+    case tallart::tall:
+      return lest::tall;
+    case tallart::ikke_tall:
+      return lest::ikke_tall;
+    case tallart::utenfor:
+      return lest::utenfor;
+    case tallart::tomt:
+      return lest::tomt;
+  }
+  return lest::slutt;
+}
 
-INSTANTIATE_TEST_SUITE_P(
-    tabell, en_plassering,
-    testing::Values(
-        token{"12", ja, 12}, token{"+7", ja, 7}, token{"-5", ja, -5},
-        token{"0", ja, 0}, token{"-0", ja, 0}, token{"007", ja, 7},
-        token{" \t\r\v\f 3\r", ja, 3}, token{"2147483647", ja, 2147483647},
-        token{"-2147483648", ja, -2147483647 - 1},
-        token{std::string(200, '0') + "42", ja, 42},
-        token{"2147483648", utenfor}, token{"-2147483649", utenfor},
-        token{"99999999999", utenfor}, token{"+99999999999", utenfor},
-        // Past 64 bits too: 2^64 + 5 and 2^63 must not wrap to 5 and 0.
-        token{"18446744073709551621", utenfor},
-        token{"9223372036854775808", utenfor}, token{"abc", nei},
-        token{"1.5", nei}, token{"12abc", nei}, token{"--3", nei},
-        token{"+-3", nei}, token{"3-", nei}, token{"+", nei}, token{"-", nei},
-        token{"1,000", nei}, token{std::string("4\0", 2), nei},
-        token{"x 1 2 3 4", nei},
-        token{"\x81"
-              "5",
-              nei},
-        token{"5\xA0"
-              "5",
-              nei}));
+// The whole-number texts as tokens, and the token reader's own: blanks
+// around a token, more tokens on its line, bytes of the input's encoding.
+std::vector<token> tokener() {
+  std::vector<token> alle;
+  for (const heltallstekst& h : heltallstekster()) {
+    alle.push_back({h.navn, h.tekst, som_lest(h.art), h.tall});
+  }
+  constexpr lest nei = lest::ikke_tall;
+  alle.insert(alle.end(), {{"blanke_rundt", " \t\r\v\f 3\r", lest::tall, 3},
+                           {"tusenskille", "1,000", nei},
+                           {"nul_etter", std::string("4\0", 2), nei},
+                           {"bokstav_foer_tall", "x 1 2 3 4", nei},
+                           {"ugyldig_byte_foran",
+                            "\x81"
+                            "5",
+                            nei},
+                           {"hardt_mellomrom",
+                            "5\xA0"
+                            "5",
+                            nei}});
+  return alle;
+}
+
+INSTANTIATE_TEST_SUITE_P(tabell, en_plassering, testing::ValuesIn(tokener()),
+                         [](const auto& i) { return i.param.navn; });
 
 // Rejected tokens are shown as characters, decoded from the input's
 // encoding as the input buffer decodes them.

@@ -5,7 +5,7 @@
 # fails after two.
 #   wine_en_gang_til_test.sh SOURCE
 set -euo pipefail
-runner=$(realpath "$1")/tests/wine_en_gang_til.sh
+runner=$(realpath "$1")/tests/windows/wine_en_gang_til.sh
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 feil() { echo "wine_en_gang_til_test: $*" >&2; exit 1; }

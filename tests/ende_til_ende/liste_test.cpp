@@ -15,8 +15,6 @@ namespace {
 
 using namespace liste;
 
-std::string uendret(const std::string& s) { return s; }
-
 std::vector<std::string> miljo(const std::string& lokale = "C.UTF-8") {
   return {"LC_ALL=" + lokale, "PATH=/usr/bin:/bin"};
 }
