@@ -15,6 +15,7 @@
 #include "feiltekst.h"
 #include "heltall.h"
 #include "lokale.h"
+#include "programnavn.h"
 #include "radlager.h"
 #include "radleser.h"
 #include "snitt.h"
@@ -43,9 +44,13 @@ std::string linje_vist(std::string_view linje) {
   return ut;
 }
 
+// The start of a line that reports a failure.
+std::ostream& meld() { return std::cerr << programnavn() << ": "; }
+
 void skriv_hjelp() {
   std::cout
-      << "Bruk: snittliste [VALG]... [FIL]...\n"
+      << "Bruk: " << programnavn()
+      << " [VALG]... [FIL]...\n"
          "\n"
          "Lager en tabell av en medlemsliste: for hver linje med et navn og\n"
          "fire plasseringer skrives navnet, plasseringene, snittet og\n"
@@ -75,22 +80,23 @@ void skriv_hjelp() {
          "      --                alt etter dette er filer\n"
          "\n"
          "Eksempel:\n"
-         "  snittliste --sorter medlemmer.csv > tabell.csv\n";
+         "  "
+      << programnavn() << " --sorter medlemmer.csv > tabell.csv\n";
 }
 
 void skriv_versjon() {
-  std::cout << "snittliste " SNITT_VERSJON "\n" SNITT_OPPHAVSRETT
-               "\nMIT License\n";
+  std::cout << programnavn()
+            << " " SNITT_VERSJON "\n" SNITT_OPPHAVSRETT "\nMIT License\n";
 }
 
 void meld_fil(const std::string& navn, const systemfeil& feil) {
-  std::cerr << "snittliste: " << navn << ": " << som_vist(feil) << std::endl;
+  meld() << navn << ": " << som_vist(feil) << std::endl;
 }
 
 // A usage error, in the lines that tell what was wrong and where to look.
 void meld_bruksfeil(const valg& v) {
   const std::string hva = som_vist(v.hva.c_str());
-  std::cerr << "snittliste: ";
+  meld();
   switch (v.feil) {
     case valgfeil::ukjent:
       std::cerr << "ukjent valg: " << hva;
@@ -123,9 +129,8 @@ void meld_bruksfeil(const valg& v) {
     case valgfeil::ingen:
       break;
   }
-  std::cerr
-      << "\nSkriv \xC2\xABsnittliste --help\xC2\xBB for \xC3\xA5 se valgene."
-      << std::endl;
+  std::cerr << "\nSkriv \xC2\xAB" << programnavn()
+            << " --help\xC2\xBB for \xC3\xA5 se valgene." << std::endl;
 }
 
 std::string_view linjeaarsak(linjeart art) {
@@ -196,7 +201,7 @@ struct utdata {
 
   void melding(const utfall& u, std::string_view merk, std::string_view aarsak,
                std::string_view hint) const {
-    std::cerr << "snittliste: " << navn << ':' << u.nummer << ": " << merk;
+    meld() << navn << ':' << u.nummer << ": " << merk;
     // Named by the encoding read, which a mark or the bytes may choose.
     if (u.hva == utfall::art::avvist && u.grunn == linjeart::ugyldig_tekst) {
       std::cerr << "ugyldig " << kodingnavn(inn.lest()) << "-tekst";
@@ -260,8 +265,8 @@ bool les_fil(const char* fil, const valg& v, radlager* lager) {
   }
   // Rows after a Ctrl+Z would be lost without a word.
   if (inn->tekst_etter_ctrl_z()) {
-    std::cerr << "snittliste: " << navn << ':' << inn->ctrl_z_linje() << ": "
-              << ctrl_z_tekst << std::endl;
+    meld() << navn << ':' << inn->ctrl_z_linje() << ": " << ctrl_z_tekst
+           << std::endl;
     ok = false;
   }
   // Read only: closing loses nothing worth a word.
@@ -298,8 +303,9 @@ void velg_ut_tegnsett(const valg& v) {
 }
 
 int kjor(int argc, const char* const* argv) {
+  navngi_program("snittliste");
   if (!velg_lokale()) return 1;
-  koble_til_standardstrommer("snittliste", tekstform::utf8);
+  koble_til_standardstrommer(tekstform::utf8);
   const valg v = les_valg(argc, argv);
   if (v.feil != valgfeil::ingen) {
     meld_bruksfeil(v);
@@ -324,9 +330,9 @@ int kjor(int argc, const char* const* argv) {
   } catch (const std::bad_alloc&) {
     // What is held is freed on the way here; the rows already written
     // stand, and the message follows them.
-    std::cerr << "snittliste: ikke nok minne"
-              << (v.sorter ? "; tabellens rader er ikke skrevet" : "")
-              << std::endl;
+    meld() << "ikke nok minne"
+           << (v.sorter ? "; tabellens rader er ikke skrevet" : "")
+           << std::endl;
     status = 1;
   }
   const int utstatus = koble_fra_standardstrommer();
