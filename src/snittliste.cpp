@@ -18,6 +18,7 @@
 #include "programnavn.h"
 #include "radlager.h"
 #include "radleser.h"
+#include "rom.h"
 #include "snitt.h"
 #include "standardstrommer.h"
 #include "strombuffer.h"
@@ -39,8 +40,9 @@ std::string linje_vist(std::string_view linje) {
   // each, and to tell that more follow.
   std::string blanke(linje.substr(0, 4 * (maks_vist_linje + 1)));
   std::replace(blanke.begin(), blanke.end(), '\t', ' ');
-  std::string ut(blanke.size() + 3, '\0');
-  ut.resize(vis_utf8(blanke.data(), blanke.size(), maks_vist_linje, &ut[0]));
+  std::string ut(rom_for(blanke.size() + 3), '\0');
+  rom r(&ut[0], ut.size());
+  ut.resize(vis_utf8(blanke.data(), blanke.size(), maks_vist_linje, r));
   return ut;
 }
 

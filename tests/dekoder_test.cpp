@@ -42,7 +42,7 @@ std::string dekod_bit(dekoder& d, const std::string& bit, bool siste,
   const std::unique_ptr<char[]> ut(new char[plass]);
   std::fill_n(ut.get(), plass, '#');
   const std::size_t n =
-      d.dekod(inn.get(), bit.size(), siste, rom_i(ut.get(), plass));
+      d.dekod(inn.get(), bit.size(), siste, rom(ut.get(), plass));
   if (ugyldige != nullptr) {
     for (const std::size_t i : d.ugyldige()) ugyldige->push_back(foer + i);
   }
