@@ -24,6 +24,7 @@
 #include "strombuffer.h"
 #include "system.h"
 #include "tabellrad.h"
+#include "tegnsett.h"
 #include "tegnvalg.h"
 #include "utf8.h"
 #include "valg.h"
@@ -49,6 +50,9 @@ std::string linje_vist(std::string_view linje) {
 // The start of a line that reports a failure.
 std::ostream& meld() { return std::cerr << programnavn() << ": "; }
 
+// Where the help's descriptions start on a line of their own.
+constexpr const char* hjelpeinnrykk = "                        ";
+
 void skriv_hjelp() {
   std::cout
       << "Bruk: " << programnavn()
@@ -67,18 +71,17 @@ void skriv_hjelp() {
          "                        fire siste)\n"
          "  -s, --sorter          sorter tabellen etter snitt, beste "
          "f\xC3\xB8rst\n"
-         "      --tegnsett=NAVN   tegnsettet listen er lagret i, som utf-8,\n"
-         "                        utf-16, windows-1252, latin1 eller mac\n"
+         "      --tegnsett=NAVN   tegnsettet listen er lagret i, som "
+      << tegnsett_i_hjelpen(false, 1, hjelpeinnrykk)
+      << "\n"
          "      --ut-tegnsett=NAVN\n"
          "                        tegnsettet tabellen skrives i til en fil\n"
-         "                        eller et r\xC3\xB8r: utf-8, windows-1252\n"
-         "                        eller utf-16le\n"
-#ifdef _WIN32
-         "  -h, --help, /?        vis denne hjelpen og avslutt\n"
-#else
-         "  -h, --help            vis denne hjelpen og avslutt\n"
-#endif
-         "      --version         vis versjonen og avslutt\n"
+         "                        eller et r\xC3\xB8r: "
+      << tegnsett_i_hjelpen(true, 2, hjelpeinnrykk) << "\n"
+      << (windows_valg
+              ? "  -h, --help, /?        vis denne hjelpen og avslutt\n"
+              : "  -h, --help            vis denne hjelpen og avslutt\n")
+      << "      --version         vis versjonen og avslutt\n"
          "      --                alt etter dette er filer\n"
          "\n"
          "Eksempel:\n"
@@ -119,14 +122,12 @@ void meld_bruksfeil(const valg& v) {
       break;
     case valgfeil::ukjent_tegnsett:
       std::cerr << "ukjent tegnsett: " << hva
-                << "\nKjente tegnsett: utf-8, utf-16, utf-16le, utf-16be, "
-                   "windows-1252 (cp1252), latin1 (iso-8859-1), mac "
-                   "(macroman, macintosh).";
+                << "\nKjente tegnsett: " << kjente_tegnsett(false) << '.';
       break;
     case valgfeil::ukjent_ut_tegnsett:
       std::cerr << "ukjent tegnsett for tabellen: " << hva
-                << "\nKjente tegnsett for tabellen: utf-8, windows-1252 "
-                   "(cp1252), utf-16le.";
+                << "\nKjente tegnsett for tabellen: " << kjente_tegnsett(true)
+                << '.';
       break;
     case valgfeil::ingen:
       break;
