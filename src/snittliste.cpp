@@ -252,14 +252,9 @@ bool les_fil(const char* fil, const valg& v, radlager* lager) {
     meld_fil(navn, feil);
     return false;
   }
-  // Each file decoded on its own, by its own byte-order mark. What the
-  // user names is read as named, but at a terminal, whose encoding the
-  // locale knows better.
+  // Each file decoded on its own, by its own byte-order mark.
   const enhet e = enhet_for(fd);
-  const dekoder d =
-      v.tegnsett && e == enhet::fil_eller_ror
-          ? dekoder(*v.tegnsett, gjenkjenning::bom, tekstform::utf8)
-          : inndekoder(e, tekstform::utf8);
+  const dekoder d = inndekoder(e, tekstform::utf8, v.tegnsett);
   const auto inn = std::make_unique<innbuffer>(fd, e, d, standard_ut());
   bool ok = les_liste(*inn, navn, lager, v.felt, e == enhet::fil_eller_ror);
   if (inn->lesefeil() != nullptr) {

@@ -61,9 +61,10 @@ tegntabell lokalets_tabell() {
 }
 
 // A console's UTF-16 as it is; a terminal's text as its locale has it,
-// unless a byte-order mark says otherwise; a file's or a pipe's as
-// whatever editor saved it, as far as its bytes tell.
-dekoder inndekoder(enhet e, tekstform til) {
+// unless a byte-order mark says otherwise; a file's or a pipe's as the
+// user named it, or else as whatever editor saved it, as far as its bytes
+// tell.
+dekoder inndekoder(enhet e, tekstform til, std::optional<koding> navngitt) {
   const koding fra = lokalets_koding();
   switch (e) {
     case enhet::konsoll:
@@ -73,6 +74,7 @@ dekoder inndekoder(enhet e, tekstform til) {
     case enhet::fil_eller_ror:
       break;
   }
+  if (navngitt) return {*navngitt, gjenkjenning::bom, til};
   return {fra,
           velger_utf8_eller_en_byte() ? gjenkjenning::bom_utf16_utf8
                                       : gjenkjenning::bom_utf16,

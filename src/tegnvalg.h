@@ -4,6 +4,8 @@
 #ifndef SNITTPLASSERING_TEGNVALG_H
 #define SNITTPLASSERING_TEGNVALG_H
 
+#include <optional>
+
 #include "dekoder.h"
 #include "system.h"
 #include "utkoding.h"
@@ -16,8 +18,11 @@ koding lokalets_koding();
 tegntabell lokalets_tabell();
 
 // How input from device e is decoded into text of form til: standard
-// input's, or a file's.
-dekoder inndekoder(enhet e, tekstform til = tekstform::cp1252);
+// input's, or a file's. navngitt: the encoding the user named, which a
+// file or a pipe is read in, its byte-order mark still naming its own; a
+// terminal keeps its locale's and a console its UTF-16.
+dekoder inndekoder(enhet e, tekstform til = tekstform::cp1252,
+                   std::optional<koding> navngitt = std::nullopt);
 
 // The text the program holds inside, as it was chosen at the start;
 // Windows-1252 until then.
