@@ -38,9 +38,5 @@ std::string som_vist(const systemfeil& feil) {
 }
 
 std::string som_vist(const char* tekst) {
-#ifdef _WIN32
-  return vist(tekst, koding::utf8);
-#else
-  return vist(tekst, lokalets_koding());
-#endif
+  return vist(tekst, argumentenes_koding());
 }

@@ -1,6 +1,8 @@
 // snittliste: a member list, a participant a line with a name and four
 // placements, made into a table of averages and ratings that the club's
 // spreadsheets open.
+#include "snittliste.h"
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -78,7 +80,7 @@ void skriv_hjelp() {
          "                        tegnsettet tabellen skrives i til en fil\n"
          "                        eller et r\xC3\xB8r: "
       << tegnsett_i_hjelpen(true, 2, hjelpeinnrykk) << "\n"
-      << (windows_valg
+      << (paa_windows
               ? "  -h, --help, /?        vis denne hjelpen og avslutt\n"
               : "  -h, --help            vis denne hjelpen og avslutt\n")
       << "      --version         vis versjonen og avslutt\n"
@@ -295,12 +297,14 @@ void velg_ut_tegnsett(const valg& v) {
   standard_ut().ta_utf8(*v.ut_tegnsett);
   const bool merke =
       *v.ut_tegnsett == koding::utf16le ||
-      (windows_valg && *v.ut_tegnsett == koding::utf8 && er_tom_fil(1));
+      (paa_windows && *v.ut_tegnsett == koding::utf8 && er_tom_fil(1));
   if (*v.ut_tegnsett == koding::utf16le) binaert(1);
   if (merke) standard_ut().sputn("\xEF\xBB\xBF", 3);
 }
 
-int kjor(int argc, const char* const* argv) {
+}  // namespace
+
+int kjor_snittliste(int argc, const char* const* argv) {
   navngi_program("snittliste");
   if (!velg_lokale()) return 1;
   koble_til_standardstrommer(tekstform::utf8);
@@ -336,22 +340,3 @@ int kjor(int argc, const char* const* argv) {
   const int utstatus = koble_fra_standardstrommer();
   return utstatus != 0 ? utstatus : status;
 }
-
-}  // namespace
-
-#ifdef _WIN32
-// The command line as Windows keeps it, in UTF-16, so that a file named
-// outside the ANSI code page still opens: UTF-8 from here on.
-int wmain(int argc, wchar_t** argv) {
-  std::vector<std::string> argumenter;
-  std::transform(argv, argv + argc, std::back_inserter(argumenter), utf8_fra);
-  std::vector<const char*> pekere;
-  std::transform(argumenter.begin(), argumenter.end(),
-                 std::back_inserter(pekere),
-                 [](const std::string& a) { return a.c_str(); });
-  pekere.push_back(nullptr);
-  return kjor(argc, pekere.data());
-}
-#else
-int main(int argc, char** argv) { return kjor(argc, argv); }
-#endif

@@ -14,6 +14,14 @@
 // an ASCII-only locale counts as UTF-8; on Windows, Windows-1252.
 koding lokalets_koding();
 
+// Whether a file's or a pipe's bytes beyond ASCII are each read as UTF-8
+// where they make a valid sequence, else as a single-byte set, so that
+// files joined or appended to from both read right.
+bool utf8_eller_en_byte();
+
+// The encoding of the command line's arguments as main is given them.
+koding argumentenes_koding();
+
 // Output in the locale's encoding; a console takes UTF-16 without one.
 tegntabell lokalets_tabell();
 
