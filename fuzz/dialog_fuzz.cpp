@@ -64,7 +64,7 @@ bool kan_vises(char c) {
 std::string dekod_bit(dekoder& d, const char* data, std::size_t n, bool siste) {
   const std::size_t plass = dekoder::rom_for(n);
   const std::unique_ptr<char[]> ut(new char[plass]);
-  const std::size_t m = d.dekod(data, n, siste, rom_i(ut.get(), plass));
+  const std::size_t m = d.dekod(data, n, siste, rom(ut.get(), plass));
   krev(m <= plass - rom::slakk);
   return {ut.get(), m};
 }

@@ -63,7 +63,7 @@ std::string dekodet(const char* data, std::size_t n, koding fra,
   const std::size_t plass = dekoder::rom_for(n, tekstform::utf8);
   const std::unique_ptr<char[]> ut(new char[plass]);
   const std::size_t m = dekoder(fra, g, tekstform::utf8)
-                            .dekod(data, n, true, rom_i(ut.get(), plass));
+                            .dekod(data, n, true, rom(ut.get(), plass));
   krev(m <= 3 * n);
   return {ut.get(), m};
 }
@@ -76,7 +76,7 @@ std::string kodet(const std::string& rad) {
   const std::size_t plass = rom_for_kodet(rad.size());
   const std::unique_ptr<char[]> ut(new char[plass]);
   const std::size_t m = kod_fra_utf8(koding::cp1252, tekst.get(), rad.size(),
-                                     rom_i(ut.get(), plass));
+                                     rom(ut.get(), plass));
   krev(m <= rad.size());
   return {ut.get(), m};
 }

@@ -3,7 +3,6 @@
 #ifndef SNITTPLASSERING_ASCII_H
 #define SNITTPLASSERING_ASCII_H
 
-#include <cassert>
 #include <cstddef>
 
 #include "rom.h"
@@ -12,33 +11,47 @@
 #include <emmintrin.h>
 #endif
 
-// The n bytes just copied to ut, as its text.
-inline std::size_t kopiert(rom& ut, std::size_t n) {
-  assert(n <= ledig(ut));
-  ut.neste += n;
-  return n;
-}
+// The block the fast path copies. The block that holds the text's last
+// byte, or starts just past it, reaches up to a whole block past the end
+// of the text: into a room's slack, which must take it, so that text that
+// fits its room never stops the program.
+constexpr std::size_t ascii_blokk = 16;
+static_assert(rom::slakk >= ascii_blokk,
+              "a room's slack takes the ASCII copy's block past the text");
 
 // Copies the ASCII bytes that open [tekst, slutt) to ut and returns their
 // count. Whole blocks are copied before they are checked, so up to 16
-// bytes from the end of the text may be written over: ut's slack.
+// bytes past the end of the text may be written over: ut's slack.
 inline std::size_t kopier_ascii(const char* tekst, const char* slutt, rom& ut) {
-  const char* p = tekst;
-  char* u = ut.neste;
+  const std::size_t n = static_cast<std::size_t>(slutt - tekst);
+  char* const u = ut.neste();
+  // What may be written at u, read before the stores, which may alias
+  // ut's fields.
+  const std::size_t grense = ledig(ut) + rom::slakk;
+  std::size_t i = 0;
 #ifdef __SSE2__
-  for (; slutt - p >= 16; p += 16, u += 16) {
-    const __m128i blokk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    assert(tar_blokk(rom{u, ut.slutt}, 16));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(u), blokk);
+  for (; n - i >= ascii_blokk; i += ascii_blokk) {
+    krev_rom(i + ascii_blokk <= grense);
+    const __m128i blokk =
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(tekst + i));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(u + i), blokk);
     const int hoye = _mm_movemask_epi8(blokk);
     if (hoye != 0) {
-      return kopiert(ut,
-                     static_cast<std::size_t>(p - tekst) + __builtin_ctz(hoye));
+      const std::size_t ascii =
+          i + static_cast<std::size_t>(__builtin_ctz(hoye));
+      ut.skrevet(ascii);
+      return ascii;
     }
   }
 #endif
-  for (; p < slutt && static_cast<unsigned char>(*p) < 0x80; ++p) *u++ = *p;
-  return kopiert(ut, static_cast<std::size_t>(p - tekst));
+  // What is left is shorter than a block: room for all of it is asked
+  // once, and only its ASCII counted as text.
+  krev_rom(n <= grense);
+  for (; i < n && static_cast<unsigned char>(tekst[i]) < 0x80; ++i) {
+    u[i] = tekst[i];
+  }
+  ut.skrevet(i);
+  return i;
 }
 
 #endif

@@ -47,13 +47,13 @@ char cp1252_for(char32_t u) {
 }
 
 std::size_t vis(const char* tekst, std::size_t lengde, std::size_t maks,
-                char* ut) {
+                rom& ut) {
   const std::size_t n = std::min(lengde, maks);
   for (std::size_t i = 0; i < n; ++i) {
     const unsigned char b = static_cast<unsigned char>(tekst[i]);
-    ut[i] = kan_vises(b) ? static_cast<char>(b) : '?';
+    legg_til(ut, kan_vises(b) ? static_cast<char>(b) : '?');
   }
   if (lengde <= maks) return n;
-  std::copy_n("...", 3, ut + n);
+  legg_til(ut, "...", 3);
   return n + 3;
 }

@@ -5,6 +5,8 @@
 
 #include <cstddef>
 
+#include "rom.h"
+
 // Stands for a character Windows-1252 lacks, and for bytes that decode to
 // no character. It is one of the code page's unassigned bytes, so it never
 // stands for anything a user typed.
@@ -20,10 +22,10 @@ char cp1252_for(char32_t u);
 // Writes the first maks bytes of tekst to ut as a message shows them, then
 // "..." if tekst is longer: printable characters as themselves; control
 // characters, unassigned bytes, the no-break space and the soft hyphen,
-// which would look like something else or like nothing, as '?'. ut has
-// room for min(lengde, maks) + 3 bytes; tekst may be ut. Returns the bytes
-// written.
+// which would look like something else or like nothing, as '?'. ut needs
+// room for min(lengde, maks) + 3 bytes; tekst may be where ut starts.
+// Returns the bytes written.
 std::size_t vis(const char* tekst, std::size_t lengde, std::size_t maks,
-                char* ut);
+                rom& ut);
 
 #endif

@@ -273,7 +273,7 @@ const byte* dekoder::dekod_fra(const byte* p, const byte* stopp,
         neste(koding_, en_byte_, per_sekvens_, p, slutt, siste, lengde);
     if (t.u == avbrutt) return p;
     if (t.ugyldig) {
-      ugyldige_.push_back(static_cast<std::size_t>(ut.neste - start));
+      ugyldige_.push_back(static_cast<std::size_t>(ut.neste() - start));
     }
     if (t.u != intet && t.u != 0xFEFF) skriv(t.u, til_, ut);
     p += lengde;
@@ -283,11 +283,11 @@ const byte* dekoder::dekod_fra(const byte* p, const byte* stopp,
 
 std::size_t dekoder::dekod(const char* inn, std::size_t n, bool siste, rom ut) {
   const std::size_t faktor = bytes_per_byte(til_);
-  assert(ledig(ut) >= (n + maks_holdt) * faktor);
-  // Each byte in gives at most faktor out: text past that is a fault here,
-  // whatever room the caller gave.
-  ut.slutt = ut.neste + (antall_holdt_ + n) * faktor;
-  char* const start = ut.neste;
+  // The room rom_for asks, checked whatever the caller gave; and each byte
+  // in gives at most faktor out: text past that is a fault here.
+  krev_rom(ledig(ut) >= (n + maks_holdt) * faktor);
+  ut.begrens((antall_holdt_ + n) * faktor);
+  char* const start = ut.neste();
   ugyldige_.clear();
   const auto* p = reinterpret_cast<const byte*>(inn);
   const auto* const slutt = p + n;
@@ -321,7 +321,7 @@ std::size_t dekoder::dekod(const char* inn, std::size_t n, bool siste, rom ut) {
       // bytes after it would be lost.
       assert(nye == n);
       hold(q, static_cast<std::size_t>(hode_slutt - q));
-      return static_cast<std::size_t>(ut.neste - start);
+      return static_cast<std::size_t>(ut.neste() - start);
     }
     // What of the new bytes the mark, or the last held-back character,
     // took.
@@ -331,5 +331,5 @@ std::size_t dekoder::dekod(const char* inn, std::size_t n, bool siste, rom ut) {
 
   const byte* const stopp = dekod_fra(p, slutt, slutt, siste, ut, start);
   hold(stopp, static_cast<std::size_t>(slutt - stopp));
-  return static_cast<std::size_t>(ut.neste - start);
+  return static_cast<std::size_t>(ut.neste() - start);
 }

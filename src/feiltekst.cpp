@@ -15,12 +15,13 @@ std::string vist(const std::string& bytes, koding fra) {
   std::string tekst(dekoder::rom_for(bytes.size(), til), '\0');
   tekst.resize(dekoder(fra, gjenkjenning::ingen, til)
                    .dekod(bytes.data(), bytes.size(), true,
-                          rom_i(&tekst[0], tekst.size())));
-  tekst.resize(
-      til == tekstform::utf8
-          ? vis_utf8(tekst.data(), tekst.size(), tekst.size(), &tekst[0])
-          : vis(tekst.data(), tekst.size(), tekst.size(), &tekst[0]));
-  return tekst;
+                          rom(&tekst[0], tekst.size())));
+  std::string resultat(rom_for(tekst.size() + 3), '\0');
+  rom ut(&resultat[0], resultat.size());
+  resultat.resize(til == tekstform::utf8
+                      ? vis_utf8(tekst.data(), tekst.size(), tekst.size(), ut)
+                      : vis(tekst.data(), tekst.size(), tekst.size(), ut));
+  return resultat;
 }
 
 }  // namespace
@@ -37,9 +38,5 @@ std::string som_vist(const systemfeil& feil) {
 }
 
 std::string som_vist(const char* tekst) {
-#ifdef _WIN32
-  return vist(tekst, koding::utf8);
-#else
-  return vist(tekst, lokalets_koding());
-#endif
+  return vist(tekst, argumentenes_koding());
 }

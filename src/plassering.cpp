@@ -8,6 +8,15 @@
 
 namespace {
 
+// The lengde bytes at tekst shown into vist, which tekst may be, and
+// ended by a NUL. (cppcheck misses the writes through the room.)
+// cppcheck-suppress constParameter
+void vis_ved(vist_tekst& vist, const char* tekst, std::size_t lengde) {
+  rom ut(vist, sizeof vist);
+  vis(tekst, lengde, maks_vist, ut);
+  legg_til(ut, '\0');
+}
+
 constexpr int eof = std::char_traits<char>::eof();
 
 // What a character is to the reader.
@@ -94,7 +103,7 @@ void vis_avvist(vist_tekst& vist, std::size_t lengde, std::size_t nuller,
                 tallart art) {
   const std::size_t fortegn = vist[0] == '+' || vist[0] == '-' ? 1 : 0;
   if (nuller == 0 && (art != tallart::utenfor || vist[fortegn] != '0')) {
-    vist[vis(vist, lengde, maks_vist, vist)] = '\0';
+    vis_ved(vist, vist, lengde);
     return;
   }
   const std::size_t holdt = std::min(lengde, maks_vist);
@@ -114,7 +123,7 @@ void vis_avvist(vist_tekst& vist, std::size_t lengde, std::size_t nuller,
   for (std::size_t i = etter_nullene; i < holdt && n < maks_vist; ++i) {
     tekst[n++] = vist[i];
   }
-  vist[vis(tekst, vist_lengde, maks_vist, vist)] = '\0';
+  vis_ved(vist, tekst, vist_lengde);
 }
 
 // The token that starts at c, read to its end: its kind, its value in
@@ -298,6 +307,6 @@ bool forkast_linje(std::istream& inn, lesing& l, vist_tekst& rest) {
   }
   if (c != eof) buf.sbumpc();
   if (lengde == 0) return false;
-  rest[vis(rest, lengde, maks_vist, rest)] = '\0';
+  vis_ved(rest, rest, lengde);
   return true;
 }

@@ -9,6 +9,7 @@
 #include <istream>
 
 #include "heltall.h"
+#include "rom.h"
 
 // What les_plassering found: a token of one of the kinds of whole-number
 // text, an empty value, a value past a row's fourth, or the end of the
@@ -63,9 +64,9 @@ struct lesing {
 };
 
 // Text from the input as a message shows it: at most 32 characters, then
-// "...", then a NUL.
+// "...", then a NUL, in room for them all.
 constexpr std::size_t maks_vist = 32;
-using vist_tekst = char[maks_vist + 4];
+using vist_tekst = char[rom_for(maks_vist + 4)];
 
 // What the next token is, with a placement in tall; lest::slutt at the
 // end of the input, which every later call finds again. On

@@ -1,6 +1,8 @@
 // snittliste: a member list, a participant a line with a name and four
 // placements, made into a table of averages and ratings that the club's
 // spreadsheets open.
+#include "snittliste.h"
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -15,13 +17,16 @@
 #include "feiltekst.h"
 #include "heltall.h"
 #include "lokale.h"
+#include "programnavn.h"
 #include "radlager.h"
 #include "radleser.h"
+#include "rom.h"
 #include "snitt.h"
 #include "standardstrommer.h"
 #include "strombuffer.h"
 #include "system.h"
 #include "tabellrad.h"
+#include "tegnsett.h"
 #include "tegnvalg.h"
 #include "utf8.h"
 #include "valg.h"
@@ -38,14 +43,22 @@ std::string linje_vist(std::string_view linje) {
   // each, and to tell that more follow.
   std::string blanke(linje.substr(0, 4 * (maks_vist_linje + 1)));
   std::replace(blanke.begin(), blanke.end(), '\t', ' ');
-  std::string ut(blanke.size() + 3, '\0');
-  ut.resize(vis_utf8(blanke.data(), blanke.size(), maks_vist_linje, &ut[0]));
+  std::string ut(rom_for(blanke.size() + 3), '\0');
+  rom r(&ut[0], ut.size());
+  ut.resize(vis_utf8(blanke.data(), blanke.size(), maks_vist_linje, r));
   return ut;
 }
 
+// The start of a line that reports a failure.
+std::ostream& meld() { return std::cerr << programnavn() << ": "; }
+
+// Where the help's descriptions start on a line of their own.
+constexpr const char* hjelpeinnrykk = "                        ";
+
 void skriv_hjelp() {
   std::cout
-      << "Bruk: snittliste [VALG]... [FIL]...\n"
+      << "Bruk: " << programnavn()
+      << " [VALG]... [FIL]...\n"
          "\n"
          "Lager en tabell av en medlemsliste: for hver linje med et navn og\n"
          "fire plasseringer skrives navnet, plasseringene, snittet og\n"
@@ -60,37 +73,37 @@ void skriv_hjelp() {
          "                        fire siste)\n"
          "  -s, --sorter          sorter tabellen etter snitt, beste "
          "f\xC3\xB8rst\n"
-         "      --tegnsett=NAVN   tegnsettet listen er lagret i, som utf-8,\n"
-         "                        utf-16, windows-1252, latin1 eller mac\n"
+         "      --tegnsett=NAVN   tegnsettet listen er lagret i, som "
+      << tegnsett_i_hjelpen(false, 1, hjelpeinnrykk)
+      << "\n"
          "      --ut-tegnsett=NAVN\n"
          "                        tegnsettet tabellen skrives i til en fil\n"
-         "                        eller et r\xC3\xB8r: utf-8, windows-1252\n"
-         "                        eller utf-16le\n"
-#ifdef _WIN32
-         "  -h, --help, /?        vis denne hjelpen og avslutt\n"
-#else
-         "  -h, --help            vis denne hjelpen og avslutt\n"
-#endif
-         "      --version         vis versjonen og avslutt\n"
+         "                        eller et r\xC3\xB8r: "
+      << tegnsett_i_hjelpen(true, 2, hjelpeinnrykk) << "\n"
+      << (paa_windows
+              ? "  -h, --help, /?        vis denne hjelpen og avslutt\n"
+              : "  -h, --help            vis denne hjelpen og avslutt\n")
+      << "      --version         vis versjonen og avslutt\n"
          "      --                alt etter dette er filer\n"
          "\n"
          "Eksempel:\n"
-         "  snittliste --sorter medlemmer.csv > tabell.csv\n";
+         "  "
+      << programnavn() << " --sorter medlemmer.csv > tabell.csv\n";
 }
 
 void skriv_versjon() {
-  std::cout << "snittliste " SNITT_VERSJON "\n" SNITT_OPPHAVSRETT
-               "\nMIT License\n";
+  std::cout << programnavn()
+            << " " SNITT_VERSJON "\n" SNITT_OPPHAVSRETT "\nMIT License\n";
 }
 
 void meld_fil(const std::string& navn, const systemfeil& feil) {
-  std::cerr << "snittliste: " << navn << ": " << som_vist(feil) << std::endl;
+  meld() << navn << ": " << som_vist(feil) << std::endl;
 }
 
 // A usage error, in the lines that tell what was wrong and where to look.
 void meld_bruksfeil(const valg& v) {
   const std::string hva = som_vist(v.hva.c_str());
-  std::cerr << "snittliste: ";
+  meld();
   switch (v.feil) {
     case valgfeil::ukjent:
       std::cerr << "ukjent valg: " << hva;
@@ -111,21 +124,18 @@ void meld_bruksfeil(const valg& v) {
       break;
     case valgfeil::ukjent_tegnsett:
       std::cerr << "ukjent tegnsett: " << hva
-                << "\nKjente tegnsett: utf-8, utf-16, utf-16le, utf-16be, "
-                   "windows-1252 (cp1252), latin1 (iso-8859-1), mac "
-                   "(macroman, macintosh).";
+                << "\nKjente tegnsett: " << kjente_tegnsett(false) << '.';
       break;
     case valgfeil::ukjent_ut_tegnsett:
       std::cerr << "ukjent tegnsett for tabellen: " << hva
-                << "\nKjente tegnsett for tabellen: utf-8, windows-1252 "
-                   "(cp1252), utf-16le.";
+                << "\nKjente tegnsett for tabellen: " << kjente_tegnsett(true)
+                << '.';
       break;
     case valgfeil::ingen:
       break;
   }
-  std::cerr
-      << "\nSkriv \xC2\xABsnittliste --help\xC2\xBB for \xC3\xA5 se valgene."
-      << std::endl;
+  std::cerr << "\nSkriv \xC2\xAB" << programnavn()
+            << " --help\xC2\xBB for \xC3\xA5 se valgene." << std::endl;
 }
 
 std::string_view linjeaarsak(linjeart art) {
@@ -196,7 +206,7 @@ struct utdata {
 
   void melding(const utfall& u, std::string_view merk, std::string_view aarsak,
                std::string_view hint) const {
-    std::cerr << "snittliste: " << navn << ':' << u.nummer << ": " << merk;
+    meld() << navn << ':' << u.nummer << ": " << merk;
     // Named by the encoding read, which a mark or the bytes may choose.
     if (u.hva == utfall::art::avvist && u.grunn == linjeart::ugyldig_tekst) {
       std::cerr << "ugyldig " << kodingnavn(inn.lest()) << "-tekst";
@@ -244,14 +254,9 @@ bool les_fil(const char* fil, const valg& v, radlager* lager) {
     meld_fil(navn, feil);
     return false;
   }
-  // Each file decoded on its own, by its own byte-order mark. What the
-  // user names is read as named, but at a terminal, whose encoding the
-  // locale knows better.
+  // Each file decoded on its own, by its own byte-order mark.
   const enhet e = enhet_for(fd);
-  const dekoder d =
-      v.tegnsett && e == enhet::fil_eller_ror
-          ? dekoder(*v.tegnsett, gjenkjenning::bom, tekstform::utf8)
-          : inndekoder(e, tekstform::utf8);
+  const dekoder d = inndekoder(e, tekstform::utf8, v.tegnsett);
   const auto inn = std::make_unique<innbuffer>(fd, e, d, standard_ut());
   bool ok = les_liste(*inn, navn, lager, v.felt, e == enhet::fil_eller_ror);
   if (inn->lesefeil() != nullptr) {
@@ -260,8 +265,8 @@ bool les_fil(const char* fil, const valg& v, radlager* lager) {
   }
   // Rows after a Ctrl+Z would be lost without a word.
   if (inn->tekst_etter_ctrl_z()) {
-    std::cerr << "snittliste: " << navn << ':' << inn->ctrl_z_linje() << ": "
-              << ctrl_z_tekst << std::endl;
+    meld() << navn << ':' << inn->ctrl_z_linje() << ": " << ctrl_z_tekst
+           << std::endl;
     ok = false;
   }
   // Read only: closing loses nothing worth a word.
@@ -292,14 +297,17 @@ void velg_ut_tegnsett(const valg& v) {
   standard_ut().ta_utf8(*v.ut_tegnsett);
   const bool merke =
       *v.ut_tegnsett == koding::utf16le ||
-      (windows_valg && *v.ut_tegnsett == koding::utf8 && er_tom_fil(1));
+      (paa_windows && *v.ut_tegnsett == koding::utf8 && er_tom_fil(1));
   if (*v.ut_tegnsett == koding::utf16le) binaert(1);
   if (merke) standard_ut().sputn("\xEF\xBB\xBF", 3);
 }
 
-int kjor(int argc, const char* const* argv) {
+}  // namespace
+
+int kjor_snittliste(int argc, const char* const* argv) {
+  navngi_program("snittliste");
   if (!velg_lokale()) return 1;
-  koble_til_standardstrommer("snittliste", tekstform::utf8);
+  koble_til_standardstrommer(tekstform::utf8);
   const valg v = les_valg(argc, argv);
   if (v.feil != valgfeil::ingen) {
     meld_bruksfeil(v);
@@ -324,30 +332,11 @@ int kjor(int argc, const char* const* argv) {
   } catch (const std::bad_alloc&) {
     // What is held is freed on the way here; the rows already written
     // stand, and the message follows them.
-    std::cerr << "snittliste: ikke nok minne"
-              << (v.sorter ? "; tabellens rader er ikke skrevet" : "")
-              << std::endl;
+    meld() << "ikke nok minne"
+           << (v.sorter ? "; tabellens rader er ikke skrevet" : "")
+           << std::endl;
     status = 1;
   }
   const int utstatus = koble_fra_standardstrommer();
   return utstatus != 0 ? utstatus : status;
 }
-
-}  // namespace
-
-#ifdef _WIN32
-// The command line as Windows keeps it, in UTF-16, so that a file named
-// outside the ANSI code page still opens: UTF-8 from here on.
-int wmain(int argc, wchar_t** argv) {
-  std::vector<std::string> argumenter;
-  std::transform(argv, argv + argc, std::back_inserter(argumenter), utf8_fra);
-  std::vector<const char*> pekere;
-  std::transform(argumenter.begin(), argumenter.end(),
-                 std::back_inserter(pekere),
-                 [](const std::string& a) { return a.c_str(); });
-  pekere.push_back(nullptr);
-  return kjor(argc, pekere.data());
-}
-#else
-int main(int argc, char** argv) { return kjor(argc, argv); }
-#endif

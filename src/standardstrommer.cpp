@@ -7,6 +7,7 @@
 #include <new>
 
 #include "feiltekst.h"
+#include "programnavn.h"
 #include "strombuffer.h"
 #include "system.h"
 #include "tegnvalg.h"
@@ -19,11 +20,10 @@ namespace {
 utbuffer* utbuf = nullptr;
 utbuffer* feilbuf = nullptr;
 innbuffer* innbuf = nullptr;
-const char* programnavn = "snittplassering";
 
 // hva in Windows-1252, as the words are written here.
 void meld(const char* hva, const systemfeil& feil) {
-  std::cerr << programnavn << ": "
+  std::cerr << programnavn() << ": "
             << (programmets_tekstform() == tekstform::utf8 ? som_utf8(hva)
                                                            : std::string(hva))
             << ": " << som_vist(feil) << std::endl;
@@ -34,7 +34,7 @@ void meld(const char* hva, const systemfeil& feil) {
 // are made before this can be called from a read or a write, and writing
 // through them takes no memory.
 [[noreturn]] void tomt_minne() {
-  std::cerr << programnavn << ": ikke nok minne" << std::endl;
+  std::cerr << programnavn() << ": ikke nok minne" << std::endl;
   if (utbuf != nullptr && feilbuf != nullptr && innbuf != nullptr) {
     koble_fra_standardstrommer();
   }
@@ -43,13 +43,9 @@ void meld(const char* hva, const systemfeil& feil) {
 
 }  // namespace
 
-void stopp_ved_tomt_minne(const char* program) {
-  programnavn = program;
-  std::set_new_handler(tomt_minne);
-}
+void stopp_ved_tomt_minne() { std::set_new_handler(tomt_minne); }
 
-void koble_til_standardstrommer(const char* program, tekstform tekst) {
-  programnavn = program;
+void koble_til_standardstrommer(tekstform tekst) {
   velg_tekstform(tekst);
   const tegntabell tabell = lokalets_tabell();
   utbuf = new utbuffer(1, enhet_for(1), tabell);
@@ -89,7 +85,7 @@ int koble_fra_standardstrommer() {
     status = 1;
   }
   if (innbuf->tekst_etter_ctrl_z()) {
-    std::cerr << programnavn << ": " << ctrl_z_tekst << std::endl;
+    std::cerr << programnavn() << ": " << ctrl_z_tekst << std::endl;
     status = 1;
   }
   // A message standard error could not take has nowhere else to go: the

@@ -8,17 +8,16 @@ class utbuffer;
 
 #include "tekstform.h"
 
-// Call once, after the locale has been selected. program names the
-// program in the lines that report a failure; tekst is the text it
-// writes and reads.
-void koble_til_standardstrommer(const char* program = "snittplassering",
-                                tekstform tekst = tekstform::cp1252);
+// Call once, after the locale has been selected. tekst is the text the
+// program writes and reads; the lines that report a failure name it as
+// programnavn() does.
+void koble_til_standardstrommer(tekstform tekst = tekstform::cp1252);
 
 // From now on, running out of memory ends the program with status 1 and
 // the line "<program>: ikke nok minne" on std::cerr, after the output it
 // holds is written out (std::set_new_handler). Call first: nothing is
 // thrown to be caught.
-void stopp_ved_tomt_minne(const char* program = "snittplassering");
+void stopp_ved_tomt_minne();
 
 // Standard output's buffer, for text written in bulk.
 utbuffer& standard_ut();

@@ -34,20 +34,23 @@ utbuffer::utbuffer(int fd, enhet e, const tegntabell& tabell,
 
 bool utbuffer::kod_og_skriv(std::size_t n) {
   if (utf16_) {
-    const std::size_t m = fra_utf8_ ? kod_utf16_fra_utf8(buf_, n, kodet_.u16)
-                                    : (kod_utf16(buf_, n, kodet_.u16), n);
-    return skriv_konsoll(fd_, kodet_.u16, m, feil_);
+    u16_.clear();
+    if (fra_utf8_) {
+      kod_utf16_fra_utf8(buf_, n, u16_);
+    } else {
+      kod_utf16(buf_, n, u16_);
+    }
+    return skriv_konsoll(fd_, u16_.data(), u16_.size(), feil_);
   }
   if (fra_utf8_) {
     if (til_ == koding::utf8) return skriv(fd_, buf_, n, feil_);
     const std::size_t m =
-        kod_fra_utf8(til_, buf_, n, rom_i(kodet_.bytes, sizeof kodet_.bytes));
-    return skriv(fd_, kodet_.bytes, m, feil_);
+        kod_fra_utf8(til_, buf_, n, rom(kodet_, sizeof kodet_));
+    return skriv(fd_, kodet_, m, feil_);
   }
   if (tabell_.uendret) return skriv(fd_, buf_, n, feil_);
-  const std::size_t m =
-      kod(tabell_, buf_, n, rom_i(kodet_.bytes, sizeof kodet_.bytes));
-  return skriv(fd_, kodet_.bytes, m, feil_);
+  const std::size_t m = kod(tabell_, buf_, n, rom(kodet_, sizeof kodet_));
+  return skriv(fd_, kodet_, m, feil_);
 }
 
 bool utbuffer::skriv_alt() {
@@ -126,7 +129,7 @@ long innbuffer::fyll() {
     }
     ferdig_ = n == 0;
     std::size_t m = dekoder_.dekod(lest_, static_cast<std::size_t>(n), ferdig_,
-                                   rom_i(tekst_, sizeof tekst_));
+                                   rom(tekst_, sizeof tekst_));
     // Ctrl+Z, the old end-of-file mark, ends the input where it stands.
     const void* ctrl_z = std::memchr(tekst_, 0x1A, m);
     if (ctrl_z != nullptr) {
@@ -190,7 +193,7 @@ void innbuffer::les_etter_ctrl_z() {
       return;
     }
     const std::size_t m = dekoder_.dekod(lest_, static_cast<std::size_t>(n),
-                                         n == 0, rom_i(tekst_, sizeof tekst_));
+                                         n == 0, rom(tekst_, sizeof tekst_));
     if (finn_tekst(tekst_, tekst_ + m) || n == 0) return;
   }
 }

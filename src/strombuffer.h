@@ -53,10 +53,8 @@ class utbuffer : public std::streambuf {
   bool ok_ = true;
   systemfeil feil_;
   char buf_[storrelse];
-  union {
-    char bytes[rom_for_kodet(storrelse)];
-    char16_t u16[storrelse];
-  } kodet_;
+  char kodet_[rom_for_kodet(storrelse)];
+  std::u16string u16_;  // for a console; its room kept from write to write
 };
 
 // What both programs say of text after a Ctrl+Z that ended the input.

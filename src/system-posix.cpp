@@ -37,6 +37,8 @@ bool maa_vente(int fd, short hendelse, systemfeil& feil) {
 
 }  // namespace
 
+const bool paa_windows = false;
+
 // No POSIX terminal converts text: bytes go out in the locale's encoding.
 enhet enhet_for(int fd) {
   return isatty(fd) == 1 ? enhet::terminal : enhet::fil_eller_ror;

@@ -37,6 +37,8 @@ systemfeil fra_runtime() {
 
 }  // namespace
 
+const bool paa_windows = true;
+
 enhet enhet_for(int fd) {
   DWORD modus = 0;
   const HANDLE h = handtak(fd);

@@ -15,11 +15,14 @@ enum class enhet {
 
 enhet enhet_for(int fd);
 
-#ifndef _WIN32
+// Whether the program runs on Windows, for the few rules that differ
+// there in a word, not in a call of their own.
+extern const bool paa_windows;
+
 // The character set of the LC_CTYPE locale in force, as the system names
-// it.
+// it (POSIX only: Windows' programs have their rules in
+// tegnvalg-win32.cpp).
 const char* lokalets_tegnsett();
-#endif
 
 // Why a call failed, as the system numbers it.
 struct systemfeil {
@@ -45,11 +48,9 @@ bool skriv_konsoll(int fd, const char16_t* data, std::size_t n,
 // Windows sti is UTF-8, as utf8_fra makes it.
 int apne(const char* sti, systemfeil& feil);
 
-#ifdef _WIN32
 // An argument of the wide command line in UTF-8, which keeps every name a
-// file can have where the ANSI code page would not.
+// file can have where the ANSI code page would not (Windows only).
 std::string utf8_fra(const wchar_t* tekst);
-#endif
 
 // Whether fd is a regular file that holds nothing yet.
 bool er_tom_fil(int fd);

@@ -3,8 +3,8 @@
 #include "tabellrad.h"
 
 #include <charconv>
-#include <cstring>
 
+#include "rom.h"
 #include "snitt.h"
 #include "utf8.h"
 
@@ -12,13 +12,15 @@ namespace {
 
 constexpr std::size_t maks_siffer = 11;  // -2147483648
 
-char* skriv_tall(int tall, char* p) {
-  return std::to_chars(p, p + maks_siffer, tall).ptr;
+void skriv_tall(int tall, rom& ut) {
+  const std::to_chars_result r = std::to_chars(
+      ut.neste(), ut.neste() + std::min(ledig(ut), maks_siffer), tall);
+  krev_rom(r.ec == std::errc());
+  ut.skrevet(static_cast<std::size_t>(r.ptr - ut.neste()));
 }
 
-char* skriv_tekst(std::string_view tekst, char* p) {
-  std::memcpy(p, tekst.data(), tekst.size());
-  return p + tekst.size();
+void skriv_tekst(std::string_view tekst, rom& ut) {
+  legg_til(ut, tekst.data(), tekst.size());
 }
 
 // The rating of snitt in UTF-8, as the table is written: made once, at
@@ -50,29 +52,29 @@ constexpr endres_tabell kan_endres = lag_endres_tabell();
 // A control character (a NUL too) is never written raw, a tab being a
 // blank; nor is invalid input's U+FFFD: each is '?'. Writes the character
 // at navn[i] and returns its length.
-std::size_t skriv_tegn(std::string_view navn, std::size_t i, char*& p) {
+std::size_t skriv_tegn(std::string_view navn, std::size_t i, rom& p) {
   const unsigned char b = static_cast<unsigned char>(navn[i]);
   const auto neste = [&navn, i](std::size_t k) {
     return i + k < navn.size() ? static_cast<unsigned char>(navn[i + k]) : 0;
   };
   if (b == '\t') {
-    *p++ = ' ';
+    legg_til(p, ' ');
     return 1;
   }
   if (b < 0x20 || b == 0x7F) {
-    *p++ = '?';
+    legg_til(p, '?');
     return 1;
   }
   if (b == 0xC2 && neste(1) < 0xA0) {
-    *p++ = '?';
+    legg_til(p, '?');
     return 2;
   }
   if (b == 0xEF && neste(1) == 0xBF && neste(2) == 0xBD) {
-    *p++ = '?';
+    legg_til(p, '?');
     return 3;
   }
-  if (b == '"') *p++ = '"';
-  *p++ = navn[i];
+  if (b == '"') legg_til(p, '"');
+  legg_til(p, navn[i]);
   return 1;
 }
 
@@ -90,40 +92,46 @@ bool ma_siteres(std::string_view navn) {
          navn.front() == '#';
 }
 
-char* skriv_navn(std::string_view navn, char* p) {
+void skriv_navn(std::string_view navn, rom& p) {
   bool endres = false;
   for (const char c : navn) {
     endres = endres || kan_endres.kan[static_cast<unsigned char>(c)];
   }
   const bool sitert = ma_siteres(navn);
-  if (!endres && !sitert) return skriv_tekst(navn, p);  // the common case
+  if (!endres && !sitert) {  // the common case
+    skriv_tekst(navn, p);
+    return;
+  }
 
-  if (sitert) *p++ = '"';
+  if (sitert) legg_til(p, '"');
   for (std::size_t i = 0; i < navn.size();) i += skriv_tegn(navn, i, p);
-  if (sitert) *p++ = '"';
-  return p;
+  if (sitert) legg_til(p, '"');
 }
 
 }  // namespace
 
-// Written in place, in room for the longest row the name allows: a few
-// library calls a row rather than one for each field.
-void skriv_rad(const listerad& rad, int snitt, std::string& ut) {
-  const std::size_t start = ut.size();
-  const std::string_view tekst = vurdering_utf8(snitt);
+std::size_t rom_for_rad(const listerad& rad, int snitt) {
   // The name quoted with each '"' doubled; ';' and a number five times;
   // ';', the rating and the line end.
-  ut.resize(start + 2 * rad.navn.size() + 2 + 5 * (1 + maks_siffer) + 1 +
-            tekst.size() + 1);
-  char* p = skriv_navn(rad.navn, &ut[start]);
+  return rom_for(2 * rad.navn.size() + 2 + 5 * (1 + maks_siffer) + 1 +
+                 vurdering_utf8(snitt).size() + 1);
+}
+
+// Written in place, in the room rom_for_rad gives: a few library calls a
+// row rather than one for each field.
+void skriv_rad(const listerad& rad, int snitt, std::string& ut) {
+  const std::size_t start = ut.size();
+  ut.resize(start + rom_for_rad(rad, snitt));
+  rom p(&ut[start], ut.size() - start);
+  skriv_navn(rad.navn, p);
   for (const int tall : rad.plass) {
-    *p++ = ';';
-    p = skriv_tall(tall, p);
+    legg_til(p, ';');
+    skriv_tall(tall, p);
   }
-  *p++ = ';';
-  p = skriv_tall(snitt, p);
-  *p++ = ';';
-  p = skriv_tekst(tekst, p);
-  *p++ = '\n';
-  ut.resize(static_cast<std::size_t>(p - ut.data()));
+  legg_til(p, ';');
+  skriv_tall(snitt, p);
+  legg_til(p, ';');
+  skriv_tekst(vurdering_utf8(snitt), p);
+  legg_til(p, '\n');
+  ut.resize(static_cast<std::size_t>(p.neste() - ut.data()));
 }

@@ -4,6 +4,7 @@
 #ifndef SNITTPLASSERING_TABELLRAD_H
 #define SNITTPLASSERING_TABELLRAD_H
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,10 @@ struct listerad {
 constexpr std::string_view tabellhode =
     "Navn;Plassering 1;Plassering 2;Plassering 3;Plassering 4;Snitt;"
     "Vurdering\n";
+
+// The bytes the row of rad, whose average is snitt, may take, with the
+// slack of a room (rom.h).
+std::size_t rom_for_rad(const listerad& rad, int snitt);
 
 // Appends the row of rad, whose average is snitt, to ut.
 void skriv_rad(const listerad& rad, int snitt, std::string& ut);

@@ -4,6 +4,8 @@
 #ifndef SNITTPLASSERING_TEGNVALG_H
 #define SNITTPLASSERING_TEGNVALG_H
 
+#include <optional>
+
 #include "dekoder.h"
 #include "system.h"
 #include "utkoding.h"
@@ -12,12 +14,23 @@
 // an ASCII-only locale counts as UTF-8; on Windows, Windows-1252.
 koding lokalets_koding();
 
+// Whether a file's or a pipe's bytes beyond ASCII are each read as UTF-8
+// where they make a valid sequence, else as a single-byte set, so that
+// files joined or appended to from both read right.
+bool utf8_eller_en_byte();
+
+// The encoding of the command line's arguments as main is given them.
+koding argumentenes_koding();
+
 // Output in the locale's encoding; a console takes UTF-16 without one.
 tegntabell lokalets_tabell();
 
 // How input from device e is decoded into text of form til: standard
-// input's, or a file's.
-dekoder inndekoder(enhet e, tekstform til = tekstform::cp1252);
+// input's, or a file's. navngitt: the encoding the user named, which a
+// file or a pipe is read in, its byte-order mark still naming its own; a
+// terminal keeps its locale's and a console its UTF-16.
+dekoder inndekoder(enhet e, tekstform til = tekstform::cp1252,
+                   std::optional<koding> navngitt = std::nullopt);
 
 // The text the program holds inside, as it was chosen at the start;
 // Windows-1252 until then.

@@ -28,21 +28,22 @@ bool kan_vises(char32_t u) {
 }  // namespace
 
 std::size_t vis_utf8(const char* tekst, std::size_t lengde, std::size_t maks,
-                     char* ut) {
+                     rom& ut) {
   const char* p = tekst;
   const char* const slutt = tekst + lengde;
-  char* u = ut;
+  const char* const start = ut.neste();
   std::size_t tegn = 0;
   for (; p < slutt && tegn < maks; ++tegn) {
-    const char* const start = p;
+    const char* const forrige = p;
     if (kan_vises(les_utf8(p))) {
-      u = std::copy(start, p, u);  // never ahead of p: in place works
+      // Byte by byte, never ahead of p: in place works.
+      for (const char* q = forrige; q < p; ++q) legg_til(ut, *q);
     } else {
-      *u++ = '?';
+      legg_til(ut, '?');
     }
   }
-  if (p < slutt) u = std::copy_n("...", 3, u);
-  return static_cast<std::size_t>(u - ut);
+  if (p < slutt) legg_til(ut, "...", 3);
+  return static_cast<std::size_t>(ut.neste() - start);
 }
 
 std::size_t ufullstendig_hale(const char* tekst, std::size_t n) {

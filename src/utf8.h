@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "rom.h"
+
 // Writes the UTF-8 of u (at most U+10FFFF, no surrogate) to b, and
 // returns its length, 1 to 4.
 inline std::size_t utf8_for(char32_t u, char* b) {
@@ -43,10 +45,10 @@ std::string som_utf8(std::string_view cp1252);
 // As vis (cp1252.h) does for Windows-1252 text, for UTF-8: the first maks
 // characters of tekst, then "..." if there are more; control characters,
 // the no-break space, the soft hyphen and U+FFFD (invalid input) as '?'.
-// ut has room for lengde + 3 bytes; tekst may be ut. Returns the bytes
-// written.
+// ut needs room for lengde + 3 bytes; tekst may be where ut starts.
+// Returns the bytes written.
 std::size_t vis_utf8(const char* tekst, std::size_t lengde, std::size_t maks,
-                     char* ut);
+                     rom& ut);
 
 // The bytes at the end of [tekst, tekst + n) that begin a character the
 // text does not yet hold whole: 0 to 3.

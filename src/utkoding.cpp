@@ -111,28 +111,28 @@ tegntabell tabell_lokale() {
 
 std::size_t kod(const tegntabell& tabell, const char* tekst, std::size_t n,
                 rom ut) {
-  assert(ledig(ut) >= 4 * n);
-  char* const start = ut.neste;
+  krev_rom(ledig(ut) >= 4 * n);  // the room rom_for_kodet asks
+  char* const start = ut.neste();
   const char* const slutt = tekst + n;
   for (;;) {
     tekst += kopier_ascii(tekst, slutt, ut);
-    if (tekst == slutt) return static_cast<std::size_t>(ut.neste - start);
+    if (tekst == slutt) return static_cast<std::size_t>(ut.neste() - start);
     const int i = static_cast<unsigned char>(*tekst++) - 0x80;
     // All four bytes, whatever the length: one store, the rest slack.
     legg_blokk(ut, tabell.tegn[i], 4, tabell.lengde[i]);
   }
 }
 
-void kod_utf16(const char* tekst, std::size_t n, char16_t* ut) {
+void kod_utf16(const char* tekst, std::size_t n, std::u16string& ut) {
   for (std::size_t i = 0; i < n; ++i) {
-    ut[i] = static_cast<char16_t>(
+    ut += static_cast<char16_t>(
         unicode_for(static_cast<unsigned char>(tekst[i])));
   }
 }
 
 std::size_t kod_fra_utf8(koding til, const char* tekst, std::size_t n, rom ut) {
-  assert(ledig(ut) >= 4 * n);
-  char* const start = ut.neste;
+  krev_rom(ledig(ut) >= 4 * n);  // the room rom_for_kodet asks
+  char* const start = ut.neste();
   if (til == koding::utf8) {
     legg_til(ut, tekst, n);
     return n;
@@ -140,26 +140,24 @@ std::size_t kod_fra_utf8(koding til, const char* tekst, std::size_t n, rom ut) {
   const char* const slutt = tekst + n;
   if (til == koding::utf16le) {
     while (tekst < slutt) kod_utf16le(les_utf8(tekst), ut);
-    return static_cast<std::size_t>(ut.neste - start);
+    return static_cast<std::size_t>(ut.neste() - start);
   }
   for (;;) {
     tekst += kopier_ascii(tekst, slutt, ut);
-    if (tekst == slutt) return static_cast<std::size_t>(ut.neste - start);
+    if (tekst == slutt) return static_cast<std::size_t>(ut.neste() - start);
     kod_tegn(til, les_utf8(tekst), ut);
   }
 }
 
-std::size_t kod_utf16_fra_utf8(const char* tekst, std::size_t n, char16_t* ut) {
+void kod_utf16_fra_utf8(const char* tekst, std::size_t n, std::u16string& ut) {
   const char* const slutt = tekst + n;
-  char16_t* const start = ut;
   while (tekst < slutt) {
     const char32_t u = les_utf8(tekst);
     if (u < 0x10000) {
-      *ut++ = static_cast<char16_t>(u);
+      ut += static_cast<char16_t>(u);
     } else {
-      *ut++ = static_cast<char16_t>(0xD800 + ((u - 0x10000) >> 10));
-      *ut++ = static_cast<char16_t>(0xDC00 + ((u - 0x10000) & 0x3FF));
+      ut += static_cast<char16_t>(0xD800 + ((u - 0x10000) >> 10));
+      ut += static_cast<char16_t>(0xDC00 + ((u - 0x10000) & 0x3FF));
     }
   }
-  return static_cast<std::size_t>(ut - start);
 }

@@ -5,6 +5,7 @@
 #define SNITTPLASSERING_UTKODING_H
 
 #include <cstddef>
+#include <string>
 
 #include "dekoder.h"
 #include "rom.h"
@@ -31,8 +32,8 @@ constexpr std::size_t rom_for_kodet(std::size_t n) { return rom_for(4 * n); }
 std::size_t kod(const tegntabell& tabell, const char* tekst, std::size_t n,
                 rom ut);
 
-// Encodes n bytes of text as n UTF-16 units into ut.
-void kod_utf16(const char* tekst, std::size_t n, char16_t* ut);
+// Appends n bytes of text to ut as n UTF-16 units.
+void kod_utf16(const char* tekst, std::size_t n, std::u16string& ut);
 
 // Encodes n bytes of UTF-8 text, whole characters, into ut, a room as
 // rom_for_kodet(n) sized it, for a device whose encoding is til: UTF-8
@@ -41,8 +42,8 @@ void kod_utf16(const char* tekst, std::size_t n, char16_t* ut);
 // character it lacks. Returns the bytes written.
 std::size_t kod_fra_utf8(koding til, const char* tekst, std::size_t n, rom ut);
 
-// Encodes n bytes of UTF-8 text, whole characters, into ut as UTF-16
-// units, a pair beyond the BMP; returns the units written, at most n.
-std::size_t kod_utf16_fra_utf8(const char* tekst, std::size_t n, char16_t* ut);
+// Appends n bytes of UTF-8 text, whole characters, to ut as UTF-16 units,
+// a pair beyond the BMP: at most n units.
+void kod_utf16_fra_utf8(const char* tekst, std::size_t n, std::u16string& ut);
 
 #endif

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <iterator>
 
+#include "tegnsett.h"
+
 namespace {
 
 // Values of the options that have no short form: beyond any char, so that
@@ -28,63 +30,6 @@ const option lange_valg[] = {
 // known to stand before "--", and argv is never permuted. ':': no word
 // from the C library; the messages are the program's own.
 constexpr const char* korte_valg = "-:f:hs";
-
-char liten(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool lik_uten_store(const char* a, const char* b) {
-  for (; *a != '\0' && liten(*a) == liten(*b); ++a, ++b) {
-  }
-  return liten(*a) == liten(*b);
-}
-
-struct kjent_tegnsett {
-  const char* navn;
-  koding k;
-};
-
-template <std::size_t N>
-std::optional<koding> finn(const char* navn,
-                           const kjent_tegnsett (&kjente)[N]) {
-  const kjent_tegnsett* const t = std::find_if(
-      std::begin(kjente), std::end(kjente),
-      [navn](const kjent_tegnsett& k) { return lik_uten_store(navn, k.navn); });
-  if (t == std::end(kjente)) return std::nullopt;
-  return t->k;
-}
-
-// What the table may be written in.
-std::optional<koding> ut_tegnsett_for(const char* navn) {
-  static const kjent_tegnsett kjente[] = {
-      {"utf-8", koding::utf8},          {"utf8", koding::utf8},
-      {"windows-1252", koding::cp1252}, {"cp1252", koding::cp1252},
-      {"utf-16le", koding::utf16le},    {"utf16le", koding::utf16le},
-  };
-  return finn(navn, kjente);
-}
-
-std::optional<koding> tegnsett_for(const char* navn) {
-  static const kjent_tegnsett kjente[] = {
-      {"utf-8", koding::utf8},
-      {"utf8", koding::utf8},
-      // Little-endian unless a mark says otherwise, as Windows saves it.
-      {"utf-16", koding::utf16le},
-      {"utf16", koding::utf16le},
-      {"utf-16le", koding::utf16le},
-      {"utf16le", koding::utf16le},
-      {"utf-16be", koding::utf16be},
-      {"utf16be", koding::utf16be},
-      {"windows-1252", koding::cp1252},
-      {"cp1252", koding::cp1252},
-      {"latin1", koding::latin1},
-      {"iso-8859-1", koding::latin1},
-      {"mac", koding::mac},
-      {"macroman", koding::mac},
-      {"macintosh", koding::mac},
-  };
-  return finn(navn, kjente);
-}
 
 // A field number at p, from 1 to maks_feltnummer; p is moved past its
 // digits.
@@ -225,14 +170,14 @@ valg les_valg(int argc, const char* const* argv, bool windows) {
         break;
       case tegnsett_valg:
         if (!tom(v, optarg, "--tegnsett")) {
-          const std::optional<koding> k = tegnsett_for(optarg);
+          const std::optional<koding> k = tegnsett_for(optarg, false);
           if (!k) feil_verdi(v, valgfeil::ukjent_tegnsett, optarg);
           v.tegnsett = k ? k : v.tegnsett;
         }
         break;
       case ut_tegnsett_valg:
         if (!tom(v, optarg, "--ut-tegnsett")) {
-          const std::optional<koding> k = ut_tegnsett_for(optarg);
+          const std::optional<koding> k = tegnsett_for(optarg, true);
           if (!k) feil_verdi(v, valgfeil::ukjent_ut_tegnsett, optarg);
           v.ut_tegnsett = k ? k : v.ut_tegnsett;
         }

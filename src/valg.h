@@ -9,12 +9,7 @@
 #include <vector>
 
 #include "dekoder.h"
-
-#ifdef _WIN32
-constexpr bool windows_valg = true;
-#else
-constexpr bool windows_valg = false;
-#endif
+#include "system.h"
 
 // The largest field number --felt takes: more than any line can reach.
 constexpr std::size_t maks_feltnummer = 1000000000;
@@ -56,6 +51,6 @@ const char* kodingnavn(koding k);
 // POSIXLY_CORRECT is set, when the first file ends the options. "--" ends
 // them too. With windows, "/?" before "--" asks for help as -h does. Sets
 // getopt's globals; argv is left as it is.
-valg les_valg(int argc, const char* const* argv, bool windows = windows_valg);
+valg les_valg(int argc, const char* const* argv, bool windows = paa_windows);
 
 #endif

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tegnvalg.h"
 #include "utf16.h"
 
 namespace {
@@ -42,7 +43,7 @@ std::string dekod_bit(dekoder& d, const std::string& bit, bool siste,
   const std::unique_ptr<char[]> ut(new char[plass]);
   std::fill_n(ut.get(), plass, '#');
   const std::size_t n =
-      d.dekod(inn.get(), bit.size(), siste, rom_i(ut.get(), plass));
+      d.dekod(inn.get(), bit.size(), siste, rom(ut.get(), plass));
   if (ugyldige != nullptr) {
     for (const std::size_t i : d.ugyldige()) ugyldige->push_back(foer + i);
   }
@@ -480,5 +481,27 @@ INSTANTIATE_TEST_SUITE_P(
                  "\x81"
                  "5"}),
     [](const auto& i) { return i.param.navn; });
+
+// An encoding the user names is read from a file or a pipe, its mark
+// still naming its own; a terminal keeps its locale's, a console UTF-16.
+TEST(inndekoder, navngitt_tegnsett_der_det_gjelder) {
+  EXPECT_EQ(
+      inndekoder(enhet::fil_eller_ror, tekstform::utf8, koding::mac).lest(),
+      koding::mac);
+  EXPECT_EQ(inndekoder(enhet::fil_eller_ror, tekstform::utf8).lest(),
+            lokalets_koding());
+  EXPECT_EQ(inndekoder(enhet::terminal, tekstform::utf8, koding::mac).lest(),
+            lokalets_koding());
+  EXPECT_EQ(inndekoder(enhet::konsoll, tekstform::utf8, koding::mac).lest(),
+            koding::utf16le);
+
+  dekoder d = inndekoder(enhet::fil_eller_ror, tekstform::utf8, koding::mac);
+  const std::string merket = "\xEF\xBB\xBF\xC3\xB8";
+  std::string ut(dekoder::rom_for(merket.size(), tekstform::utf8), '\0');
+  ut.resize(
+      d.dekod(merket.data(), merket.size(), true, rom(&ut[0], ut.size())));
+  EXPECT_EQ(ut, "\xC3\xB8");
+  EXPECT_EQ(d.lest(), koding::utf8);
+}
 
 }  // namespace

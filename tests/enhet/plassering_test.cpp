@@ -104,7 +104,7 @@ TEST_P(vist_som, tegn) {
   std::string tekst(dekoder::rom_for(bytes.size()), '\0');
   tekst.resize(dekoder(v.fra, gjenkjenning::ingen)
                    .dekod(bytes.data(), bytes.size(), true,
-                          rom_i(&tekst[0], tekst.size())));
+                          rom(&tekst[0], tekst.size())));
   std::istringstream inn(tekst);
   int tall = 0;
   vist_tekst vist;

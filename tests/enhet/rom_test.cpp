@@ -28,7 +28,7 @@ std::unique_ptr<char[]> kopi(const std::string& s) {
 
 TEST(rom, slakken_er_utenfor_teksten) {
   char buf[rom_for(5)];
-  rom r = rom_i(buf, sizeof buf);
+  rom r(buf, sizeof buf);
   EXPECT_EQ(ledig(r), 5U);
   legg_til(r, 'a');
   legg_til(r, "bc", 2);
@@ -50,10 +50,10 @@ TEST(kopier_ascii, i_rom_akkurat_for_teksten) {
       const auto inn = kopi(tekst);
       const std::size_t plass = rom_for(hoy);
       const auto ut = buffer(plass);
-      rom r = rom_i(ut.get(), plass);
+      rom r(ut.get(), plass);
       EXPECT_EQ(kopier_ascii(inn.get(), inn.get() + n, r), hoy)
           << n << " bytes, the first beyond ASCII at " << hoy;
-      EXPECT_EQ(r.neste, ut.get() + hoy);
+      EXPECT_EQ(r.neste(), ut.get() + hoy);
       EXPECT_EQ(std::string(ut.get(), hoy), tekst.substr(0, hoy));
     }
   }
@@ -76,7 +76,7 @@ TEST(kod, lengste_tekst_fyller_rommet) {
     const std::size_t plass = rom_for_kodet(tekst.size());
     const auto ut = buffer(plass);
     const std::size_t m =
-        kod(fire, inn.get(), tekst.size(), rom_i(ut.get(), plass));
+        kod(fire, inn.get(), tekst.size(), rom(ut.get(), plass));
     EXPECT_EQ(std::string(ut.get(), m), ventet) << ascii << " ASCII";
   }
   // All of it beyond ASCII: the room's text part, exactly.
@@ -84,7 +84,7 @@ TEST(kod, lengste_tekst_fyller_rommet) {
   const auto inn = kopi(hoye);
   const std::size_t plass = rom_for_kodet(hoye.size());
   const auto ut = buffer(plass);
-  EXPECT_EQ(kod(fire, inn.get(), hoye.size(), rom_i(ut.get(), plass)),
+  EXPECT_EQ(kod(fire, inn.get(), hoye.size(), rom(ut.get(), plass)),
             plass - rom::slakk);
 }
 
@@ -101,20 +101,17 @@ TEST(dekod, holdte_og_nye_byte_fyller_rommet) {
       const auto inn = kopi(*bit);
       const std::size_t plass = dekoder::rom_for(bit->size());
       const auto ut = buffer(plass);
-      const std::size_t m = d.dekod(inn.get(), bit->size(), bit == &andre,
-                                    rom_i(ut.get(), plass));
+      const std::size_t m =
+          d.dekod(inn.get(), bit->size(), bit == &andre, rom(ut.get(), plass));
       tekst.append(ut.get(), m);
     }
     EXPECT_EQ(tekst, "1\xF0\x9F\x92" + andre) << n;
   }
 }
 
-// Each bound is checked where assertions are on: a room one byte short of
-// what is asked, or text past a room's end, stops the program with the
-// assertion that says so (each names the room's ledig()). A build without
-// them (NDEBUG) has no such test, rather than one that skips, which CI
-// counts as a failure.
-#ifndef NDEBUG
+// Each bound is checked in every build: a room one byte short of what is
+// asked, or text past a room's end, ends the program with one line that
+// says so, before a byte past the buffer is written.
 TEST(rom_sjekket, for_lite_rom_stanser) {
   testing::FLAGS_gtest_death_test_style = "threadsafe";
   const std::string tekst = "Kj\xF8pt: 40 stenger og 12 sn\xF8rer";
@@ -125,40 +122,39 @@ TEST(rom_sjekket, for_lite_rom_stanser) {
         const std::size_t plass = dekoder::rom_for(n) - 1;
         const auto ut = buffer(plass);
         dekoder(koding::cp1252, gjenkjenning::ingen)
-            .dekod(inn.get(), n, true, rom_i(ut.get(), plass));
+            .dekod(inn.get(), n, true, rom(ut.get(), plass));
       },
-      "ledig");
+      "intern feil: skrevet forbi enden av et buffer");
   EXPECT_DEATH(
       {
         const std::size_t plass = rom_for_kodet(n) - 1;
         const auto ut = buffer(plass);
-        kod(tabell_utf8(), inn.get(), n, rom_i(ut.get(), plass));
+        kod(tabell_utf8(), inn.get(), n, rom(ut.get(), plass));
       },
-      "ledig");
+      "intern feil: skrevet forbi enden av et buffer");
   EXPECT_DEATH(
       {
         const auto ascii = kopi("40 stenger");
         const std::size_t plass = rom_for(3);
         const auto ut = buffer(plass);
-        rom r = rom_i(ut.get(), plass);
+        rom r(ut.get(), plass);
         kopier_ascii(ascii.get(), ascii.get() + 4, r);
       },
-      "ledig");
+      "intern feil: skrevet forbi enden av et buffer");
   EXPECT_DEATH(
       {
         char ut[rom_for(1)];
-        rom r = rom_i(ut, sizeof ut);
+        rom r(ut, sizeof ut);
         legg_til(r, "ab", 2);
       },
-      "ledig");
+      "intern feil: skrevet forbi enden av et buffer");
   EXPECT_DEATH(
       {
         char ut[rom_for(1)];
-        rom r = rom_i(ut, sizeof ut);
+        rom r(ut, sizeof ut);
         legg_blokk(r, "abcd", 4, 2);
       },
-      "ledig");
+      "intern feil: skrevet forbi enden av et buffer");
 }
-#endif
 
 }  // namespace

@@ -9,14 +9,14 @@ namespace {
 
 std::string kodet(const tegntabell& tabell, const std::string& tekst) {
   std::string ut(rom_for_kodet(tekst.size()), '\0');
-  ut.resize(kod(tabell, tekst.data(), tekst.size(), rom_i(&ut[0], ut.size())));
+  ut.resize(kod(tabell, tekst.data(), tekst.size(), rom(&ut[0], ut.size())));
   return ut;
 }
 
 // The UTF-16 units as little-endian bytes, as iconv gives them.
 std::string kodet_utf16le(const std::string& tekst) {
-  std::u16string u16(tekst.size(), u'\0');
-  kod_utf16(tekst.data(), tekst.size(), &u16[0]);
+  std::u16string u16;
+  kod_utf16(tekst.data(), tekst.size(), u16);
   std::string ut;
   for (const char16_t u : u16) {
     ut += static_cast<char>(u & 0xFF);
@@ -85,7 +85,7 @@ const std::string navn =
 std::string fra_utf8(koding til, const std::string& tekst) {
   std::string ut(rom_for_kodet(tekst.size()), '\0');
   ut.resize(
-      kod_fra_utf8(til, tekst.data(), tekst.size(), rom_i(&ut[0], ut.size())));
+      kod_fra_utf8(til, tekst.data(), tekst.size(), rom(&ut[0], ut.size())));
   return ut;
 }
 
@@ -98,10 +98,11 @@ TEST(utkoding_fra_utf8, hver_enhet) {
 }
 
 TEST(utkoding_fra_utf8, konsoll_med_surrogatpar) {
-  std::u16string u16(navn.size(), u'\0');
-  u16.resize(kod_utf16_fra_utf8(navn.data(), navn.size(), &u16[0]));
+  // Appended to what the string holds.
+  std::u16string u16 = u">";
+  kod_utf16_fra_utf8(navn.data(), navn.size(), u16);
   EXPECT_EQ(u16,
-            u"\u0141ukasz \u010C\u00E1hppes \u00DE\u00F3r \u20AC "
+            u">\u0141ukasz \u010C\u00E1hppes \u00DE\u00F3r \u20AC "
             u"\U0001F3A3 og litt ASCII etter");
 }
 
