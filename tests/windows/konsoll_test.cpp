@@ -61,6 +61,7 @@ struct konsolltilfelle {
   int status = 0;
   std::string inn_fil = {};  // if set, standard input is a file holding it
   const char* lokale = "C.UTF-8";  // Wine's locale, and so its code pages
+  const char* program = SNITT_WINDOWS_EXE;
 };
 
 void PrintTo(const konsolltilfelle& t, std::ostream* os) { *os << t.navn; }
@@ -99,7 +100,7 @@ TEST_P(konsoll, skjermen_viser) {
                                    windows_sti(skript.sti),
                                    windows_sti(resultat.sti),
                                    t.tegntabell,
-                                   windows_sti(SNITT_WINDOWS_EXE)};
+                                   windows_sti(t.program)};
   if (!t.inn_fil.empty()) argv.push_back(windows_sti(inn.sti));
 
   const plattform p = under_wine(SNITT_WINDOWS_EXE, t.lokale);
@@ -159,6 +160,20 @@ std::vector<konsolltilfelle> konsolltilfeller() {
       {"standard_inn_fra_fil", "850", "",
        banner() + alle_fire + resultat + "2 Flott innsats \n" + neste + forste,
        0, "1 2 3 4\r\n"},
+      // snittliste's names in any script, on a console through its wide
+      // interface, one outside the Basic Multilingual Plane too.
+      {"liste_navn_i_alle_skrifter", "850", "",
+       "Navn;Plassering 1;Plassering 2;Plassering 3;Plassering 4;Snitt;"
+       "Vurdering\n"
+       "\xC5\x81ukasz Nowak;1;2;3;4;2;Flott innsats\n"
+       "\xC4\x8C\xC3\xA1hppes \xC3\x81nde;5;6;7;8;6;Flott innsats\n"
+       "\xC3\x9E\xC3\xB3r \xC3\x86girsson;9;9;9;9;9;Flott innsats\n"
+       "\xF0\x9F\x8E\xA3;1;1;1;1;1;Flott innsats\n",
+       0,
+       "\xC5\x81ukasz Nowak;1;2;3;4\r\n\xC4\x8C\xC3\xA1hppes "
+       "\xC3\x81nde;5;6;7;8\r\n\xC3\x9E\xC3\xB3r \xC3\x86girsson;9;9;9;9\r\n"
+       "\xF0\x9F\x8E\xA3;1;1;1;1\r\n",
+       "C.UTF-8", SNITTLISTE_WINDOWS_EXE},
       // Ctrl+C ends the program where it stands. (Wine's default handler
       // exits with 0; Windows' with STATUS_CONTROL_C_EXIT.)
       {"ctrl_c", "850",
