@@ -140,4 +140,34 @@ TEST_F(liste_windows, ut_tegnsett) {
   EXPECT_EQ(utf8.status, 0);
 }
 
+// Into an empty file, as Excel opens a table: with --ut-tegnsett=utf-8 a
+// mark first and every letter kept; without, Windows-1252 and '?' for a
+// letter it lacks.
+TEST_F(liste_windows, ut_tegnsett_til_tom_fil) {
+  const std::string liste = "\xC5\x81ukasz \xC3\x85se;1;2;3;4\n";
+  const struct {
+    std::vector<std::string> valg;
+    std::string ventet;
+  } tilfeller[] = {
+      {{"--ut-tegnsett=utf-8"},
+       "\xEF\xBB\xBF" + crlf(hode) +
+           "\xC5\x81ukasz \xC3\x85se;1;2;3;4;2;Flott innsats\r\n"},
+      {{}, crlf(hode) + "?ukasz \xC5se;1;2;3;4;2;Flott innsats\r\n"},
+  };
+  for (const auto& t : tilfeller) {
+    const midlertidig_fil tabell;
+    std::vector<std::string> argv = {"/bin/sh",
+                                     "-c",
+                                     "f=$1; shift; exec \"$@\" >\"$f\"",
+                                     "sh",
+                                     tabell.sti,
+                                     WINE,
+                                     SNITTLISTE_WINDOWS_EXE};
+    argv.insert(argv.end(), t.valg.begin(), t.valg.end());
+    const kjoring k = kjor(argv, liste, wine().miljo);
+    EXPECT_EQ(les_fil(tabell.sti), t.ventet);
+    EXPECT_EQ(k.status, 0);
+  }
+}
+
 }  // namespace
