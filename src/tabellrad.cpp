@@ -12,24 +12,28 @@ namespace {
 
 constexpr std::size_t maks_siffer = 11;  // -2147483648
 
-void skriv_tall(int tall, rom& ut) {
-  const std::to_chars_result r = std::to_chars(
-      ut.neste(), ut.neste() + std::min(ledig(ut), maks_siffer), tall);
-  krev_rom(r.ec == std::errc());
-  ut.skrevet(static_cast<std::size_t>(r.ptr - ut.neste()));
+// Room for the longest number is required once, and to_chars writes into
+// it: a bounded range of the room cost 40 instructions a number more
+// (bench/README.md).
+inline void skriv_tall(int tall, rom& ut) {
+  krev_rom(ledig(ut) >= maks_siffer);
+  char* const start = ut.neste();
+  ut.skrevet(static_cast<std::size_t>(
+      std::to_chars(start, start + maks_siffer, tall).ptr - start));
 }
 
 void skriv_tekst(std::string_view tekst, rom& ut) {
   legg_til(ut, tekst.data(), tekst.size());
 }
 
-// The rating of snitt in UTF-8, as the table is written: made once, at
-// the first row.
+// The ratings in UTF-8, as the table is written: made at start-up, so
+// that a row does not look whether they are made yet.
+const std::string vurderinger_utf8[] = {som_utf8(vurderinger[0]),
+                                        som_utf8(vurderinger[1]),
+                                        som_utf8(vurderinger[2])};
+
 std::string_view vurdering_utf8(int snitt) {
-  static const std::string utf8[] = {som_utf8(vurderinger[0]),
-                                     som_utf8(vurderinger[1]),
-                                     som_utf8(vurderinger[2])};
-  return utf8[vurderingstrinn(snitt)];
+  return vurderinger_utf8[vurderingstrinn(snitt)];
 }
 
 // Bytes that may start a character written otherwise: a control
