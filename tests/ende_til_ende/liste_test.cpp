@@ -280,6 +280,8 @@ TEST(liste, lesefeil_midt_i_linje) {
     std::vector<std::string> env = miljo();
     env.push_back(std::string("LD_PRELOAD=") + LES_FEILER);
     env.push_back("SNITT_LES_FEIL_ETTER=" + std::to_string(l.feiler_etter));
+    // Under AddressSanitizer the stub is loaded ahead of its runtime.
+    env.push_back("ASAN_OPTIONS=verify_asan_link_order=0");
     const kjoring k = kjor({SNITTLISTE}, inn, env);
     EXPECT_EQ(k.ut, l.ut);
     EXPECT_EQ(k.feil, l.feil);
