@@ -109,9 +109,13 @@ void radleser::les(const post& p) {
       forste_linje(linje, p.nummer, skille);
       return;
     case fase::holder:
-      // The larger field count of the first two members is the file's.
+      // The larger field count of the first two members is the file's; a
+      // line that gives no row, a sum under one member, widens nothing.
       f_.kutt_tomme(0);
-      holdt_.antall = std::max(holdt_.antall, f_.antall());
+      if (f_.antall() > holdt_.antall &&
+          gir_rad(linje, p.nummer, skille, f_.antall())) {
+        holdt_.antall = f_.antall();
+      }
       slipp_holdt();
       skille = skille_for(linje, sitater);
       (void)f_.del_opp(linje, skille, sitater);
@@ -171,6 +175,25 @@ void radleser::forste_linje(std::string_view linje, long nummer, char skille) {
   fase_ = fase::holder;
 }
 
+// Whether the line in f_ gives a row where the file has antall fields:
+// judged, and all it gave taken back.
+bool radleser::gir_rad(std::string_view linje, long nummer, char skille,
+                       std::size_t antall) {
+  const kolonnesummer summer = summer_;
+  const std::size_t i_ko = i_ko_;
+  const std::size_t gammelt = antall_;
+  antall_ = antall;
+  vurder(linje, nummer, skille);
+  bool rad = false;
+  for (std::size_t k = i_ko; k < i_ko_; ++k) {
+    rad = rad || ko_[(ko_start_ + k) % ko_plass].hva == utfall::art::rad;
+  }
+  i_ko_ = i_ko;
+  summer_ = summer;
+  antall_ = gammelt;
+  return rad;
+}
+
 void radleser::slipp_holdt() {
   fase_ = fase::kropp;
   antall_ = holdt_.antall;
@@ -208,7 +231,7 @@ bool radleser::lik_overskrift() const {
 void radleser::vurder(std::string_view linje, long nummer, char skille) {
   f_.kutt_tomme(antall_);
   if (lik_overskrift()) {
-    summer_.nullstill();
+    summer_.ny_liste();
     merk(nummer, merknad::overskrift_igjen, linje);
     return;
   }

@@ -73,6 +73,8 @@ class radleser {
   void forste_linje(std::string_view linje, long nummer, char skille);
   void vurder(std::string_view linje, long nummer, char skille);
   void slipp_holdt();
+  bool gir_rad(std::string_view linje, long nummer, char skille,
+               std::size_t antall);
   std::size_t behov() const;
   std::array<std::size_t, 4> plasser(std::size_t antall) const;
   bool velg_felt(std::size_t antall) const;

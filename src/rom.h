@@ -88,10 +88,4 @@ constexpr std::size_t rom_for(std::size_t n) { return n + rom::slakk; }
 
 inline std::size_t ledig(const rom& r) { return r.ledig(); }
 
-// Whether a fast path may store n bytes at neste(): within the room and
-// its slack. Only what fits before the room's end may then count as text.
-inline bool tar_blokk(const rom& r, std::size_t n) {
-  return r.ledig() + rom::slakk >= n;
-}
-
 #endif

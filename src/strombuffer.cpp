@@ -141,16 +141,32 @@ long innbuffer::fyll() {
       m = static_cast<std::size_t>(z - tekst_);
       ferdig_ = true;
     }
-    if (ugyldige_.lest) {
-      for (const std::size_t i : dekoder_.ugyldige()) {
-        ugyldige_.steder.push_back(levert_ + i);
-      }
-    }
+    if (ugyldige_.lest) merk_ugyldige(m);
     levert_ += m;
     if (m > 0 || ferdig_) {
       setg(tekst_, tekst_, tekst_ + m);
       return static_cast<long>(m);
     }
+  }
+}
+
+// The invalid input in the m bytes of text just decoded, for the line
+// reader: the first position on each line, so that a line of nothing but
+// invalid input holds one position, not one a character.
+void innbuffer::merk_ugyldige(std::size_t m) {
+  const auto er_linjeslutt = [](char c) { return c == '\n' || c == '\r'; };
+  std::size_t k = 0;  // text up to k looked at for line ends
+  for (const std::size_t i : dekoder_.ugyldige()) {
+    for (; ugyldig_paa_linjen_ && k < i && k < m; ++k) {
+      if (er_linjeslutt(tekst_[k])) ugyldig_paa_linjen_ = false;
+    }
+    k = std::max(k, i);
+    if (ugyldig_paa_linjen_) continue;
+    ugyldige_.steder.push_back(levert_ + i);
+    ugyldig_paa_linjen_ = true;
+  }
+  for (; ugyldig_paa_linjen_ && k < m; ++k) {
+    if (er_linjeslutt(tekst_[k])) ugyldig_paa_linjen_ = false;
   }
 }
 

@@ -124,7 +124,11 @@ class innbuffer : public std::streambuf {
   bool tekst_etter_ = false;
   bool paa_linjen_ = false;  // that text on Ctrl+Z's own line
   long sluttlinje_ = 0;
+  void merk_ugyldige(std::size_t m);
   ugyldige_steder ugyldige_;
+  // A position kept and no line end read after it yet: one a line is all
+  // the line reader needs.
+  bool ugyldig_paa_linjen_ = false;
   std::uint64_t levert_ = 0;     // the text handed out before tekst_
   char16_t u16_[storrelse / 2];  // read from a console
   char lest_[storrelse];         // bytes for the decoder

@@ -45,6 +45,12 @@ void kolonnesummer::legg_til(const int (&plass)[4], bool med_nummer) {
   ++(med_nummer ? med_nummer_ : uten_nummer_);
 }
 
+void kolonnesummer::ny_liste() {
+  nullstill();
+  med_nummer_ = 0;
+  uten_nummer_ = 0;
+}
+
 void kolonnesummer::nullstill() {
   std::fill(std::begin(sum_), std::end(sum_), 0);
   antall_ = 0;

@@ -11,8 +11,10 @@
 class kolonnesummer {
  public:
   void legg_til(const int (&plass)[4], bool med_nummer);
-  // A new list or a summary row: the sums start again.
+  // A summary row: the sums start again.
   void nullstill();
+  // A new list, under a heading of its own: all starts again.
+  void ny_liste();
 
   // Whether a row is a summary: by its name, or, nameless, by placements
   // that are each its column's sum over two members or more. tom_nummer:

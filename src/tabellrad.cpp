@@ -6,7 +6,6 @@
 
 #include "rom.h"
 #include "snitt.h"
-#include "utf8.h"
 
 namespace {
 
@@ -26,14 +25,46 @@ void skriv_tekst(std::string_view tekst, rom& ut) {
   legg_til(ut, tekst.data(), tekst.size());
 }
 
-// The ratings in UTF-8, as the table is written: made at start-up, so
-// that a row does not look whether they are made yet.
-const std::string vurderinger_utf8[] = {som_utf8(vurderinger[0]),
-                                        som_utf8(vurderinger[1]),
-                                        som_utf8(vurderinger[2])};
+// The ratings in UTF-8, as the table is written, made when the program
+// is compiled: a row neither makes them nor looks whether they are made.
+// Their letters beyond ASCII are Latin-1's, where Windows-1252 and
+// Unicode agree.
+struct utf8_tekst {
+  char tekst[48];
+  std::size_t lengde;
+};
+
+constexpr utf8_tekst latin1_som_utf8(std::string_view tekst) {
+  utf8_tekst u{};
+  for (const char c : tekst) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b < 0x80) {
+      u.tekst[u.lengde++] = c;
+    } else {
+      u.tekst[u.lengde++] = static_cast<char>(0xC0 | (b >> 6));
+      u.tekst[u.lengde++] = static_cast<char>(0x80 | (b & 0x3F));
+    }
+  }
+  return u;
+}
+
+constexpr bool latin1(std::string_view tekst) {
+  for (const char c : tekst) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b >= 0x80 && b < 0xA0) return false;
+  }
+  return true;
+}
+static_assert(latin1(vurderinger[0]) && latin1(vurderinger[1]) &&
+              latin1(vurderinger[2]));
+
+constexpr utf8_tekst vurderinger_utf8[] = {latin1_som_utf8(vurderinger[0]),
+                                           latin1_som_utf8(vurderinger[1]),
+                                           latin1_som_utf8(vurderinger[2])};
 
 std::string_view vurdering_utf8(int snitt) {
-  return vurderinger_utf8[vurderingstrinn(snitt)];
+  const utf8_tekst& v = vurderinger_utf8[vurderingstrinn(snitt)];
+  return {v.tekst, v.lengde};
 }
 
 // Bytes that may start a character written otherwise: a control

@@ -90,6 +90,11 @@ yes '5 +6 -7 12ab 99999999999 8' | head -c 50000000 | kjor "50 MB of mixed lines
   kjor_liste "400,000 lines each opening a quote" 400000
 { printf '1023;"Per\n'; head -c 5000000 /dev/zero | tr '\0' '\n'; echo 'Ola;1;2;3;4'; } |
   kjor_liste "open quote, 5 MB of empty lines" 1
+# A 10 MB line of invalid UTF-16 (lone surrogates, D8D8): one message for
+# it, and no memory kept for each of its characters.
+{ printf '\xff\xfe'; head -c 10000000 /dev/zero | tr '\0' '\330'
+  printf '\r\000\n\000'; printf 'Ola;1;2;3;4\r\n' | iconv -f ascii -t utf-16le; } |
+  kjor_liste "10 MB line of invalid UTF-16" 1
 # Records of three lines, each a title above the list: noted, status 0.
 { yes '"
 ""' | head -n 2000000; echo 'Ola;1;2;3;4'; } |

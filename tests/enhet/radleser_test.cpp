@@ -316,6 +316,16 @@ INSTANTIATE_TEST_SUITE_P(
             {"2:1 Ola|3|5|7|9", "3:2 Kari|4|5|6|7", "4:merk:summerad",
              "5:merk:summerad", "6:3 Max|1|1|1|1", "7:merk:summerad",
              "8:merk:summerad", "9:merk:summerad"}},
+        // A sum under the first member widens no count; a second list
+        // asks its own members whether they have numbers.
+        fil{"sum_under_forste_medlem",
+            "Ola;1;2;3;4\nSum;1;2;3;4;10\n",
+            {"1:Ola|1|2|3|4", "2:merk:summerad"}},
+        fil{"min_i_ny_liste",
+            "Nr;Navn;P1;P2;P3;P4\n;Ola;1;2;3;4\nNr;Navn;P1;P2;P3;P4\n"
+            "1;Kari;1;2;3;4\n2;Per;2;3;4;5\n;Min;1;2;3;4\n",
+            {"2:Ola|1|2|3|4", "3:merk:overskrift_igjen", "4:1 Kari|1|2|3|4",
+             "5:2 Per|2|3|4|5", "6:merk:summerad"}},
         fil{"summer_uten_navn",
             "Navn;P1;P2;P3;P4\nOla;3;5;7;9\nKari;4;5;6;7\n;7;10;13;16\n"
             "Per;1;1;1;1\n;1;1;1;1\n",
