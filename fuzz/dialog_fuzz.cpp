@@ -85,7 +85,10 @@ std::string dekodet(const char* data, std::size_t size, koding fra,
   std::size_t i = 0;
   do {
     x = x * 1103515245U + 12345U;
-    const std::size_t n = std::min(size - i, 1 + (x >> 16) % maks_bit);
+    // UTF-16 is told by the bytes at hand at the first read: the first
+    // piece holds as many as the whole does.
+    const std::size_t n = i == 0 ? std::min(size, dekoder::maks_bevis)
+                                 : std::min(size - i, 1 + (x >> 16) % maks_bit);
     const std::unique_ptr<char[]> bit(new char[n]);
     std::copy_n(data + i, n, bit.get());
     i_biter += dekod_bit(d, bit.get(), n, i + n == size);
