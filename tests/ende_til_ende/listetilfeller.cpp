@@ -420,7 +420,7 @@ void legg_til_rader(std::vector<tilfelle>& alle) {
                   "2;Kari;1;2;3;4;"),
        1},
       // Block labels and members without placements yet; two lists
-      // joined; a tab shown as a blank.
+      // joined.
       {"blokker_og_to_lister",
        {},
        {},
@@ -436,6 +436,7 @@ void legg_til_rader(std::vector<tilfelle>& alle) {
        ";Ola;1;2;3;4\n;Kari;5;6;7;8\n",
        hode + "Ola;1;2;3;4;2;Flott innsats\nKari;5;6;7;8;6;Flott innsats\n",
        ""},
+      // A tab in a rejected line shown as the blank it looks like.
       {"tab_vist_som_blank",
        {},
        {},
