@@ -25,7 +25,7 @@ bool overskriftsord(std::string_view felt) {
 }
 
 // Texts with letters, none a whole number, no two alike.
-bool titler(const listelinje& f, const std::array<std::size_t, 4>& plass) {
+bool titler(const felter& f, const std::array<std::size_t, 4>& plass) {
   for (std::size_t k = 0; k < 4; ++k) {
     const std::string_view felt = f.felt(plass[k]);
     if (er_heltall(felt) || !har_bokstav(felt)) return false;
@@ -37,7 +37,7 @@ bool titler(const listelinje& f, const std::array<std::size_t, 4>& plass) {
 }
 
 // Empty fields before the placements, and whole numbers that rise.
-bool stigende(const listelinje& f, const std::array<std::size_t, 4>& plass) {
+bool stigende(const felter& f, const std::array<std::size_t, 4>& plass) {
   if (plass[0] == 0) return false;
   for (std::size_t k = 0; k < plass[0]; ++k) {
     if (!f.felt(k).empty()) return false;
@@ -54,7 +54,7 @@ bool stigende(const listelinje& f, const std::array<std::size_t, 4>& plass) {
 
 }  // namespace
 
-overskriftsart som_overskrift(const listelinje& f,
+overskriftsart som_overskrift(const felter& f,
                               const std::array<std::size_t, 4>& plass) {
   for (std::size_t k = 0; k < plass[0]; ++k) {
     if (overskriftsord(f.felt(k))) return overskriftsart::ord;
@@ -64,7 +64,7 @@ overskriftsart som_overskrift(const listelinje& f,
   return overskriftsart::ingen;
 }
 
-bool er_tittel(const listelinje& f, bool skilletegn) {
+bool er_tittel(const felter& f, bool skilletegn) {
   std::size_t med_tekst = 0;
   bool tall = false;
   for (std::size_t k = 0; k < f.antall(); ++k) {

@@ -6,7 +6,7 @@
 #include <array>
 #include <cstddef>
 
-#include "listelinje.h"
+#include "csvfelt.h"
 
 // How a line was known as the heading.
 enum class overskriftsart {
@@ -17,11 +17,11 @@ enum class overskriftsart {
 };
 
 // plass: the placements' fields in the line, rising.
-overskriftsart som_overskrift(const listelinje& f,
+overskriftsart som_overskrift(const felter& f,
                               const std::array<std::size_t, 4>& plass);
 
 // Text in exactly one field; or, in a line with no separator, no whole
 // number: a title above the heading, such as "Medlemsliste 2026".
-bool er_tittel(const listelinje& f, bool skilletegn);
+bool er_tittel(const felter& f, bool skilletegn);
 
 #endif

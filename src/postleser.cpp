@@ -2,12 +2,15 @@
 #include "postleser.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
-bool har_sitat(std::string_view tekst) {
-  return std::memchr(tekst.data(), '"', tekst.size()) != nullptr;
+// '#' and then a blank or nothing: "# Ola sluttet;3;5;7;9". A '#' before
+// anything else is text, as a failed lookup's "#N/A" or a number "#1023".
+bool er_kommentar(std::string_view linje) {
+  const std::size_t i = forste_tegn(linje);
+  if (i == std::string_view::npos || linje[i] != '#') return false;
+  return i + 1 == linje.size() || linje[i + 1] == ' ' || linje[i + 1] == '\t';
 }
 
 }  // namespace
@@ -20,11 +23,11 @@ bool postleser::neste(post& p) {
   std::string_view tekst;
   bool for_lang = false;
   if (!linjer_.neste(tekst, for_lang)) return false;
-  p = post{tekst, linjer_.nummer(), for_lang, false, false, linjer_.ugyldig()};
-  if (!over_linjer_ || for_lang || !har_sitat(tekst)) return true;
-  feltlesning l;
-  les_felt(tekst, false, l);
-  if (l.apen()) les_post(p, l);
+  p = post{tekst, linjer_.nummer(),  for_lang,           false,
+           false, linjer_.ugyldig(), er_kommentar(tekst)};
+  // A comment is one line, whatever its quotes.
+  if (!over_linjer_ || for_lang || p.kommentar) return true;
+  if (sitat_apent_etter(tekst, false)) les_post(p);
   return true;
 }
 
@@ -32,7 +35,7 @@ bool postleser::neste(post& p) {
 // it, the input ends, or the record passes maks_. Each line is read once
 // here; all of them are kept in lest_, to be read again should no record
 // come of them.
-void postleser::les_post(post& p, feltlesning l) {
+void postleser::les_post(post& p) {
   const std::size_t forste = p.tekst.size();
   lest_.assign(p.tekst);
   lest_ += '\n';
@@ -55,15 +58,14 @@ void postleser::les_post(post& p, feltlesning l) {
       over_grensen = true;
       break;
     }
-    les_felt(tekst, false, l);
-    if (!l.apen()) {
+    if (!sitat_apent_etter(tekst, true)) {
       lukket = true;
       break;
     }
   }
   if (lukket) {
     bygg_post();
-    if (lukkes_rent(post_, skille_i(post_))) {
+    if (lukkes_rent(post_)) {
       p.tekst = post_;
       p.ugyldig = std::find(ugyldige_.begin(), ugyldige_.end(), true) !=
                   ugyldige_.end();
@@ -92,18 +94,15 @@ void postleser::bygg_post() {
   }
 }
 
-// The file's separator where the record holds it outside quotes, as a
-// line is split; else the one the record's own text chooses.
-char postleser::skille_i(std::string_view tekst) const {
-  if (skille_ != '\0') {
-    feltlesning l;
-    les_felt(tekst, false, l);
-    if ((skille_ == ';' && l.semikolon) || (skille_ == '\t' && l.tab) ||
-        (skille_ == ',' && l.komma)) {
-      return skille_;
-    }
+// Whether each quote of the record closes and is followed, blanks between,
+// by its separator or its end: the file's where the record holds it
+// outside quotes, else the one the record's own text chooses.
+bool postleser::lukkes_rent(std::string_view tekst) const {
+  if (oppsett_ != nullptr && oppsett_->skille != blankskille) {
+    const lesning l = del_opp(tekst, oppsett_->skille, nullptr);
+    if (l.holder(oppsett_->skille)) return l.ren;
   }
-  return velg_skille(tekst);
+  return del_opp(tekst, velg_skille(tekst), nullptr).ren;
 }
 
 // A line of a record that did not hold, on its own: an odd number of
@@ -115,6 +114,7 @@ void postleser::les_igjen(post& p) {
   igjen_fra_ = slutt + 1;
   const bool for_lang = siste_for_lang_ && igjen_fra_ == lest_.size();
   const bool odde = std::count(tekst.begin(), tekst.end(), '"') % 2 != 0;
-  p = post{tekst, igjen_nummer_++,          for_lang, !for_lang && odde,
-           false, ugyldige_[igjen_linje_++]};
+  p = post{
+      tekst, igjen_nummer_++,           for_lang,           !for_lang && odde,
+      false, ugyldige_[igjen_linje_++], er_kommentar(tekst)};
 }

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "feltleser.h"
 #include "linjeleser.h"
+#include "oppsett.h"
 
 struct post {
   std::string_view tekst;      // each run of line breaks in it one blank
@@ -20,6 +20,7 @@ struct post {
   bool uavsluttet = false;     // a quote that makes no record: see neste
   bool post_for_lang = false;  // a line whose record would pass the limit
   bool ugyldig = false;        // input invalid in its encoding, in any line
+  bool kommentar = false;      // "# " and what follows: one line, always
 };
 
 class postleser {
@@ -28,14 +29,16 @@ class postleser {
   // terminal, where each line must give its answer as it comes). maks:
   // the longest record, each line end in it counted as one byte.
   // ugyldige: where kilde's text held invalid input, if it tells.
+  // oppsett: the list's layout, whose separator a record's quotes must
+  // close at once it is known; without one, each record's own.
   postleser(std::streambuf& kilde, bool over_linjer,
             std::size_t maks = linjeleser::maks_lengde,
-            ugyldige_steder* ugyldige = nullptr)
-      : linjer_(kilde, ugyldige), over_linjer_(over_linjer), maks_(maks) {}
-
-  // The file's separator once it is known: ';', '\t' or ','; '\0' while
-  // each record's own lines choose it.
-  void sett_skille(char skille) { skille_ = skille; }
+            ugyldige_steder* ugyldige = nullptr,
+            const oppsett* oppsett = nullptr)
+      : linjer_(kilde, ugyldige),
+        over_linjer_(over_linjer),
+        maks_(maks),
+        oppsett_(oppsett) {}
 
   // The next record, valid until the next call; false at the end. A line
   // whose quote stays open to its end starts a record of the lines up to
@@ -48,15 +51,15 @@ class postleser {
   bool neste(post& p);
 
  private:
-  void les_post(post& p, feltlesning l);
+  void les_post(post& p);
   void bygg_post();
-  char skille_i(std::string_view tekst) const;
+  bool lukkes_rent(std::string_view tekst) const;
   void les_igjen(post& p);
 
   linjeleser linjer_;
   const bool over_linjer_;
   const std::size_t maks_;
-  char skille_ = '\0';
+  const oppsett* const oppsett_;
   // The lines of the last record tried, each with a '\n' after it: one
   // buffer, however many lines, to be read again if it did not hold.
   std::string lest_;

@@ -138,51 +138,6 @@ void meld_bruksfeil(const valg& v) {
             << " --help\xC2\xBB for \xC3\xA5 se valgene." << std::endl;
 }
 
-std::string_view linjeaarsak(linjeart art) {
-  switch (art) {
-    case linjeart::for_faa_felt:
-      return "for f\xC3\xA5 felt";
-    case linjeart::ikke_tall:
-      return "ikke et helt tall";
-    case linjeart::tom_plassering:
-      return "tom plassering";
-    case linjeart::utenfor: {
-      static const std::string utenfor = som_utf8(utenfor_tekst);
-      return utenfor;
-    }
-    case linjeart::for_mange_tall:
-      return "mer enn fire tall etter navnet";
-    case linjeart::uavsluttet:
-      return "anf\xC3\xB8rselstegn som ikke lukkes";
-    case linjeart::for_lang:
-      return "linjen er for lang";
-    case linjeart::post_for_lang:
-      return "posten er lengre enn 1 MiB";
-    case linjeart::ugyldig_tekst:
-      break;  // named by the encoding read: see utdata::melding
-  }
-  return "";
-}
-
-std::string_view merknadstekst(merknad m) {
-  switch (m) {
-    case merknad::tittel:
-      return "tittel";
-    case merknad::overskrift:
-      return "overskrift";
-    case merknad::overskrift_igjen:
-      return "overskrift igjen";
-    case merknad::ingen_plasseringer:
-      return "ingen plasseringer";
-    case merknad::summerad:
-      return "summerad";
-    case merknad::leses_som_medlem:
-      return "leses som medlem (skriv \xC2\xAB# \xC2\xBB foran for \xC3\xA5 "
-             "hoppe over linjen)";
-  }
-  return "";
-}
-
 // What a list gives: rows, written at once or kept for --sorter, and the
 // words on a line rejected or noted, which follow the rows before it at
 // once.
@@ -204,16 +159,20 @@ struct utdata {
     }
   }
 
-  void melding(const utfall& u, std::string_view merk, std::string_view aarsak,
-               std::string_view hint) const {
-    meld() << navn << ':' << u.nummer << ": " << merk;
-    // Named by the encoding read, which a mark or the bytes may choose.
-    if (u.hva == utfall::art::avvist && u.grunn == linjeart::ugyldig_tekst) {
-      std::cerr << "ugyldig " << kodingnavn(inn.lest()) << "-tekst";
+  void melding(const utfall& u) const {
+    meld() << navn << ':' << u.nummer << ": ";
+    if (u.hva == utfall::art::merknad) {
+      std::cerr << "merk: " << tekst_for(u.merk);
     } else {
-      std::cerr << aarsak;
+      // Named by the encoding read, which a mark or the bytes may choose.
+      const aarsakstekst t = tekst_for(u.grunn);
+      std::cerr << t.foran;
+      if (u.grunn == linjeart::ugyldig_tekst) {
+        std::cerr << kodingnavn(inn.lest()) << t.etter;
+      }
+      if (u.velg_felt) std::cerr << " (velg plasseringene med --felt)";
     }
-    std::cerr << hint << ": \"" << linje_vist(u.linje) << '"' << std::endl;
+    std::cerr << ": \"" << linje_vist(u.linje) << '"' << std::endl;
   }
 };
 
@@ -231,12 +190,11 @@ bool les_liste(innbuffer& inn, const std::string& navn, radlager* lager,
         ut.rad(u->rad);
         break;
       case utfall::art::avvist:
-        ut.melding(*u, "", linjeaarsak(u->grunn),
-                   u->velg_felt ? " (velg plasseringene med --felt)" : "");
+        ut.melding(*u);
         alle = false;
         break;
       case utfall::art::merknad:
-        ut.melding(*u, "merk: ", merknadstekst(u->merk), "");
+        ut.melding(*u);
         break;
     }
   }

@@ -4,6 +4,7 @@
 
 #include <charconv>
 
+#include "csvfelt.h"
 #include "rom.h"
 #include "snitt.h"
 
@@ -113,18 +114,11 @@ std::size_t skriv_tegn(std::string_view navn, std::size_t i, rom& p) {
   return 1;
 }
 
-bool er_blank(char c) {
-  return c == ' ' || c == '\t' || c == '\v' || c == '\f';
-}
-
-// Whether a list reader would read the name otherwise, unquoted: it
-// splits at ';' and '"' opens a quote, blanks around a field are dropped,
-// and a '#' in front opens a comment or is noted.
-bool ma_siteres(std::string_view navn) {
-  if (navn.empty()) return false;
-  if (er_blank(navn.front()) || er_blank(navn.back())) return true;
-  return navn.find_first_of(";\"") != std::string_view::npos ||
-         navn.front() == '#';
+// Whether a list reader would read the name otherwise, unquoted: as a
+// field split at ';', or with a '#' in front, which opens a comment or is
+// noted.
+bool navn_ma_siteres(std::string_view navn) {
+  return ma_siteres(navn, ';') || (!navn.empty() && navn.front() == '#');
 }
 
 void skriv_navn(std::string_view navn, rom& p) {
@@ -132,7 +126,7 @@ void skriv_navn(std::string_view navn, rom& p) {
   for (const char c : navn) {
     endres = endres || kan_endres.kan[static_cast<unsigned char>(c)];
   }
-  const bool sitert = ma_siteres(navn);
+  const bool sitert = navn_ma_siteres(navn);
   if (!endres && !sitert) {  // the common case
     skriv_tekst(navn, p);
     return;

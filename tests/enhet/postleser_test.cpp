@@ -40,8 +40,9 @@ std::vector<lest> les_alle(const std::string& inn, bool over_linjer,
                            std::size_t maks = linjeleser::maks_lengde,
                            char skille = '\0') {
   std::stringbuf kilde(inn);
-  postleser leser(kilde, over_linjer, maks);
-  leser.sett_skille(skille);
+  oppsett o;
+  o.skille = skille;
+  postleser leser(kilde, over_linjer, maks, nullptr, &o);
   std::vector<lest> ut;
   post p;
   while (leser.neste(p)) {
@@ -58,7 +59,7 @@ struct tilfelle {
   std::string inn;
   std::vector<lest> forventet;
   std::size_t maks = linjeleser::maks_lengde;
-  char skille = '\0';  // the file's, as the list reader tells it
+  char skille = '\0';  // the file's, as the list's layout has it
 };
 
 void PrintTo(const tilfelle& t, std::ostream* os) { *os << t.navn; }

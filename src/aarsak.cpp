@@ -1,0 +1,33 @@
+// The words of each rejection and notice, in one table each.
+#include "aarsak.h"
+
+namespace {
+
+constexpr aarsakstekst linjearter[antall_linjearter] = {
+    {"for få felt", ""},
+    {"ikke et helt tall", ""},
+    {"tom plassering", ""},
+    {"tallet må være mellom -2147483648 og 2147483647", ""},
+    {"mer enn fire tall etter navnet", ""},
+    {"anførselstegn som ikke lukkes", ""},
+    {"linjen er for lang", ""},
+    {"posten er lengre enn 1 MiB", ""},
+    {"ugyldig ", "-tekst"},
+};
+
+constexpr std::string_view merknader[antall_merknader] = {
+    "tittel",
+    "overskrift",
+    "overskrift igjen",
+    "ingen plasseringer",
+    "summerad",
+    "leses som medlem (skriv «# » foran for å hoppe over linjen)",
+};
+
+}  // namespace
+
+aarsakstekst tekst_for(linjeart art) {
+  return linjearter[static_cast<int>(art)];
+}
+
+std::string_view tekst_for(merknad m) { return merknader[static_cast<int>(m)]; }

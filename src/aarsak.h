@@ -1,0 +1,42 @@
+// Why a line of a member list gives no row, and the notices that name a
+// line which is no member: each with the words its message says.
+#ifndef SNITTPLASSERING_AARSAK_H
+#define SNITTPLASSERING_AARSAK_H
+
+#include <string_view>
+
+// Why a line gives no row.
+enum class linjeart {
+  for_faa_felt,
+  ikke_tall,       // a placement that is not a whole number
+  tom_plassering,  // an empty field where a placement should be
+  utenfor,         // a placement outside int's range
+  for_mange_tall,  // a whole number just before the last four
+  uavsluttet,      // a quote that is not closed
+  for_lang,        // too long to be held: see linjeleser
+  post_for_lang,   // a quote whose record would pass postleser's limit
+  ugyldig_tekst,   // input invalid in its encoding: see dekoder
+};
+constexpr int antall_linjearter = 9;
+
+// A line that is no member, and says so.
+enum class merknad {
+  tittel,              // a title above the heading
+  overskrift,          // a heading known by its placement fields alone
+  overskrift_igjen,    // the heading once more: lists joined
+  ingen_plasseringer,  // a name without placements: a block's label
+  summerad,            // a sum, a count, an average of the rows above
+  leses_som_medlem,    // starts with '#' but is no comment
+};
+constexpr int antall_merknader = 6;
+
+// The words of a rejection: for ugyldig_tekst, those around the name of
+// the encoding read, which a mark or the bytes may choose.
+struct aarsakstekst {
+  std::string_view foran;
+  std::string_view etter;
+};
+aarsakstekst tekst_for(linjeart art);
+std::string_view tekst_for(merknad m);
+
+#endif

@@ -1,0 +1,49 @@
+// A member list's layout: its separator, its count of fields, its heading
+// and which fields hold the placements. Decided once from the list's
+// first lines, and given to each stage that reads by it.
+#ifndef SNITTPLASSERING_OPPSETT_H
+#define SNITTPLASSERING_OPPSETT_H
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "csvfelt.h"
+
+struct oppsett {
+  // The placements' field numbers counted from 1, rising; all zero for
+  // the last four fields.
+  explicit oppsett(const std::array<std::size_t, 4>& felt = {});
+
+  // The file's separator, once its heading or first member has shown one;
+  // blankskille while each record chooses its own.
+  char skille = blankskille;
+  // Its count of fields, once its heading or first two members have shown
+  // it: a short row reads as padded to it.
+  std::size_t antall = 0;
+  std::vector<std::string> overskrift;
+  bool valgt = false;                 // --felt named the placements
+  std::array<std::size_t, 4> felt{};  // 0-based, when valgt
+
+  // How many fields a row needs.
+  std::size_t behov() const { return valgt ? felt[3] + 1 : 4; }
+  // The placements' fields in a row of n fields.
+  std::array<std::size_t, 4> plasser(std::size_t n) const {
+    if (valgt) return felt;
+    return {n - 4, n - 3, n - 2, n - 1};
+  }
+  // Whether fields that count n are the heading's once more.
+  bool er_overskrift(const felter& f, std::size_t n) const;
+};
+
+// Splits post into f by the separator the layout gives it: the file's,
+// where the record holds it outside quotes, unless that leaves fewer
+// fields than the file has while ';' does not ("Olsen; Per" in a ',' file
+// is a name); else the one the record chooses itself. The separator used
+// goes to skille.
+lesning del_opp(std::string_view post, const oppsett& o, felter& f,
+                char& skille);
+
+#endif
