@@ -24,25 +24,71 @@ bool har_sitat(std::string_view tekst) {
   return std::memchr(tekst.data(), '"', tekst.size()) != nullptr;
 }
 
-// Shorter records grow the fields' room as they need, and keep it; a long
-// one reserves it once, so that a million empty fields cost no regrowth.
+// The most fields post may give: a field to each of its characters and
+// one more where it is short, counted where it is long, so that a long
+// record's room is at most twice its bytes.
 constexpr std::size_t lang_post = 4096;
 
 std::size_t hoyst_felt(std::string_view post, char skille) {
+  if (post.size() <= lang_post) return post.size() + 1;
   if (skille == blankskille) return post.size() / 2 + 1;
   return static_cast<std::size_t>(
              std::count(post.begin(), post.end(), skille)) +
          1;
 }
 
+bool har(std::string_view tekst, char c) {
+  return std::memchr(tekst.data(), c, tekst.size()) != nullptr;
+}
+
+// A record without quotes, the common one: each field runs to the next
+// separator. A third of the instructions a member of the machine's steps
+// (bench/README.md).
+lesning del_uten_sitat(std::string_view post, char skille, char* start,
+                       std::uint32_t* slutt, std::size_t& antall) {
+  lesning l;
+  char* ut = start;
+  const char* p = post.data();
+  const char* const e = p + post.size();
+  if (skille == blankskille) {
+    for (;;) {
+      while (p < e && er_feltblank(*p, blankskille)) ++p;
+      if (p == e) break;
+      const char* const fra = p;
+      while (p < e && !er_feltblank(*p, blankskille)) ++p;
+      std::memcpy(ut, fra, static_cast<std::size_t>(p - fra));
+      ut += p - fra;
+      slutt[antall++] = static_cast<std::uint32_t>(ut - start);
+    }
+  } else {
+    for (;;) {
+      while (p < e && er_feltblank(*p, skille)) ++p;
+      const char* til = p;
+      while (til < e && *til != skille) ++til;
+      const char* k = til;
+      while (k > p && er_feltblank(k[-1], skille)) --k;
+      std::memcpy(ut, p, static_cast<std::size_t>(k - p));
+      ut += k - p;
+      slutt[antall++] = static_cast<std::uint32_t>(ut - start);
+      if (til == e) break;
+      p = til + 1;
+    }
+  }
+  l.semikolon = skille == ';' ? antall > 1 : har(post, ';');
+  l.tab = skille == '\t' ? antall > 1 : har(post, '\t');
+  l.komma = skille == ',' ? antall > 1 : har(post, ',');
+  return l;
+}
+
 // The machine over one record, its state between two characters.
 struct maskin {
-  maskin(char s, char* fra, std::vector<std::uint32_t>* ender)
+  maskin(char s, char* fra, std::uint32_t* ender)
       : skille(s), blanke(s == blankskille), start(fra), slutt(ender) {}
   const char skille;
   const bool blanke;  // blanks separate
   char* const start;  // where the fields' text goes, or nullptr
-  std::vector<std::uint32_t>* const slutt;
+  std::uint32_t* const slutt;
+  std::size_t antall = 0;
   tilstand t = tilstand::start;
   bool sitert = false;  // the quote opened at the field's start
   bool lukket = false;  // a quote closed, and only blanks since
@@ -63,7 +109,7 @@ struct maskin {
   void slutt_felt() {
     if (start != nullptr) {
       ut = fast;
-      slutt->push_back(static_cast<std::uint32_t>(ut - start));
+      slutt[antall++] = static_cast<std::uint32_t>(ut - start);
     }
     fast = ut;
     t = tilstand::start;
@@ -172,28 +218,34 @@ std::size_t forste_tegn(std::string_view post) {
 }
 
 std::size_t felter::uten_tomme(std::size_t minst) const {
-  std::size_t n = slutt_.size();
+  std::size_t n = antall_;
   while (n > minst && felt(n - 1).empty()) --n;
   return n;
 }
 
 lesning del_opp(std::string_view post, char skille, felter* f) {
-  char* start = nullptr;
-  std::vector<std::uint32_t>* slutt = nullptr;
-  if (f != nullptr) {
-    f->slutt_.clear();
-    if (f->tekst_.size() < post.size()) f->tekst_.resize(post.size());
-    if (post.size() > lang_post) {
-      const std::size_t h = hoyst_felt(post, skille);
-      if (h > f->slutt_.capacity()) f->slutt_.reserve(h);
-    }
-    start = f->tekst_.data();
-    slutt = &f->slutt_;
+  if (f == nullptr) {
+    maskin m(skille, nullptr, nullptr);
+    for (const char c : post) m.steg(c);
+    m.slutt_post();
+    return m.l;
   }
-  maskin m(skille, start, slutt);
+  if (f->tekst_.size() < post.size()) f->tekst_.resize(post.size());
+  const std::size_t h = hoyst_felt(post, skille);
+  if (f->slutt_.size() < h) f->slutt_.resize(h);
+  char* const start = f->tekst_.data();
+  f->antall_ = 0;
+  if (!har_sitat(post)) {
+    const lesning l =
+        del_uten_sitat(post, skille, start, f->slutt_.data(), f->antall_);
+    f->lengde_ = f->antall_ == 0 ? 0 : f->slutt_[f->antall_ - 1];
+    return l;
+  }
+  maskin m(skille, start, f->slutt_.data());
   for (const char c : post) m.steg(c);
   m.slutt_post();
-  if (f != nullptr) f->lengde_ = static_cast<std::size_t>(m.ut - start);
+  f->antall_ = m.antall;
+  f->lengde_ = static_cast<std::size_t>(m.ut - start);
   return m.l;
 }
 

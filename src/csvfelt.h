@@ -47,11 +47,11 @@ struct lesning {
 // offset, so that a million empty fields take four bytes each.
 class felter {
  public:
-  std::size_t antall() const { return slutt_.size(); }
+  std::size_t antall() const { return antall_; }
   // Field k, or "" past the last: a short row reads as padded with empty
   // fields.
   std::string_view felt(std::size_t k) const {
-    if (k >= slutt_.size()) return {};
+    if (k >= antall_) return {};
     const std::size_t fra = k == 0 ? 0 : slutt_[k - 1];
     return {tekst_.data() + fra, slutt_[k] - fra};
   }
@@ -63,7 +63,9 @@ class felter {
   friend lesning del_opp(std::string_view post, char skille, felter* ut);
   std::string tekst_;
   std::size_t lengde_ = 0;
+  // Room for the most fields a record may give, kept for the next.
   std::vector<std::uint32_t> slutt_;
+  std::size_t antall_ = 0;
 };
 
 // Reads post in the dialect skille, its fields to ut where given: each
