@@ -543,6 +543,23 @@ std::vector<tilfelle> felles_tilfeller(bool windows) {
        hode + "Ola;1;2;3;4;2;Flott innsats\n",
        avvist(1, uavsluttet, "\"Olsen, K\xC3\xA5re,3,5,7,9"),
        1},
+      // A NUL is a character like any other, first on a line too.
+      {"nul_foerst_paa_linjen",
+       {},
+       {},
+       std::string("Ola;1;2;3;4\n\0Kari;5;6;7;8\n", 26),
+       hode + "Ola;1;2;3;4;2;Flott innsats\n?Kari;5;6;7;8;6;Flott innsats\n",
+       ""},
+      // A comment is one line: its open quote takes no line after it.
+      {"kommentar_med_aapent_sitat",
+       {},
+       {},
+       "# Ola sluttet;\"flyttet\nKari;5;6;7;8\nPer;1;1;1;1\"\n"
+       "Bj\xC3\xB8rn;9;9;9;9\n",
+       hode + "Kari;5;6;7;8;6;Flott innsats\nBj\xC3\xB8rn;9;9;9;9;9;"
+              "Flott innsats\n",
+       avvist(3, ikke_tall, "Per;1;1;1;1\""),
+       1},
       // A quote after a blank opens a field only where blanks separate.
       {"sitat_etter_blank",
        {},

@@ -20,8 +20,9 @@ std::string kort(const utfall& u) {
     }
     case utfall::art::avvist: {
       static const char* const grunner[] = {
-          "for_faa_felt",   "ikke_tall",  "tom_plassering", "utenfor",
-          "for_mange_tall", "uavsluttet", "for_lang"};
+          "for_faa_felt", "ikke_tall",     "tom_plassering",
+          "utenfor",      "for_mange_tall", "uavsluttet",
+          "for_lang",     "post_for_lang", "ugyldig_tekst"};
       return std::string(grunner[static_cast<int>(u.grunn)]) +
              (u.velg_felt ? "+felt" : "");
     }
