@@ -141,6 +141,71 @@ void sjekk_poster(const std::string& tekst, bool over_linjer) {
   }
 }
 
+// The input's lines, as the line reader ends them: LF, CR LF or CR.
+std::vector<std::string> linjer_i(const std::string& tekst) {
+  std::vector<std::string> linjer;
+  std::string linje;
+  for (std::size_t i = 0; i < tekst.size(); ++i) {
+    const char c = tekst[i];
+    if (c != '\n' && c != '\r') {
+      linje += c;
+      continue;
+    }
+    if (c == '\r' && i + 1 < tekst.size() && tekst[i + 1] == '\n') ++i;
+    linjer.push_back(linje);
+    linje.clear();
+  }
+  if (!linje.empty()) linjer.push_back(linje);
+  return linjer;
+}
+
+// Nothing but blanks, separators and quotes: a blank line, or a line of
+// empty fields.
+bool tom_linje(const std::string& linje) {
+  return linje.find_first_not_of(" \t\v\f;,\"") == std::string::npos;
+}
+
+bool kommentar(const std::string& linje) {
+  const std::size_t i = linje.find_first_not_of(" \t\v\f");
+  return i != std::string::npos && linje[i] == '#' &&
+         (i + 1 == linje.size() || linje[i + 1] == ' ' || linje[i + 1] == '\t');
+}
+
+// Every line of the input accounted for: by at most one row or rejection,
+// with any notices; or as the list's heading, a blank line, a line of
+// empty fields, a comment, or a line of a record that starts on an
+// earlier line, after an odd number of quotes outside comments.
+void sjekk_linjer(const std::string& tekst,
+                  const std::vector<std::pair<long, utfall::art>>& utfall) {
+  const std::vector<std::string> linjer = linjer_i(tekst);
+  std::vector<int> rader(linjer.size() + 1, 0);
+  std::vector<bool> nevnt(linjer.size() + 1, false);
+  for (const auto& [nummer, art] : utfall) {
+    krev(nummer >= 1 && static_cast<std::size_t>(nummer) <= linjer.size());
+    nevnt[static_cast<std::size_t>(nummer)] = true;
+    if (art != utfall::art::merknad) ++rader[static_cast<std::size_t>(nummer)];
+  }
+  bool overskrift = false;  // a line taken as the heading
+  bool medlem = false;      // a row or rejection came before
+  long sitater = 0;         // quotes since the last line named
+  for (std::size_t n = 1; n <= linjer.size(); ++n) {
+    const std::string& linje = linjer[n - 1];
+    krev(rader[n] <= 1);
+    if (nevnt[n]) {
+      medlem = medlem || rader[n] > 0;
+      sitater = std::count(linje.begin(), linje.end(), '"');
+      continue;
+    }
+    // A comment is one line: its quotes open no record.
+    if (sitater % 2 == 0 && kommentar(linje)) continue;
+    const bool i_post = sitater % 2 != 0;
+    sitater += std::count(linje.begin(), linje.end(), '"');
+    if (i_post || tom_linje(linje)) continue;
+    krev(!overskrift && !medlem);
+    overskrift = true;
+  }
+}
+
 void les(const std::string& tekst, bool over_linjer) {
   sjekk_poster(tekst, over_linjer);
   std::stringbuf kilde(tekst);
@@ -148,11 +213,13 @@ void les(const std::string& tekst, bool over_linjer) {
   // Rows by average, each in the order it came: a stable sort of its own.
   std::map<int, std::string> etter_snitt;
   std::vector<std::pair<int, std::string>> rader;
+  std::vector<std::pair<long, utfall::art>> utfallene;
   long forrige = 0;
   while (const utfall* u = leser.neste()) {
     // Every line's outcome in the order of the input.
     krev(u->nummer >= forrige);
     forrige = u->nummer;
+    utfallene.emplace_back(u->nummer, u->hva);
     if (u->hva != utfall::art::rad) continue;
     const listerad& rad = u->rad;
     const int snitt =
@@ -171,6 +238,7 @@ void les(const std::string& tekst, bool over_linjer) {
     rader.emplace_back(snitt, ut);
     sjekk_tilbake(ut, rad);
   }
+  sjekk_linjer(tekst, utfallene);
   // Only ties can be out of order; the store's first block is costly
   // under the sanitizers, so lists without any skip it.
   // Once an input is enough: the rows are much the same both ways.
