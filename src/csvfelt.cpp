@@ -41,39 +41,36 @@ bool har(std::string_view tekst, char c) {
   return std::memchr(tekst.data(), c, tekst.size()) != nullptr;
 }
 
-// A record without quotes, the common one: each field runs to the next
-// separator. A third of the instructions a member of the machine's steps
-// (bench/README.md).
-lesning del_uten_sitat(std::string_view post, char skille, char* start,
-                       std::uint32_t* slutt, std::size_t& antall) {
-  lesning l;
-  char* ut = start;
-  const char* p = post.data();
-  const char* const e = p + post.size();
+// A record without quotes, the common one: its fields are where its
+// separators, or runs of blanks, leave them. A fifth of the instructions a
+// member of the machine's steps (bench/README.md).
+lesning del_uten_sitat(std::string_view post, char skille, std::uint32_t* slutt,
+                       std::size_t& antall, bool& tomme) {
+  const std::size_t n = post.size();
+  const char* const p = post.data();
+  bool tekst = false;  // a character that is no blank or separator
   if (skille == blankskille) {
+    std::size_t i = 0;
     for (;;) {
-      while (p < e && er_feltblank(*p, blankskille)) ++p;
-      if (p == e) break;
-      const char* const fra = p;
-      while (p < e && !er_feltblank(*p, blankskille)) ++p;
-      std::memcpy(ut, fra, static_cast<std::size_t>(p - fra));
-      ut += p - fra;
-      slutt[antall++] = static_cast<std::uint32_t>(ut - start);
+      while (i < n && er_feltblank(p[i], blankskille)) ++i;
+      if (i == n) break;
+      while (i < n && !er_feltblank(p[i], blankskille)) ++i;
+      slutt[antall++] = static_cast<std::uint32_t>(i);
     }
+    tekst = antall > 0;
   } else {
-    for (;;) {
-      while (p < e && er_feltblank(*p, skille)) ++p;
-      const char* til = p;
-      while (til < e && *til != skille) ++til;
-      const char* k = til;
-      while (k > p && er_feltblank(k[-1], skille)) --k;
-      std::memcpy(ut, p, static_cast<std::size_t>(k - p));
-      ut += k - p;
-      slutt[antall++] = static_cast<std::uint32_t>(ut - start);
-      if (til == e) break;
-      p = til + 1;
+    for (std::size_t i = 0; i < n; ++i) {
+      const char c = p[i];
+      if (c == skille) {
+        slutt[antall++] = static_cast<std::uint32_t>(i);
+      } else {
+        tekst = tekst || !er_feltblank(c, skille);
+      }
     }
+    slutt[antall++] = static_cast<std::uint32_t>(n);
   }
+  tomme = !tekst;
+  lesning l;
   l.semikolon = skille == ';' ? antall > 1 : har(post, ';');
   l.tab = skille == '\t' ? antall > 1 : har(post, '\t');
   l.komma = skille == ',' ? antall > 1 : har(post, ',');
@@ -89,6 +86,7 @@ struct maskin {
   char* const start;  // where the fields' text goes, or nullptr
   std::uint32_t* const slutt;
   std::size_t antall = 0;
+  bool tomme = true;  // every field so far empty
   tilstand t = tilstand::start;
   bool sitert = false;  // the quote opened at the field's start
   bool lukket = false;  // a quote closed, and only blanks since
@@ -106,10 +104,14 @@ struct maskin {
     skriv(c);
     fast = ut;
   }
+  // A field's end, and one byte after it where the next starts.
   void slutt_felt() {
     if (start != nullptr) {
       ut = fast;
+      tomme = tomme &&
+              (antall == 0 ? ut == start : ut == start + slutt[antall - 1] + 1);
       slutt[antall++] = static_cast<std::uint32_t>(ut - start);
+      *ut++ = '\0';
     }
     fast = ut;
     t = tilstand::start;
@@ -230,22 +232,27 @@ lesning del_opp(std::string_view post, char skille, felter* f) {
     m.slutt_post();
     return m.l;
   }
-  if (f->tekst_.size() < post.size()) f->tekst_.resize(post.size());
   const std::size_t h = hoyst_felt(post, skille);
   if (f->slutt_.size() < h) f->slutt_.resize(h);
-  char* const start = f->tekst_.data();
   f->antall_ = 0;
+  f->skille_ = skille;
   if (!har_sitat(post)) {
-    const lesning l =
-        del_uten_sitat(post, skille, start, f->slutt_.data(), f->antall_);
-    f->lengde_ = f->antall_ == 0 ? 0 : f->slutt_[f->antall_ - 1];
-    return l;
+    f->tekst_ = post.data();
+    f->kutt_ = true;
+    return del_uten_sitat(post, skille, f->slutt_.data(), f->antall_,
+                          f->tomme_);
   }
+  // The fields' text, each with a byte after it, is never longer than
+  // the record and a byte a field.
+  if (f->kopi_.size() < post.size() + h) f->kopi_.resize(post.size() + h);
+  char* const start = f->kopi_.data();
   maskin m(skille, start, f->slutt_.data());
   for (const char c : post) m.steg(c);
   m.slutt_post();
+  f->tekst_ = start;
+  f->kutt_ = false;
   f->antall_ = m.antall;
-  f->lengde_ = static_cast<std::size_t>(m.ut - start);
+  f->tomme_ = m.tomme;
   return m.l;
 }
 

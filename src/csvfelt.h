@@ -43,35 +43,46 @@ struct lesning {
   }
 };
 
-// A record's fields: their text one after another, each field's end an
-// offset, so that a million empty fields take four bytes each.
+// A record's fields, each one offset past its end, so that a million
+// empty fields take four bytes each. Where the record holds no quote the
+// fields are its own text, blanks cut off as a field is looked at, and
+// valid while that text is; else a copy of the fields' text, quotes read.
 class felter {
  public:
   std::size_t antall() const { return antall_; }
   // Field k, or "" past the last: a short row reads as padded with empty
-  // fields.
+  // fields. A field ends where its separator stands, or its run of blanks
+  // starts; the next starts after that character.
   std::string_view felt(std::size_t k) const {
     if (k >= antall_) return {};
-    const std::size_t fra = k == 0 ? 0 : slutt_[k - 1];
-    return {tekst_.data() + fra, slutt_[k] - fra};
+    std::size_t fra = k == 0 ? 0 : slutt_[k - 1] + 1;
+    std::size_t til = slutt_[k];
+    if (kutt_) {
+      while (fra < til && er_feltblank(tekst_[fra], skille_)) ++fra;
+      while (til > fra && er_feltblank(tekst_[til - 1], skille_)) --til;
+    }
+    return {tekst_ + fra, til - fra};
   }
-  bool alle_tomme() const { return lengde_ == 0; }
+  bool alle_tomme() const { return tomme_; }
   // The count with empty fields at the end left out, down to minst.
   std::size_t uten_tomme(std::size_t minst) const;
 
  private:
   friend lesning del_opp(std::string_view post, char skille, felter* ut);
-  std::string tekst_;
-  std::size_t lengde_ = 0;
+  const char* tekst_ = nullptr;
+  char skille_ = blankskille;
+  bool kutt_ = false;  // tekst_ is the record's, blanks around fields kept
+  bool tomme_ = true;
+  std::string kopi_;  // the fields' text where quotes were read
   // Room for the most fields a record may give, kept for the next.
   std::vector<std::uint32_t> slutt_;
   std::size_t antall_ = 0;
 };
 
 // Reads post in the dialect skille, its fields to ut where given: each
-// character once. Blanks around a field are dropped, those inside its
-// quotes kept; runs of blanks leave no empty field. Where a quote stays
-// open, ut's fields are not whole.
+// character once, and a record without quotes is not copied. Blanks around a
+// field are dropped, those inside its quotes kept; runs of blanks leave no
+// empty field. Where a quote stays open, ut's fields are not whole.
 lesning del_opp(std::string_view post, char skille, felter* ut);
 
 // Whether the quotes of tekst leave one open, read on from apen: a line
