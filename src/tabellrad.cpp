@@ -126,11 +126,17 @@ void skriv_navn(std::string_view navn, rom& p) {
   for (const char c : navn) {
     endres = endres || kan_endres.kan[static_cast<unsigned char>(c)];
   }
-  const bool sitert = navn_ma_siteres(navn);
-  if (!endres && !sitert) {  // the common case
+  // With neither ';' nor '"' in it, only its ends can make it quoted: a
+  // look at each rather than a search of the name for either, which cost
+  // 250 instructions a row (bench/README.md).
+  const bool kant =
+      !navn.empty() && (er_feltblank(navn.front(), ';') ||
+                        er_feltblank(navn.back(), ';') || navn.front() == '#');
+  if (!endres && !kant) {  // the common case
     skriv_tekst(navn, p);
     return;
   }
+  const bool sitert = navn_ma_siteres(navn);
 
   if (sitert) legg_til(p, '"');
   for (std::size_t i = 0; i < navn.size();) i += skriv_tegn(navn, i, p);
