@@ -3,14 +3,13 @@
 #include "linjeleser.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "strombuffer.h"
 
 namespace {
 
 using spor = std::char_traits<char>;
-
-bool slutter_linje(char c) { return c == '\n' || c == '\r'; }
 
 }  // namespace
 
@@ -40,8 +39,23 @@ bool linjeleser::fyll() {
   hentet_ += static_cast<std::uint64_t>(slutt_ - buf_);
   const std::streamsize n = kilde_.sgetn(buf_, klar < plass ? klar : plass);
   p_ = buf_;
+  lf_ = nullptr;
   slutt_ = buf_ + n;
   return n > 0;
+}
+
+// The first line end from p on in the buffer, or its end. The next LF is
+// kept from line to line, so that two searches by memchr, one short, find
+// it: 200 instructions a member fewer than a look at each character
+// (bench/README.md), and a file of lone CRs still reads each byte once
+// for LF.
+const char* linjeleser::linjeslutt(const char* p) {
+  if (lf_ == nullptr || lf_ < p) {
+    const void* lf = std::memchr(p, '\n', static_cast<std::size_t>(slutt_ - p));
+    lf_ = lf == nullptr ? slutt_ : static_cast<const char*>(lf);
+  }
+  const void* cr = std::memchr(p, '\r', static_cast<std::size_t>(lf_ - p));
+  return cr == nullptr ? lf_ : static_cast<const char*>(cr);
 }
 
 // Keeps what fits within maks_lengde; the length counts the rest too.
@@ -77,8 +91,7 @@ bool linjeleser::neste(std::string_view& linje, bool& for_lang) {
         continue;
       }
     }
-    const char* e = p_;
-    while (e < slutt_ && !slutter_linje(*e)) ++e;
+    const char* e = linjeslutt(p_);
     if (e == slutt_) {
       legg_til(p_, e);
       p_ = e;

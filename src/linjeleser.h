@@ -39,6 +39,7 @@ class linjeleser {
 
  private:
   bool fyll();
+  const char* linjeslutt(const char* p);
   bool avbrutt();
   void legg_til(const char* start, const char* stopp);
   bool ugyldig_til(const char* p);
@@ -48,9 +49,10 @@ class linjeleser {
   std::uint64_t hentet_ = 0;  // the text taken before buf_
   const char* p_ = buf_;
   const char* slutt_ = buf_;
-  std::string lang_;        // a line that spans reads
-  std::size_t lengde_ = 0;  // of that line, also what was not kept
-  bool cr_ = false;         // an LF next ends the same line
+  const char* lf_ = nullptr;  // the next LF from p_ on, or slutt_
+  std::string lang_;          // a line that spans reads
+  std::size_t lengde_ = 0;    // of that line, also what was not kept
+  bool cr_ = false;           // an LF next ends the same line
   bool ferdig_ = false;
   long nummer_ = 0;
   bool ugyldig_ = false;
