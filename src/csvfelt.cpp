@@ -45,10 +45,9 @@ bool har(std::string_view tekst, char c) {
 // separators, or runs of blanks, leave them. A fifth of the instructions a
 // member of the machine's steps (bench/README.md).
 lesning del_uten_sitat(std::string_view post, char skille, std::uint32_t* slutt,
-                       std::size_t& antall, bool& tomme) {
+                       std::size_t& antall) {
   const std::size_t n = post.size();
   const char* const p = post.data();
-  bool tekst = false;  // a character that is no blank or separator
   if (skille == blankskille) {
     std::size_t i = 0;
     for (;;) {
@@ -57,19 +56,12 @@ lesning del_uten_sitat(std::string_view post, char skille, std::uint32_t* slutt,
       while (i < n && !er_feltblank(p[i], blankskille)) ++i;
       slutt[antall++] = static_cast<std::uint32_t>(i);
     }
-    tekst = antall > 0;
   } else {
     for (std::size_t i = 0; i < n; ++i) {
-      const char c = p[i];
-      if (c == skille) {
-        slutt[antall++] = static_cast<std::uint32_t>(i);
-      } else {
-        tekst = tekst || !er_feltblank(c, skille);
-      }
+      if (p[i] == skille) slutt[antall++] = static_cast<std::uint32_t>(i);
     }
     slutt[antall++] = static_cast<std::uint32_t>(n);
   }
-  tomme = !tekst;
   lesning l;
   l.semikolon = skille == ';' ? antall > 1 : har(post, ';');
   l.tab = skille == '\t' ? antall > 1 : har(post, '\t');
@@ -219,6 +211,16 @@ std::size_t forste_tegn(std::string_view post) {
   return std::string_view::npos;
 }
 
+// Where the fields are the record's own, whether it holds anything but
+// blanks and separators: most records tell by their first character.
+bool felter::alle_tomme() const {
+  if (!kutt_) return tomme_;
+  for (std::size_t i = 0; i < lengde_; ++i) {
+    if (!er_feltblank(tekst_[i], skille_) && tekst_[i] != skille_) return false;
+  }
+  return true;
+}
+
 std::size_t felter::uten_tomme(std::size_t minst) const {
   std::size_t n = antall_;
   while (n > minst && felt(n - 1).empty()) --n;
@@ -238,9 +240,9 @@ lesning del_opp(std::string_view post, char skille, felter* f) {
   f->skille_ = skille;
   if (!har_sitat(post)) {
     f->tekst_ = post.data();
+    f->lengde_ = post.size();
     f->kutt_ = true;
-    return del_uten_sitat(post, skille, f->slutt_.data(), f->antall_,
-                          f->tomme_);
+    return del_uten_sitat(post, skille, f->slutt_.data(), f->antall_);
   }
   // The fields' text, each with a byte after it, is never longer than
   // the record and a byte a field.

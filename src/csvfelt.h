@@ -63,7 +63,7 @@ class felter {
     }
     return {tekst_ + fra, til - fra};
   }
-  bool alle_tomme() const { return tomme_; }
+  bool alle_tomme() const;
   // The count with empty fields at the end left out, down to minst.
   std::size_t uten_tomme(std::size_t minst) const;
 
@@ -71,9 +71,10 @@ class felter {
   friend lesning del_opp(std::string_view post, char skille, felter* ut);
   const char* tekst_ = nullptr;
   char skille_ = blankskille;
-  bool kutt_ = false;  // tekst_ is the record's, blanks around fields kept
-  bool tomme_ = true;
-  std::string kopi_;  // the fields' text where quotes were read
+  bool kutt_ = false;       // tekst_ is the record's, blanks around fields kept
+  bool tomme_ = true;       // where the fields are a copy
+  std::size_t lengde_ = 0;  // of the record, where they are its own
+  std::string kopi_;        // the fields' text where quotes were read
   // Room for the most fields a record may give, kept for the next.
   std::vector<std::uint32_t> slutt_;
   std::size_t antall_ = 0;
