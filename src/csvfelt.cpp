@@ -37,37 +37,32 @@ std::size_t hoyst_felt(std::string_view post, char skille) {
          1;
 }
 
-bool har(std::string_view tekst, char c) {
-  return std::memchr(tekst.data(), c, tekst.size()) != nullptr;
+// A separator's bit in lesning::sett_.
+constexpr unsigned bit(char c) { return c == ';' ? 1U : c == '\t' ? 2U : 4U; }
+
+// A record split at skille that holds no quote, the common one, where no
+// field has blanks to cut off: its fields are where its separators leave
+// them. False, and nothing told, where a field has such blanks. A fifth
+// of the instructions a member of the machine's steps (bench/README.md).
+bool del_uten_sitat(std::string_view post, char skille, std::uint32_t* slutt,
+                    std::size_t& antall) {
+  const char* const p = post.data();
+  const char* const e = p + post.size();
+  for (const char* fra = p;;) {
+    const char* til = fra;
+    while (til < e && *til != skille) ++til;
+    if (til > fra &&
+        (er_feltblank(*fra, skille) || er_feltblank(til[-1], skille))) {
+      return false;
+    }
+    slutt[antall++] = static_cast<std::uint32_t>(til - p);
+    if (til == e) break;
+    fra = til + 1;
+  }
+  return true;
 }
 
-// A record without quotes, the common one: its fields are where its
-// separators, or runs of blanks, leave them. A fifth of the instructions a
-// member of the machine's steps (bench/README.md).
-lesning del_uten_sitat(std::string_view post, char skille, std::uint32_t* slutt,
-                       std::size_t& antall) {
-  const std::size_t n = post.size();
-  const char* const p = post.data();
-  if (skille == blankskille) {
-    std::size_t i = 0;
-    for (;;) {
-      while (i < n && er_feltblank(p[i], blankskille)) ++i;
-      if (i == n) break;
-      while (i < n && !er_feltblank(p[i], blankskille)) ++i;
-      slutt[antall++] = static_cast<std::uint32_t>(i);
-    }
-  } else {
-    for (std::size_t i = 0; i < n; ++i) {
-      if (p[i] == skille) slutt[antall++] = static_cast<std::uint32_t>(i);
-    }
-    slutt[antall++] = static_cast<std::uint32_t>(n);
-  }
-  lesning l;
-  l.semikolon = skille == ';' ? antall > 1 : har(post, ';');
-  l.tab = skille == '\t' ? antall > 1 : har(post, '\t');
-  l.komma = skille == ',' ? antall > 1 : har(post, ',');
-  return l;
-}
+}  // namespace
 
 // The machine over one record, its state between two characters.
 struct maskin {
@@ -137,12 +132,8 @@ struct maskin {
     }
   }
   void steg(char c) {
-    if (c == ';' || c == '\t' || c == ',') {
-      if (t != tilstand::i_sitat) {
-        l.semikolon = l.semikolon || c == ';';
-        l.tab = l.tab || c == '\t';
-        l.komma = l.komma || c == ',';
-      }
+    if ((c == ';' || c == '\t' || c == ',') && t != tilstand::i_sitat) {
+      l.sett_ |= bit(c);
     }
     switch (t) {
       case tilstand::start:
@@ -202,23 +193,17 @@ struct maskin {
   }
 };
 
-}  // namespace
+bool lesning::holder(char skille) const {
+  if ((sett_ & bit(skille)) != 0) return true;
+  return uten_sitat_.data() != nullptr &&
+         std::memchr(uten_sitat_.data(), skille, uten_sitat_.size()) != nullptr;
+}
 
 std::size_t forste_tegn(std::string_view post) {
   for (std::size_t i = 0; i < post.size(); ++i) {
     if (!er_feltblank(post[i], blankskille)) return i;
   }
   return std::string_view::npos;
-}
-
-// Where the fields are the record's own, whether it holds anything but
-// blanks and separators: most records tell by their first character.
-bool felter::alle_tomme() const {
-  if (!kutt_) return tomme_;
-  for (std::size_t i = 0; i < lengde_; ++i) {
-    if (!er_feltblank(tekst_[i], skille_) && tekst_[i] != skille_) return false;
-  }
-  return true;
 }
 
 std::size_t felter::uten_tomme(std::size_t minst) const {
@@ -237,12 +222,15 @@ lesning del_opp(std::string_view post, char skille, felter* f) {
   const std::size_t h = hoyst_felt(post, skille);
   if (f->slutt_.size() < h) f->slutt_.resize(h);
   f->antall_ = 0;
-  f->skille_ = skille;
-  if (!har_sitat(post)) {
+  lesning l;
+  if (skille != blankskille && !har_sitat(post) &&
+      del_uten_sitat(post, skille, f->slutt_.data(), f->antall_)) {
+    if (f->antall_ > 1) l.sett_ = bit(skille);
+    l.uten_sitat_ = post;
     f->tekst_ = post.data();
-    f->lengde_ = post.size();
-    f->kutt_ = true;
-    return del_uten_sitat(post, skille, f->slutt_.data(), f->antall_);
+    // Nothing but separators.
+    f->tomme_ = post.size() + 1 == f->antall_;
+    return l;
   }
   // The fields' text, each with a byte after it, is never longer than
   // the record and a byte a field.
@@ -252,7 +240,6 @@ lesning del_opp(std::string_view post, char skille, felter* f) {
   for (const char c : post) m.steg(c);
   m.slutt_post();
   f->tekst_ = start;
-  f->kutt_ = false;
   f->antall_ = m.antall;
   f->tomme_ = m.tomme;
   return m.l;
@@ -284,7 +271,10 @@ char velg_skille(std::string_view post) {
   // Outside blanks, quotes open alike whichever separator splits.
   const lesning l = del_opp(post, ';', nullptr);
   // No separator either way: the quote after a blank is open to the end.
-  return l.semikolon ? ';' : l.tab ? '\t' : l.komma ? ',' : blankskille;
+  return l.holder(';')    ? ';'
+         : l.holder('\t') ? '\t'
+         : l.holder(',')  ? ','
+                          : blankskille;
 }
 
 bool ma_siteres(std::string_view felt, char skille) {

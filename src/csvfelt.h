@@ -12,6 +12,9 @@
 #include <string_view>
 #include <vector>
 
+class felter;
+struct maskin;
+
 // The separator for runs of blanks.
 constexpr char blankskille = '\0';
 
@@ -28,53 +31,51 @@ constexpr bool er_feltblank(char c, char skille) {
 std::size_t forste_tegn(std::string_view post);
 
 // What a record's characters outside quotes showed.
-struct lesning {
-  bool semikolon = false;
-  bool tab = false;
-  bool komma = false;
+class lesning {
+ public:
+  // Whether skille, ';', a tab or ',', stands outside quotes.
+  bool holder(char skille) const;
+  // Whether any of the three does.
+  bool skilletegn() const { return holder(';') || holder('\t') || holder(','); }
   bool apen = false;  // a quote still open at the end
   // Each quote that closed was followed, blanks between, by the separator
   // or the end: what a record over several lines must keep.
   bool ren = true;
 
-  bool skilletegn() const { return semikolon || tab || komma; }
-  bool holder(char skille) const {
-    return skille == ';' ? semikolon : skille == '\t' ? tab : komma;
-  }
+ private:
+  friend lesning del_opp(std::string_view post, char skille, felter* ut);
+  friend struct maskin;
+  unsigned sett_ = 0;  // the separators seen, a bit each
+  // A record without quotes split at its separator: the others are
+  // looked for in its text when asked, as a ';' file never asks.
+  std::string_view uten_sitat_;
 };
 
 // A record's fields, each one offset past its end, so that a million
-// empty fields take four bytes each. Where the record holds no quote the
-// fields are its own text, blanks cut off as a field is looked at, and
-// valid while that text is; else a copy of the fields' text, quotes read.
+// empty fields take four bytes each; the next field starts a byte after
+// it. Where the record holds no quote and no field blanks to cut off, the
+// fields are its own text, valid while that text is; else a copy of their
+// text, quotes read and blanks cut off, each with a byte after it.
 class felter {
  public:
   std::size_t antall() const { return antall_; }
   // Field k, or "" past the last: a short row reads as padded with empty
-  // fields. A field ends where its separator stands, or its run of blanks
-  // starts; the next starts after that character.
+  // fields.
   std::string_view felt(std::size_t k) const {
     if (k >= antall_) return {};
-    std::size_t fra = k == 0 ? 0 : slutt_[k - 1] + 1;
-    std::size_t til = slutt_[k];
-    if (kutt_) {
-      while (fra < til && er_feltblank(tekst_[fra], skille_)) ++fra;
-      while (til > fra && er_feltblank(tekst_[til - 1], skille_)) --til;
-    }
-    return {tekst_ + fra, til - fra};
+    const std::size_t fra = k == 0 ? 0 : slutt_[k - 1] + 1;
+    return {tekst_ + fra, slutt_[k] - fra};
   }
-  bool alle_tomme() const;
+  bool alle_tomme() const { return tomme_; }
   // The count with empty fields at the end left out, down to minst.
   std::size_t uten_tomme(std::size_t minst) const;
 
  private:
   friend lesning del_opp(std::string_view post, char skille, felter* ut);
+  friend struct maskin;
   const char* tekst_ = nullptr;
-  char skille_ = blankskille;
-  bool kutt_ = false;       // tekst_ is the record's, blanks around fields kept
-  bool tomme_ = true;       // where the fields are a copy
-  std::size_t lengde_ = 0;  // of the record, where they are its own
-  std::string kopi_;        // the fields' text where quotes were read
+  bool tomme_ = true;
+  std::string kopi_;  // the fields' text where it is a copy
   // Room for the most fields a record may give, kept for the next.
   std::vector<std::uint32_t> slutt_;
   std::size_t antall_ = 0;

@@ -20,7 +20,7 @@ lesning del_opp(std::string_view post, const oppsett& o, felter& f,
     const lesning l = del_opp(post, o.skille, &f);
     if (l.holder(o.skille)) {
       skille = o.skille;
-      if (o.skille == ';' || o.antall == 0 || !l.semikolon ||
+      if (o.skille == ';' || o.antall == 0 || !l.holder(';') ||
           (!l.apen && f.antall() >= o.antall)) {
         return l;
       }

@@ -22,16 +22,16 @@ std::string lest(const std::string& post, char skille) {
       ut += f.felt(k);
     }
   }
-  if (l.semikolon) ut += "+;";
-  if (l.tab) ut += "+t";
-  if (l.komma) ut += "+,";
+  if (l.holder(';')) ut += "+;";
+  if (l.holder('\t')) ut += "+t";
+  if (l.holder(',')) ut += "+,";
   if (l.apen) ut += "+apen";
   if (!l.ren && !l.apen) ut += "+uren";
   // The reading without the fields shows the same.
   const lesning uten = del_opp(post, skille, nullptr);
-  EXPECT_EQ(uten.semikolon, l.semikolon);
-  EXPECT_EQ(uten.tab, l.tab);
-  EXPECT_EQ(uten.komma, l.komma);
+  for (const char c : {';', '\t', ','}) {
+    EXPECT_EQ(uten.holder(c), l.holder(c)) << c;
+  }
   EXPECT_EQ(uten.apen, l.apen);
   EXPECT_EQ(uten.ren, l.ren);
   return ut;
