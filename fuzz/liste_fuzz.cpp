@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "csvfelt.h"
 #include "dekoder.h"
 #include "postleser.h"
 #include "radlager.h"
@@ -174,33 +175,40 @@ bool kommentar(const std::string& linje) {
 // Every line of the input accounted for: by at most one row or rejection,
 // with any notices; or as the list's heading, a blank line, a line of
 // empty fields, a comment, or a line of a record that starts on an
-// earlier line, after an odd number of quotes outside comments.
+// earlier line, whose quote is open at its end. The heading comes before
+// any row, rejected lines perhaps above it.
 void sjekk_linjer(const std::string& tekst,
                   const std::vector<std::pair<long, utfall::art>>& utfall) {
   const std::vector<std::string> linjer = linjer_i(tekst);
-  std::vector<int> rader(linjer.size() + 1, 0);
+  std::vector<int> rader(linjer.size() + 1, 0);  // rows and rejections
+  std::vector<bool> rad(linjer.size() + 1, false);
   std::vector<bool> nevnt(linjer.size() + 1, false);
   for (const auto& [nummer, art] : utfall) {
     krev(nummer >= 1 && static_cast<std::size_t>(nummer) <= linjer.size());
-    nevnt[static_cast<std::size_t>(nummer)] = true;
-    if (art != utfall::art::merknad) ++rader[static_cast<std::size_t>(nummer)];
+    const auto n = static_cast<std::size_t>(nummer);
+    nevnt[n] = true;
+    if (art != utfall::art::merknad) ++rader[n];
+    if (art == utfall::art::rad) rad[n] = true;
   }
   bool overskrift = false;  // a line taken as the heading
-  bool medlem = false;      // a row or rejection came before
-  long sitater = 0;         // quotes since the last line named
+  bool medlem = false;      // a row came before
+  bool apen = false;        // a quote open since the last line named
   for (std::size_t n = 1; n <= linjer.size(); ++n) {
     const std::string& linje = linjer[n - 1];
     krev(rader[n] <= 1);
     if (nevnt[n]) {
-      medlem = medlem || rader[n] > 0;
-      sitater = std::count(linje.begin(), linje.end(), '"');
+      medlem = medlem || rad[n];
+      apen = sitat_apent_etter(linje, false);
+      continue;
+    }
+    if (apen) {
+      apen = sitat_apent_etter(linje, true);
       continue;
     }
     // A comment is one line: its quotes open no record.
-    if (sitater % 2 == 0 && kommentar(linje)) continue;
-    const bool i_post = sitater % 2 != 0;
-    sitater += std::count(linje.begin(), linje.end(), '"');
-    if (i_post || tom_linje(linje)) continue;
+    if (kommentar(linje)) continue;
+    apen = sitat_apent_etter(linje, false);
+    if (tom_linje(linje)) continue;
     krev(!overskrift && !medlem);
     overskrift = true;
   }
