@@ -12,12 +12,21 @@ constexpr std::string_view summeringsord_[] = {
     "sum",   "summer",       "totalt", "total",   "i alt", "antall",
     "snitt", "gjennomsnitt", "median", "average", "count"};
 
+// The letters the words start with, a bit each.
+constexpr unsigned bit(char c) {
+  return c >= 'a' && c <= 'z' ? 1U << (c - 'a') : 0U;
+}
+
+constexpr unsigned forbokstaver() {
+  unsigned b = 0;
+  for (const std::string_view ord : summeringsord_) b |= bit(ord[0]);
+  return b;
+}
+
 // Sum, Antall deltatt: a summary's word, alone or before more words.
 bool summeringsord(std::string_view navn) {
   // Most names start with a letter no such word does: one look each.
-  if (navn.empty()) return false;
-  const char forste = liten(navn[0]);
-  if (std::string_view("acgimst").find(forste) == std::string_view::npos) {
+  if (navn.empty() || (bit(liten(navn[0])) & forbokstaver()) == 0) {
     return false;
   }
   for (const std::string_view ord : summeringsord_) {
