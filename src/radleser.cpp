@@ -30,34 +30,34 @@ const utfall* radleser::neste() {
 
 // The record's fields in f_, split where the layout says; or a record
 // that gives nothing, or that is rejected before its fields are read.
-radleser::lest radleser::del(const post& p, char& skille, linjeart& grunn) {
+radleser::delt radleser::del(const post& p, char& skille, linjeart& grunn) {
   if (p.for_lang || p.ugyldig || p.uavsluttet || p.post_for_lang) {
     grunn = p.for_lang     ? linjeart::for_lang
             : p.ugyldig    ? linjeart::ugyldig_tekst
             : p.uavsluttet ? linjeart::uavsluttet
                            : linjeart::post_for_lang;
-    return lest::avvist;
+    return delt::avvist;
   }
   if (p.kommentar || forste_tegn(p.tekst) == std::string_view::npos) {
-    return lest::hopp;
+    return delt::hopp;
   }
   if (del_opp(p.tekst, oppsett_, f_, skille).apen) {
     grunn = linjeart::uavsluttet;
-    return lest::avvist;
+    return delt::avvist;
   }
-  return f_.alle_tomme() ? lest::hopp : lest::linje;
+  return f_.alle_tomme() ? delt::hopp : delt::linje;
 }
 
 void radleser::les(const post& p) {
   char skille = blankskille;
   linjeart grunn{};
   switch (del(p, skille, grunn)) {
-    case lest::hopp:
+    case delt::hopp:
       return;
-    case lest::avvist:
+    case delt::avvist:
       avvis(p.nummer, grunn, p.tekst);
       return;
-    case lest::linje:
+    case delt::linje:
       break;
   }
   if (!har_oppsett_) {
@@ -109,12 +109,12 @@ void radleser::les_forste_medlem(const post& p, char skille) {
   post neste;
   char neste_skille = blankskille;
   linjeart grunn{};
-  lest hva = lest::hopp;
+  delt hva = delt::hopp;
   bool mer = true;
-  while (hva == lest::hopp && (mer = poster_.neste(neste))) {
+  while (hva == delt::hopp && (mer = poster_.neste(neste))) {
     hva = del(neste, neste_skille, grunn);
   }
-  if (hva == lest::linje) {
+  if (hva == delt::linje) {
     const std::size_t n = f_.uten_tomme(0);
     if (n > antall) {
       oppsett prov = oppsett_;
@@ -129,7 +129,7 @@ void radleser::les_forste_medlem(const post& p, char skille) {
   vurder_linje(medlem, nummer, skille);
   if (!mer) {
     ferdig_ = true;
-  } else if (hva == lest::avvist) {
+  } else if (hva == delt::avvist) {
     avvis(neste.nummer, grunn, neste.tekst);
   } else {
     (void)del_opp(neste.tekst, oppsett_, f_, neste_skille);

@@ -46,8 +46,8 @@ class radleser {
 
  private:
   // A record split and ready to be judged, or why it is not.
-  enum class lest { linje, hopp, avvist };
-  lest del(const post& p, char& skille, linjeart& grunn);
+  enum class delt { linje, hopp, avvist };
+  delt del(const post& p, char& skille, linjeart& grunn);
   void les(const post& p);
   void forste_linje(const post& p, char skille);
   void les_forste_medlem(const post& p, char skille);
