@@ -175,6 +175,11 @@ INSTANTIATE_TEST_SUITE_P(
         kodet_liste{"aa_forst_i_latin9", "nb_NO.ISO-8859-15", aa_forst,
                     hode + "\xC5se \xD8"
                            "deg\xE5rd;12;30;7;0;12;P\xE5 det jevne\n"},
+        // A byte that is no UTF-8 is the locale's letter: Latin-9's euro
+        // sign, where Windows-1252 has the currency sign, which Latin-9
+        // lacks.
+        kodet_liste{"euro_i_latin9", "nb_NO.ISO-8859-15", "Ola \xA4;1;2;3;4\n",
+                    hode + "Ola \xA4;1;2;3;4;2;Flott innsats\n"},
         kodet_liste{"navn_utf8_i_latin1", latin1, navn_utf8, navn_latin1_ut,
                     navn_latin1_feil, 1},
         kodet_liste{"navn_utf16_i_latin1", latin1, navn_utf16, navn_latin1_ut,

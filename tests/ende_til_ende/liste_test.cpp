@@ -10,6 +10,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -101,6 +102,24 @@ TEST(liste, tegnsett_ikke_for_terminal) {
   close(b.ut);
 }
 
+// --ut-tegnsett names the table's encoding in a file or a pipe: a
+// terminal gets its locale's, UTF-8 here.
+TEST(liste, ut_tegnsett_ikke_for_terminal) {
+  const barn b =
+      start_i_terminal({SNITTLISTE, "--ut-tegnsett=utf-16le"}, miljo());
+  const std::string hode_vist = hode.substr(0, hode.size() - 1) + "\r\n";
+  EXPECT_EQ(les_til(b.ut, hode_vist), hode_vist);
+  const std::string linje = "Navn;P1;P2;P3;P4\nK\xC3\xA5re;1;2;3;5\n";
+  ASSERT_EQ(write(b.ut, linje.data(), linje.size()),
+            static_cast<ssize_t>(linje.size()));
+  EXPECT_EQ(les_til(b.ut, "innsats\r\n"),
+            "Navn;P1;P2;P3;P4\r\nK\xC3\xA5re;1;2;3;5\r\n"
+            "K\xC3\xA5re;1;2;3;5;2;Flott innsats\r\n");
+  ASSERT_EQ(write(b.ut, "\x04", 1), 1);
+  EXPECT_EQ(vent(b.pid), 0);
+  close(b.ut);
+}
+
 // The average, the sixth field of a row of the table.
 int snitt_i(const std::string& rad) {
   std::size_t i = 0;
@@ -138,18 +157,25 @@ TEST(liste, sortert_er_stabil) {
 }
 
 // At a terminal a line stands alone: an open quote is answered at once,
-// not held for the lines after it.
+// not held for the lines after it; so is one opened inside a field.
 TEST(liste, terminal_uten_poster) {
   const barn b = start_i_terminal({SNITTLISTE}, miljo());
-  const std::string linje = "1023;\"Per\n";
-  ASSERT_EQ(write(b.ut, linje.data(), linje.size()),
-            static_cast<ssize_t>(linje.size()));
-  const std::string melding =
-      "snittliste: -:1: anf\xC3\xB8rselstegn som ikke lukkes: "
-      "\"1023;\"Per\"\r\n";
-  const std::string vist = les_til(b.ut, melding);
-  EXPECT_NE(vist.find(melding), std::string::npos) << vist;
-  if (vist.find(melding) == std::string::npos) kill(b.pid, SIGKILL);
+  for (const auto& [linje, nummer] :
+       {std::pair<std::string, int>{"1023;\"Per", 1},
+        {"Olsen;Per,\"x;3;5;7;9", 2}}) {
+    const std::string skrevet = linje + "\n";
+    ASSERT_EQ(write(b.ut, skrevet.data(), skrevet.size()),
+              static_cast<ssize_t>(skrevet.size()));
+    const std::string melding = "snittliste: -:" + std::to_string(nummer) +
+                                ": anf\xC3\xB8rselstegn som ikke lukkes: \"" +
+                                linje + "\"\r\n";
+    const std::string vist = les_til(b.ut, melding);
+    EXPECT_NE(vist.find(melding), std::string::npos) << vist;
+    if (vist.find(melding) == std::string::npos) {
+      kill(b.pid, SIGKILL);
+      break;
+    }
+  }
   ASSERT_EQ(write(b.ut, "\x04", 1), 1);
   EXPECT_EQ(vent(b.pid), 1);
   close(b.ut);
@@ -252,6 +278,47 @@ TEST(liste, ingen_fil_etter_tapt_utdata) {
   EXPECT_EQ(k.feil,
             "snittliste: skrivefeil p\xC3\xA5 standard ut: No space left on "
             "device\n");
+  EXPECT_EQ(k.status, 1);
+}
+
+// Standard output a pipe closed after its first rows: the line whose
+// message finds the loss is the last judged, though more were read with it.
+TEST(liste, ingen_linje_etter_lukket_ror) {
+  const midlertidig_fil feil;
+  const barn b = start({"/bin/sh", "-c", "trap '' PIPE; exec \"$0\" 2>\"$1\"",
+                        SNITTLISTE, feil.sti},
+                       miljo());
+  const auto send = [&b](const std::string& tekst) {
+    ASSERT_EQ(write(b.inn, tekst.data(), tekst.size()),
+              static_cast<ssize_t>(tekst.size()));
+  };
+  send("Ola;1;2;3;4\nKari;5;6;7;8\n");
+  EXPECT_EQ(
+      les_til(b.ut, "Kari;5;6;7;8;6;Flott innsats\n"),
+      hode + "Ola;1;2;3;4;2;Flott innsats\nKari;5;6;7;8;6;Flott innsats\n");
+  close(b.ut);
+  // One write, read at once: the lines after the loss are in hand.
+  send("Per;1;1;1;1\nx;1;2;3;y\nz;1;2;3;w\n");
+  close(b.inn);
+  EXPECT_EQ(vent(b.pid), 1);
+  EXPECT_EQ(les_fil(feil.sti),
+            "snittliste: -:4: ikke et helt tall: \"x;1;2;3;y\"\n"
+            "snittliste: skrivefeil p\xC3\xA5 standard ut: Broken pipe\n");
+}
+
+// Under 2>&1 a missing file is named between the rows of the files before
+// and after it, as they were read.
+TEST(liste, melding_mellom_filenes_rader) {
+  const midlertidig_fil a("Ola;1;2;3;4\n");
+  const midlertidig_fil b("Kari;5;6;7;8\n");
+  const std::string mangler = std::string(P_tmpdir) + "/snittliste-mangler-" +
+                              std::to_string(getpid()) + "-rekkefolge";
+  const kjoring k = kjor({"/bin/sh", "-c", "exec \"$0\" \"$@\" 2>&1",
+                          SNITTLISTE, a.sti, mangler, b.sti},
+                         "", miljo());
+  EXPECT_EQ(k.ut, hode + "Ola;1;2;3;4;2;Flott innsats\nsnittliste: " + mangler +
+                      ": No such file or directory\n"
+                      "Kari;5;6;7;8;6;Flott innsats\n");
   EXPECT_EQ(k.status, 1);
 }
 
@@ -401,6 +468,17 @@ TEST(liste, ut_tegnsett) {
               "snittliste: -:2: ikke et helt tall: \"K\xC3\xA5re;1;x;3;4\"\n");
     EXPECT_EQ(k.status, 1);
   }
+}
+
+// A character beyond the first plane in UTF-16LE: its surrogate pair.
+TEST(liste, ut_tegnsett_utf16_utenfor_bmp) {
+  const kjoring k =
+      kjor_liste({"--ut-tegnsett=utf-16le"}, "\xF0\x9F\x8E\xA3;1;2;3;4\n");
+  std::string crlf_hode;
+  for (const char c : hode) crlf_hode += c == '\n' ? "\r\n" : std::string(1, c);
+  EXPECT_EQ(k.ut, utf16(crlf_hode, true) + "\x3C\xD8\xA3\xDF" +
+                      utf16(";1;2;3;4;2;Flott innsats\r\n", true).substr(2));
+  EXPECT_EQ(k.status, 0);
 }
 
 }  // namespace

@@ -274,6 +274,9 @@ void legg_til_valg(std::vector<tilfelle>& alle, const std::string& hjelp) {
        "deg\xC3\xA5rd;12;30;7;0;12;P\xC3\xA5 det jevne\n"
        "1025 Ren\xC3\xA9 M\xC3\xBCller \xC3\xA6\xC3\xB8\xC3\x86 "
        "\xE2\x82\xAC;1;2;3;4;2;Flott innsats\n"},
+      // 0x80, the first of the upper half: \xC3\x84.
+      {"tegnsett_mac_80", "mac", "\x80rlig;1;2;3;4\n",
+       "\xC3\x84rlig;1;2;3;4;2;Flott innsats\n"},
       {"tegnsett_macroman", "MacRoman", "\x81se;1;2;3;4\n",
        "\xC3\x85se;1;2;3;4;2;Flott innsats\n"},
       {"tegnsett_macintosh", "macintosh", "\x81se;1;2;3;4\n",
@@ -444,6 +447,79 @@ void legg_til_rader(std::vector<tilfelle>& alle) {
        hode,
        avvist(1, ikke_tall, "Ola 1 2 3 x"),
        1},
+      // A sum under two members whose field counts differ, a summary's
+      // word before a ':' and more, Min with its ':': none is a member.
+      {"sum_under_ulike_felttall",
+       {},
+       {},
+       "Ola 1 2 3 4\nKari Nordmann 5 6 7 8\n6 8 10 12\n",
+       hode + "Ola;1;2;3;4;2;Flott innsats\n"
+              "Kari Nordmann;5;6;7;8;6;Flott innsats\n",
+       merk(3, "summerad", "6 8 10 12")},
+      {"snitt_med_kolon",
+       {},
+       {},
+       "Ola;1;1;1;1\nKari;5;7;9;11\nSnitt: klubben;3;4;5;6\n",
+       hode + "Ola;1;1;1;1;1;Flott innsats\nKari;5;7;9;11;8;Flott innsats\n",
+       merk(3, "summerad", "Snitt: klubben;3;4;5;6")},
+      {"min_med_kolon",
+       {},
+       {},
+       "Ola;1;2;3;4\nKari;5;6;7;8\nMin:;1;2;3;4\n",
+       hode + "Ola;1;2;3;4;2;Flott innsats\nKari;5;6;7;8;6;Flott innsats\n",
+       merk(3, "summerad", "Min:;1;2;3;4")},
+      // A heading by its word over titles that are numbers, and one of
+      // titles in capitals with a digit each.
+      {"deltaker_er_overskrift",
+       {},
+       {},
+       "Deltaker;1;2;3;4\nOla;1;2;3;4\n",
+       hode + "Ola;1;2;3;4;2;Flott innsats\n",
+       ""},
+      {"titler_med_store_bokstaver",
+       {},
+       {},
+       "R1;R2;R3;R4\nOla;1;2;3;4\n",
+       hode + "Ola;1;2;3;4;2;Flott innsats\n",
+       merk(1, "overskrift", "R1;R2;R3;R4")},
+      // A tab file's line of quoted text and commas is split at its commas.
+      {"tabfil_med_sitert_kommalinje",
+       {},
+       {},
+       "Navn\tP1\tP2\tP3\tP4\nOla\t1\t2\t3\t4\n\"Kari\",5,6,7,8\n",
+       hode + "Ola;1;2;3;4;2;Flott innsats\nKari;5;6;7;8;6;Flott innsats\n",
+       ""},
+      // Split at blanks: a last field that is the line's only number is
+      // counted, blanks after the last number leave no field.
+      {"blanke_siste_felt_eneste_tall",
+       {},
+       {},
+       "Ola Nordmann 3 5 7 9\nKari 3\n",
+       hode + "Ola Nordmann;3;5;7;9;6;Flott innsats\n",
+       avvist(2, for_faa, "Kari 3"),
+       1},
+      {"blanke_etter_siste_tall",
+       {},
+       {},
+       "Ola Nordmann 1 2 3 4\nKari 1 2 3 4 \n",
+       hode + "Ola Nordmann;1;2;3;4;2;Flott innsats\n"
+              "Kari;1;2;3;4;2;Flott innsats\n",
+       ""},
+      // Under --felt a number before the placements is the name's.
+      {"felt_tall_foran_er_navn",
+       {},
+       {"--felt=3-6"},
+       "Kari;1023;3;5;7;9\n",
+       hode + "Kari 1023;3;5;7;9;6;Flott innsats\n",
+       ""},
+      // A tab in quotes is written as a blank, a no-break space as itself.
+      {"tab_og_hardt_mellomrom_i_navn",
+       {},
+       {},
+       "\"Ola\tNordmann\";1;2;3;4\nKari\xC2\xA0Hansen;5;6;7;8\n",
+       hode + "Ola Nordmann;1;2;3;4;2;Flott innsats\n"
+              "Kari\xC2\xA0Hansen;5;6;7;8;6;Flott innsats\n",
+       ""},
       // The table reads back as it was written, names the reader would
       // trim or skip in quotes.
       {"tabellen_leses_tilbake",
@@ -882,6 +958,14 @@ std::vector<tilfelle> felles_tilfeller(bool windows) {
        hode + "Ola;1;2;3;4;2;Flott innsats\n",
        avvist(2, "ugyldig utf-16le-tekst", "?"),
        1},
+      // UTF-16LE without a mark, one high byte in eight not NUL: 16
+      // characters, two of them beyond Latin-1.
+      {"utf16le_uten_merke_en_av_aatte",
+       {utf16("\xC5\x81uka \xC4\x86;1;2;3;4\r\n", true).substr(2)},
+       {"@0"},
+       "",
+       hode + "\xC5\x81uka \xC4\x86;1;2;3;4;2;Flott innsats\n",
+       ""},
       // One NUL among the first bytes of an 8-bit file is no UTF-16.
       {"en_nul_er_ikke_utf16",
        {},

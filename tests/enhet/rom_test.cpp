@@ -145,6 +145,14 @@ TEST(rom_sjekket, for_lite_rom_stanser) {
       {
         char ut[rom_for(1)];
         rom r(ut, sizeof ut);
+        legg_til(r, 'a');
+        legg_til(r, 'b');
+      },
+      "intern feil: skrevet forbi enden av et buffer");
+  EXPECT_DEATH(
+      {
+        char ut[rom_for(1)];
+        rom r(ut, sizeof ut);
         legg_til(r, "ab", 2);
       },
       "intern feil: skrevet forbi enden av et buffer");

@@ -125,19 +125,40 @@ TEST_F(liste_windows, apostrof_fra_fil) {
 // ends CR LF in units of their own and no more; UTF-8 in text mode, CR LF,
 // and without a mark, which only an empty file gets.
 TEST_F(liste_windows, ut_tegnsett) {
-  const std::string liste = "\xC5\x81ukasz;1;2;3;4\n";
-  const std::string rad = "\xC5\x81ukasz;1;2;3;4;2;Flott innsats\r\n";
+  // 🎣, beyond the first plane: a surrogate pair in UTF-16.
+  const std::string liste = "\xC5\x81ukasz \xF0\x9F\x8E\xA3;1;2;3;4\n";
+  const std::string rad =
+      "\xC5\x81ukasz \xF0\x9F\x8E\xA3;1;2;3;4;2;Flott innsats\r\n";
   const std::string crlf_hode = crlf(hode);
   const kjoring utf16le =
       kjor({WINE, SNITTLISTE_WINDOWS_EXE, "--ut-tegnsett=utf-16le"}, liste,
            wine().miljo);
-  EXPECT_EQ(utf16le.ut, utf16(crlf_hode + rad, true));
+  EXPECT_EQ(utf16le.ut,
+            utf16(crlf_hode + "\xC5\x81ukasz ", true) + "\x3C\xD8\xA3\xDF" +
+                utf16(";1;2;3;4;2;Flott innsats\r\n", true).substr(2));
   EXPECT_EQ(utf16le.status, 0);
   const kjoring utf8 =
       kjor({WINE, SNITTLISTE_WINDOWS_EXE, "--ut-tegnsett=utf-8"}, liste,
            wine().miljo);
   EXPECT_EQ(utf8.ut, crlf_hode + rad);
   EXPECT_EQ(utf8.status, 0);
+}
+
+// Under 2>&1 a missing file is named between the rows of the files before
+// and after it, as they were read.
+TEST_F(liste_windows, melding_mellom_filenes_rader) {
+  const midlertidig_fil a("Ola;1;2;3;4\r\n");
+  const midlertidig_fil b("Kari;5;6;7;8\r\n");
+  const std::string mangler = std::string(P_tmpdir) + "/snittliste-mangler-" +
+                              std::to_string(getpid()) + "-rekkefolge";
+  const kjoring k = kjor({"/bin/sh", "-c", "exec \"$0\" \"$@\" 2>&1", WINE,
+                          SNITTLISTE_WINDOWS_EXE, a.sti, mangler, b.sti},
+                         "", wine().miljo);
+  EXPECT_EQ(k.ut, windows_tekst(hode + "Ola;1;2;3;4;2;Flott innsats\n") +
+                      "snittliste: " + mangler +
+                      ": No such file or directory\r\n" +
+                      windows_tekst("Kari;5;6;7;8;6;Flott innsats\n"));
+  EXPECT_EQ(k.status, 1);
 }
 
 // Into an empty file, as Excel opens a table: with --ut-tegnsett=utf-8 a

@@ -2,17 +2,23 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "windows_tekst.h"
 
 plattform under_wine(const std::string& exe, const std::string& lokale) {
   const char* hjem = std::getenv("HOME");
-  return {{WINE, exe},
-          {"WINEPREFIX=" WINEPREFIKS, "WINEDEBUG=-all", "LC_ALL=" + lokale,
-           "PATH=/usr/bin:/bin", std::string("HOME=") + (hjem ? hjem : "/tmp")},
-          windows_tekst,
-          windows_1252,
-          true};
+  std::vector<std::string> miljo = {
+      "WINEPREFIX=" WINEPREFIKS, "WINEDEBUG=-all", "LC_ALL=" + lokale,
+      "PATH=/usr/bin:/bin", std::string("HOME=") + (hjem ? hjem : "/tmp")};
+  // Debian's wineserver keeps its socket under TMPDIR: without the
+  // fixture's TMPDIR, Wine finds no server and starts one of its own for
+  // each program, ten times slower.
+  if (const char* tmp = std::getenv("TMPDIR")) {
+    miljo.push_back(std::string("TMPDIR=") + tmp);
+  }
+  return {{WINE, exe}, miljo, windows_tekst, windows_1252, true};
 }
 
 void windows::SetUp() {
