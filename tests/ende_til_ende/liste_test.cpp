@@ -84,11 +84,10 @@ TEST(liste, forste_linje_avgjort_av_neste) {
   EXPECT_EQ(vent(b.pid), 0);
 }
 
-// --tegnsett names the files' encoding, not a terminal's: what is typed
-// comes in the locale's.
-TEST(liste, tegnsett_ikke_for_terminal) {
-  const barn b =
-      start_i_terminal({SNITTLISTE, "--tegnsett=latin1", "-"}, miljo());
+// What a terminal gets, typed in its locale's UTF-8, whatever valg says
+// of the files' encoding or the table's.
+void leser_terminalens_tegnsett(const char* valg) {
+  const barn b = start_i_terminal({SNITTLISTE, valg, "-"}, miljo());
   const std::string hode_vist = hode.substr(0, hode.size() - 1) + "\r\n";
   EXPECT_EQ(les_til(b.ut, hode_vist), hode_vist);
   const std::string linje = "Navn;P1;P2;P3;P4\nK\xC3\xA5re;1;2;3;5\n";
@@ -102,22 +101,16 @@ TEST(liste, tegnsett_ikke_for_terminal) {
   close(b.ut);
 }
 
+// --tegnsett names the files' encoding, not a terminal's: what is typed
+// comes in the locale's.
+TEST(liste, tegnsett_ikke_for_terminal) {
+  leser_terminalens_tegnsett("--tegnsett=latin1");
+}
+
 // --ut-tegnsett names the table's encoding in a file or a pipe: a
 // terminal gets its locale's, UTF-8 here.
 TEST(liste, ut_tegnsett_ikke_for_terminal) {
-  const barn b =
-      start_i_terminal({SNITTLISTE, "--ut-tegnsett=utf-16le"}, miljo());
-  const std::string hode_vist = hode.substr(0, hode.size() - 1) + "\r\n";
-  EXPECT_EQ(les_til(b.ut, hode_vist), hode_vist);
-  const std::string linje = "Navn;P1;P2;P3;P4\nK\xC3\xA5re;1;2;3;5\n";
-  ASSERT_EQ(write(b.ut, linje.data(), linje.size()),
-            static_cast<ssize_t>(linje.size()));
-  EXPECT_EQ(les_til(b.ut, "innsats\r\n"),
-            "Navn;P1;P2;P3;P4\r\nK\xC3\xA5re;1;2;3;5\r\n"
-            "K\xC3\xA5re;1;2;3;5;2;Flott innsats\r\n");
-  ASSERT_EQ(write(b.ut, "\x04", 1), 1);
-  EXPECT_EQ(vent(b.pid), 0);
-  close(b.ut);
+  leser_terminalens_tegnsett("--ut-tegnsett=utf-16le");
 }
 
 // The average, the sixth field of a row of the table.
