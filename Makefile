@@ -129,7 +129,8 @@ uninstall:
 	xargs -d '\n' rm -f -- <$(BUILD)/installert.txt
 	rm $(BUILD)/installert.txt
 
-# Remakes the committed icons from doc/ikon.svg (needs ImageMagick and icoutils).
+# Remakes the committed icons from doc/ikon.svg (needs ImageMagick and
+# librsvg2-bin: apt-get install imagemagick librsvg2-bin).
 ikoner:
 	cmake/lag_ikoner.sh doc/ikon.svg doc
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes the committed icons from the SVG: PNGs for the desktop menu and a
-# Windows .ico with 16, 32, 48 and 256 pixels. Needs ImageMagick (convert)
-# with an SVG reader (librsvg2-bin).
+# Windows .ico with 16, 32, 48 and 256 pixels, all by ImageMagick's convert.
+# Needs ImageMagick and librsvg2-bin, its SVG reader (apt-get install
+# imagemagick librsvg2-bin).
 #   lag_ikoner.sh SVG DIR
 set -euo pipefail
 svg=$1
