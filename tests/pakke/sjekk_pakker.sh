@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # What Debian and Windows users get, checked with their own tools: the .deb
 # passes lintian, the menu entry desktop-file-validate, the manual page
-# mandoc's lint, and the .exe carries its icon and version.
+# mandoc's lint, and each .exe carries its icon, its own name, its version
+# and LICENSE's copyright line.
 # The .zip holds the licence as LICENSE.txt with CR LF line ends.
 #   sjekk_pakker.sh BUILD WINBUILD     (after make package)
 # Needs lintian, desktop-file-utils, mandoc, icoutils and unzip.
@@ -29,14 +30,20 @@ for side in snittplassering.1 snittliste.1; do
   echo "mandoc: the manual page $side passes"
 done
 
+opphavsrett=$(grep -m 1 '^Copyright (c) ' LICENSE)
 for exe in "$winbygg/snittplassering.exe" "$winbygg/snittliste.exe"; do
   ressurser=$(wrestool -l "$exe")
   for type in icon group_icon version; do
     grep -q "type=$type " <<<"$ressurser" || { echo "sjekk_pakker: $exe has no $type resource" >&2; exit 1; }
   done
-  wrestool -x --raw --type=16 "$exe" | strings -el | grep -qx "$versjon" ||
+  tekster=$(wrestool -x --raw --type=16 "$exe" | strings -el)
+  grep -qx "$versjon" <<<"$tekster" ||
     { echo "sjekk_pakker: $exe does not say version $versjon" >&2; exit 1; }
-  echo "wrestool: $(basename "$exe") has its icon and version $versjon"
+  grep -qxF "$opphavsrett, MIT License" <<<"$tekster" ||
+    { echo "sjekk_pakker: $exe does not carry LICENSE's line: $opphavsrett" >&2; exit 1; }
+  grep -qx "$(basename "$exe")" <<<"$tekster" ||
+    { echo "sjekk_pakker: $exe is not named $(basename "$exe") in its resources" >&2; exit 1; }
+  echo "wrestool: $(basename "$exe") has its icon, its name, version $versjon and LICENSE's copyright line"
 done
 
 zip="$winbygg/snittplassering-$versjon-win64.zip"
