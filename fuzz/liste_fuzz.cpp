@@ -178,17 +178,21 @@ bool kommentar(const std::string& linje) {
 // earlier line, whose quote is open at its end. The heading comes before
 // any row, rejected lines perhaps above it.
 void sjekk_linjer(const std::string& tekst,
-                  const std::vector<std::pair<long, utfall::art>>& utfall) {
+                  const std::vector<utfall>& utfallene) {
   const std::vector<std::string> linjer = linjer_i(tekst);
   std::vector<int> rader(linjer.size() + 1, 0);  // rows and rejections
   std::vector<bool> rad(linjer.size() + 1, false);
   std::vector<bool> nevnt(linjer.size() + 1, false);
-  for (const auto& [nummer, art] : utfall) {
-    krev(nummer >= 1 && static_cast<std::size_t>(nummer) <= linjer.size());
-    const auto n = static_cast<std::size_t>(nummer);
-    nevnt[n] = true;
-    if (art != utfall::art::merknad) ++rader[n];
-    if (art == utfall::art::rad) rad[n] = true;
+  for (const utfall& u : utfallene) {
+    krev(u.nummer >= 1 && static_cast<std::size_t>(u.nummer) <= linjer.size());
+    const auto n = static_cast<std::size_t>(u.nummer);
+    // A notice of lines not read names them all.
+    for (long k = u.nummer; k <= std::max(u.nummer, u.til); ++k) {
+      krev(static_cast<std::size_t>(k) <= linjer.size());
+      nevnt[static_cast<std::size_t>(k)] = true;
+    }
+    if (u.hva != utfall::art::merknad) ++rader[n];
+    if (u.hva == utfall::art::rad) rad[n] = true;
   }
   bool overskrift = false;  // a line taken as the heading
   bool medlem = false;      // a row came before
@@ -221,13 +225,13 @@ void les(const std::string& tekst, bool over_linjer) {
   // Rows by average, each in the order it came: a stable sort of its own.
   std::map<int, std::string> etter_snitt;
   std::vector<std::pair<int, std::string>> rader;
-  std::vector<std::pair<long, utfall::art>> utfallene;
+  std::vector<utfall> utfallene;
   long forrige = 0;
   while (const utfall* u = leser.neste()) {
     // Every line's outcome in the order of the input.
     krev(u->nummer >= forrige);
     forrige = u->nummer;
-    utfallene.emplace_back(u->nummer, u->hva);
+    utfallene.push_back(*u);
     if (u->hva != utfall::art::rad) continue;
     const listerad& rad = u->rad;
     const int snitt =

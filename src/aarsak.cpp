@@ -13,6 +13,7 @@ constexpr aarsakstekst linjearter[antall_linjearter] = {
     {"linjen er for lang", ""},
     {"posten er lengre enn 1 MiB", ""},
     {"ugyldig ", "-tekst"},
+    {"færre enn fire plasseringskolonner", ""},
 };
 
 constexpr std::string_view merknader[antall_merknader] = {
@@ -22,6 +23,9 @@ constexpr std::string_view merknader[antall_merknader] = {
     "ingen plasseringer",
     "summerad",
     "leses som medlem (skriv «# » foran for å hoppe over linjen)",
+    "kolonner",
+    "færre enn fire plasseringer",
+    "ikke lest",
 };
 
 }  // namespace

@@ -8,27 +8,31 @@
 // Why a line gives no row.
 enum class linjeart {
   for_faa_felt,
-  ikke_tall,       // a placement that is not a whole number
-  tom_plassering,  // an empty field where a placement should be
-  utenfor,         // a placement outside int's range
-  for_mange_tall,  // a whole number just before the last four
-  uavsluttet,      // a quote that is not closed
-  for_lang,        // too long to be held: see linjeleser
-  post_for_lang,   // a quote whose record would pass postleser's limit
-  ugyldig_tekst,   // input invalid in its encoding: see dekoder
+  ikke_tall,                // a placement that is not a whole number
+  tom_plassering,           // an empty field where a placement should be
+  utenfor,                  // a placement outside int's range
+  for_mange_tall,           // a whole number just before the last four
+  uavsluttet,               // a quote that is not closed
+  for_lang,                 // too long to be held: see linjeleser
+  post_for_lang,            // a quote whose record would pass postleser's limit
+  ugyldig_tekst,            // input invalid in its encoding: see dekoder
+  faa_plasseringskolonner,  // a heading with fewer than four placements
 };
-constexpr int antall_linjearter = 9;
+constexpr int antall_linjearter = 10;
 
 // A line that is no member, and says so.
 enum class merknad {
-  tittel,              // a title above the heading
-  overskrift,          // a heading known by its placement fields alone
-  overskrift_igjen,    // the heading once more: lists joined
-  ingen_plasseringer,  // a name without placements: a block's label
-  summerad,            // a sum, a count, an average of the rows above
-  leses_som_medlem,    // starts with '#' but is no comment
+  tittel,               // a title above the heading
+  overskrift,           // a heading known by its placement fields alone
+  overskrift_igjen,     // the heading once more: lists joined
+  ingen_plasseringer,   // a name without placements: a block's label
+  summerad,             // a sum, a count, an average of the rows above
+  leses_som_medlem,     // starts with '#' but is no comment
+  kolonner,             // the heading's columns: which are read, and how
+  faerre_plasseringer,  // a member of a season with one to three results
+  ikke_lest,            // lines under a heading that was rejected
 };
-constexpr int antall_merknader = 6;
+constexpr int antall_merknader = 9;
 
 // The words of a rejection: for ugyldig_tekst, those around the name of
 // the encoding read, which a mark or the bytes may choose.

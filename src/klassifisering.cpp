@@ -38,6 +38,11 @@ bool velg_felt(const felter& f, std::size_t n, const oppsett& o) {
   return true;
 }
 
+// A season's cell with no result in it: empty, or a dash.
+bool uten_resultat(std::string_view celle) {
+  return celle.empty() || celle == "-";
+}
+
 void merk(vurdering& v, merknad m) {
   v.hva = vurdering::art::merknad;
   v.merk = m;
@@ -51,15 +56,134 @@ void avvis(vurdering& v, linjeart grunn, bool velg = false) {
 
 }  // namespace
 
+// The name in the columns the heading names: the member number and the
+// name's, their cells one blank apart; without them, the fields before
+// the first placement.
+void navn_etter_roller(const felter& f, const kolonneroller& k,
+                       std::string& navn) {
+  navn.clear();
+  const auto legg_til = [&f, &navn](std::size_t kolonne) {
+    const std::string_view del = f.felt(kolonne);
+    if (del.empty()) return;
+    if (!navn.empty()) navn += ' ';
+    navn += del;
+  };
+  if (k.navn.empty()) {
+    for (std::size_t i = 0; i < k.plass[0]; ++i) legg_til(i);
+  } else {
+    for (const std::size_t i : k.navn) legg_til(i);
+  }
+}
+
+void som_rad(std::string_view post, bool med_nummer, vurdering& v) {
+  v.hva = vurdering::art::rad;
+  v.endring = vurdering::summer::legg_til;
+  v.med_nummer = med_nummer;
+  const std::size_t i = forste_tegn(post);
+  v.merk_foran = i != std::string_view::npos && post[i] == '#';
+}
+
+// A season: each member's placements its last four cells that hold a
+// result, in time, the oldest first.
+void vurder_sesong(const felter& f, std::string_view post, const oppsett& o,
+                   const kolonnesummer& summer, vurdering& v) {
+  const kolonneroller& k = o.kolonner;
+  const bool med_nummer = k.nummer != kolonneroller::npos;
+  if (summer.er_summerad(v.navn, med_nummer && f.felt(k.nummer).empty(),
+                         nullptr)) {
+    v.endring = vurdering::summer::nullstill;
+    merk(v, merknad::summerad);
+    return;
+  }
+  // Each cell that holds anything is read, used or not.
+  std::size_t med[4];
+  int antall = 0;
+  const std::size_t n = k.plass.size();
+  for (std::size_t j = 0; j < n; ++j) {
+    // From the newest back.
+    const std::size_t kol = k.plass[k.nyeste_forst ? j : n - 1 - j];
+    const std::string_view celle = f.felt(kol);
+    if (uten_resultat(celle)) continue;
+    int tall = 0;
+    const tallart art = les_heltall(celle, tall);
+    if (art != tallart::tall) {
+      avvis(v, grunn_for(art));
+      v.kolonne = o.kolonnenavn(kol);
+      return;
+    }
+    if (antall < 4) med[antall++] = kol;
+  }
+  if (antall == 0) {
+    merk(v, merknad::ingen_plasseringer);
+    return;
+  }
+  if (antall < 4) {
+    merk(v, merknad::faerre_plasseringer);
+    v.resultater = antall;
+    return;
+  }
+  for (int i = 0; i < 4; ++i) {
+    (void)les_heltall(f.felt(med[3 - i]), v.plass[i]);
+  }
+  som_rad(post, med_nummer && er_heltall(f.felt(k.nummer)), v);
+}
+
+// A row under a heading whose roles name its columns.
+void vurder_etter_roller(const felter& f, std::string_view post, std::size_t n,
+                         const oppsett& o, const kolonnesummer& summer,
+                         vurdering& v) {
+  const kolonneroller& k = o.kolonner;
+  navn_etter_roller(f, k, v.navn);
+  if (k.plass.size() > 4) {
+    vurder_sesong(f, post, o, summer, v);
+    return;
+  }
+  if (std::all_of(k.plass.begin(), k.plass.end(),
+                  [&f](std::size_t i) { return f.felt(i).empty(); })) {
+    merk(v, merknad::ingen_plasseringer);
+    return;
+  }
+  tallart art[4];
+  bool alle_tall = true;
+  for (std::size_t i = 0; i < 4; ++i) {
+    art[i] = les_heltall(f.felt(k.plass[i]), v.plass[i]);
+    alle_tall = alle_tall && art[i] == tallart::tall;
+  }
+  const bool med_nummer = k.nummer != kolonneroller::npos;
+  if (summer.er_summerad(v.navn, med_nummer && f.felt(k.nummer).empty(),
+                         alle_tall ? v.plass : nullptr)) {
+    v.endring = vurdering::summer::nullstill;
+    merk(v, merknad::summerad);
+    return;
+  }
+  for (std::size_t i = 0; i < 4; ++i) {
+    if (art[i] != tallart::tall) {
+      avvis(v, grunn_for(art[i]), velg_felt(f, n, o));
+      return;
+    }
+  }
+  som_rad(post, med_nummer && er_heltall(f.felt(k.nummer)), v);
+}
+
 void vurder(const felter& f, std::string_view post, char skille,
             const oppsett& o, const kolonnesummer& summer, vurdering& v) {
   v.merk_foran = false;
   v.endring = vurdering::summer::ingen;
+  v.kolonne.clear();
   // Empty fields at the end count down to the file's count.
   const std::size_t n = f.uten_tomme(o.antall);
   if (o.er_overskrift(f, n)) {
     v.endring = vurdering::summer::ny_liste;
     merk(v, merknad::overskrift_igjen);
+    return;
+  }
+  // A row with the heading's columns, split as it is, is read by their
+  // roles. One wider is read as under none, so that no number past them
+  // is dropped without a word; one narrower too, a script's short row,
+  // whose missing cells may be any.
+  if (o.roller && skille == o.skille && f.antall() >= o.antall &&
+      n <= o.antall) {
+    vurder_etter_roller(f, post, n, o, summer, v);
     return;
   }
   // A short row split at a separator reads as padded with empty fields:
@@ -110,11 +234,7 @@ void vurder(const felter& f, std::string_view post, char skille,
     avvis(v, linjeart::for_mange_tall, true);
     return;
   }
-  v.hva = vurdering::art::rad;
-  v.endring = vurdering::summer::legg_til;
-  v.med_nummer = med_nummer && er_heltall(f.felt(0));
-  const std::size_t i = forste_tegn(post);
-  v.merk_foran = i != std::string_view::npos && post[i] == '#';
+  som_rad(post, med_nummer && er_heltall(f.felt(0)), v);
 }
 
 void ta_med(const vurdering& v, kolonnesummer& summer) {

@@ -19,7 +19,9 @@ struct vurdering {
   merknad merk{};           // a notice
   bool merk_foran = false;  // a row noted as leses_som_medlem before it
   std::string navn;         // a row's
-  int plass[4] = {};
+  int plass[4] = {};        // a row's, the oldest first
+  std::string kolonne;      // a season's rejection: the column's heading
+  int resultater = 0;       // a season's notice: how many results it has
   // What the column sums make of it.
   enum class summer : unsigned char { ingen, legg_til, nullstill, ny_liste };
   summer endring = summer::ingen;

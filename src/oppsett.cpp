@@ -14,6 +14,11 @@ bool oppsett::er_overskrift(const felter& f, std::size_t n) const {
   return true;
 }
 
+std::string oppsett::kolonnenavn(std::size_t k) const {
+  if (k < overskrift.size() && !overskrift[k].empty()) return overskrift[k];
+  return "felt " + std::to_string(k + 1);
+}
+
 lesning del_opp(std::string_view post, const oppsett& o, felter& f,
                 char& skille) {
   if (o.skille != blankskille) {

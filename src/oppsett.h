@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "csvfelt.h"
+#include "kolonner.h"
 
 struct oppsett {
   // The placements' field numbers counted from 1, rising; all zero for
@@ -26,6 +27,10 @@ struct oppsett {
   std::vector<std::string> overskrift;
   bool valgt = false;                 // --felt named the placements
   std::array<std::size_t, 4> felt{};  // 0-based, when valgt
+  // The columns' roles, where the heading gave them: its placements may
+  // be more than four, a season's.
+  bool roller = false;
+  kolonneroller kolonner;
 
   // How many fields a row needs.
   std::size_t behov() const { return valgt ? felt[3] + 1 : 4; }
@@ -36,6 +41,8 @@ struct oppsett {
   }
   // Whether fields that count n are the heading's once more.
   bool er_overskrift(const felter& f, std::size_t n) const;
+  // Column k's heading, or its field number where that is empty.
+  std::string kolonnenavn(std::size_t k) const;
 };
 
 // Splits post into f by the separator the layout gives it: the file's,

@@ -11,6 +11,24 @@ inline char liten(char c) {
   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
+// Whether felt starts with ord in any case, Æ, Ø and Å too; ord is in
+// lower case, UTF-8 as the list's text.
+inline bool begynner_med(std::string_view felt, std::string_view ord) {
+  if (felt.size() < ord.size()) return false;
+  for (std::size_t i = 0; i < ord.size(); ++i) {
+    const auto b = static_cast<unsigned char>(felt[i]);
+    if (i > 0 && felt[i - 1] == '\xC3' && ord[i - 1] == '\xC3' && b >= 0x80 &&
+        b <= 0x9E && b != 0x97) {
+      // A capital of Latin-1 from À, U+00C0, to Þ: its small letter is
+      // 0x20 on.
+      if (static_cast<char>(b + 0x20) != ord[i]) return false;
+    } else if (liten(felt[i]) != ord[i]) {
+      return false;
+    }
+  }
+  return true;
+}
+
 // Whether felt, its ':' at the end aside, is ord in any case; ord is
 // ASCII in lower case.
 inline bool er_ordet(std::string_view felt, std::string_view ord) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "heltall.h"
+#include "kolonner.h"
 #include "ord.h"
 
 namespace {
@@ -52,15 +53,25 @@ bool stigende(const felter& f, const std::array<std::size_t, 4>& plass) {
   return true;
 }
 
+// A season's heading under a word no list knows: Utøver;14.03.2026;...
+bool datoer(const felter& f, std::size_t n) {
+  if (n < 5) return false;
+  for (std::size_t k = 1; k < n; ++k) {
+    if (tidspunkt(f.felt(k)) == 0) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
-overskriftsart som_overskrift(const felter& f,
+overskriftsart som_overskrift(const felter& f, std::size_t n,
                               const std::array<std::size_t, 4>& plass) {
   for (std::size_t k = 0; k < plass[0]; ++k) {
     if (overskriftsord(f.felt(k))) return overskriftsart::ord;
   }
   if (titler(f, plass)) return overskriftsart::titler;
   if (stigende(f, plass)) return overskriftsart::stigende;
+  if (datoer(f, n)) return overskriftsart::datoer;
   return overskriftsart::ingen;
 }
 

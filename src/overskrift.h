@@ -14,10 +14,12 @@ enum class overskriftsart {
   ord,       // a field before the placements is a heading's word: Navn, Nr
   titler,    // placement fields of distinct texts with letters: Plass 1
   stigende,  // no name, and numbers that rise over the placements: years
+  datoer,    // every field after the first a date or a year: a season's
 };
 
-// plass: the placements' fields in the line, rising.
-overskriftsart som_overskrift(const felter& f,
+// plass: the placements' fields in the line, rising; n: its count of
+// fields.
+overskriftsart som_overskrift(const felter& f, std::size_t n,
                               const std::array<std::size_t, 4>& plass);
 
 // Text in exactly one field; or, in a line with no separator, no whole

@@ -49,6 +49,8 @@ class postleser {
   // took are read again, each on its own: one with an odd number of
   // quotes comes with uavsluttet set. Each line is read at most twice.
   bool neste(post& p);
+  // How many lines have been read.
+  long linjer() const { return linjer_.nummer(); }
 
  private:
   void les_post(post& p);

@@ -23,6 +23,7 @@ const utfall* radleser::neste() {
       les(p);
     } else {
       ferdig_ = true;
+      if (hopper_fra_ != 0) slutt_hopp(poster_.linjer());
     }
   }
   return &ut_[gitt_++];
@@ -60,12 +61,88 @@ void radleser::les(const post& p) {
     case delt::linje:
       break;
   }
+  if (hopper_fra_ != 0) {
+    std::size_t n = 0;
+    const overskriftsart art = som_overskrift_her(n);
+    if (art == overskriftsart::ingen) return;
+    slutt_hopp(p.nummer - 1);
+    ta_overskrift(p, n, art);
+    return;
+  }
   if (!har_oppsett_) {
     forste_linje(p, skille);
     return;
   }
   if (oppsett_.skille == blankskille) oppsett_.skille = skille;
   vurder_linje(p.tekst, p.nummer, skille);
+}
+
+// Whether the record in f_ is a heading, and how it is known; its count
+// of fields, its empty last cells counted down to five, goes to n.
+overskriftsart radleser::som_overskrift_her(std::size_t& n) const {
+  n = f_.uten_tomme(oppsett_.valgt ? oppsett_.felt[3] + 1 : 5);
+  if (n < oppsett_.behov()) return overskriftsart::ingen;
+  return som_overskrift(f_, n, oppsett_.plasser(n));
+}
+
+void radleser::ta_overskrift(const post& p, std::size_t n, overskriftsart art) {
+  oppsett_.antall = n;
+  oppsett_.overskrift.clear();
+  for (std::size_t k = 0; k < n; ++k) {
+    oppsett_.overskrift.emplace_back(f_.felt(k));
+  }
+  har_oppsett_ = true;
+  if (!ta_roller(p, n)) return;
+  if (art != overskriftsart::ord) merk(p.nummer, merknad::overskrift, p.tekst);
+  const kolonneroller& k = oppsett_.kolonner;
+  if (oppsett_.roller && (!k.ikke_lest.empty() || k.plass.size() > 4)) {
+    std::string& t = merk(p.nummer, merknad::kolonner, p.tekst).tillegg;
+    t = ": ";
+    const auto liste = [this, &t](const std::vector<std::size_t>& kol) {
+      for (std::size_t i = 0; i < kol.size(); ++i) {
+        if (i > 0) t += ", ";
+        t += oppsett_.kolonnenavn(kol[i]);
+      }
+    };
+    if (!k.navn.empty()) {
+      t += "navn ";
+      liste(k.navn);
+      t += "; ";
+    }
+    t += "plasseringer " + oppsett_.kolonnenavn(k.plass.front()) + " til " +
+         oppsett_.kolonnenavn(k.plass.back()) + " (" +
+         std::to_string(k.plass.size()) +
+         (k.nyeste_forst ? ", nyeste først)" : ")");
+    if (!k.ikke_lest.empty()) {
+      t += "; ikke lest ";
+      liste(k.ikke_lest);
+    }
+  }
+}
+
+// The heading's roles for its columns, where they decide; false, and the
+// heading rejected, where they leave fewer than four placements.
+bool radleser::ta_roller(const post& p, std::size_t n) {
+  oppsett_.roller = false;
+  kolonneroller k = roller_for(f_, n);
+  if (!k.brukes || oppsett_.valgt) return true;
+  if (k.plass.size() < 4) {
+    avvis(p.nummer, linjeart::faa_plasseringskolonner, p.tekst);
+    ut_[i_ut_ - 1].tillegg = " (" + std::to_string(k.plass.size()) + ")";
+    hopper_fra_ = p.nummer + 1;
+    return false;
+  }
+  oppsett_.roller = true;
+  oppsett_.kolonner = std::move(k);
+  return true;
+}
+
+// The lines from hopper_fra_ to til named in one notice, if any.
+void radleser::slutt_hopp(long til) {
+  if (til >= hopper_fra_) {
+    merk(hopper_fra_, merknad::ikke_lest, "").til = til;
+  }
+  hopper_fra_ = 0;
 }
 
 // Before any member or heading: a title, the heading, or the first
@@ -76,23 +153,11 @@ void radleser::forste_linje(const post& p, char skille) {
     return;
   }
   oppsett_.skille = skille;
-  // A heading's empty last cells, merged or not, count down to five.
-  const std::size_t n =
-      f_.uten_tomme(oppsett_.valgt ? oppsett_.felt[3] + 1 : 5);
-  if (n >= oppsett_.behov()) {
-    const overskriftsart art = som_overskrift(f_, oppsett_.plasser(n));
-    if (art != overskriftsart::ingen) {
-      oppsett_.antall = n;
-      oppsett_.overskrift.clear();
-      for (std::size_t k = 0; k < n; ++k) {
-        oppsett_.overskrift.emplace_back(f_.felt(k));
-      }
-      har_oppsett_ = true;
-      if (art != overskriftsart::ord) {
-        merk(p.nummer, merknad::overskrift, p.tekst);
-      }
-      return;
-    }
+  std::size_t n = 0;
+  const overskriftsart art = som_overskrift_her(n);
+  if (art != overskriftsart::ingen) {
+    ta_overskrift(p, n, art);
+    return;
   }
   les_forste_medlem(p, skille);
 }
@@ -145,9 +210,15 @@ void radleser::vurder_linje(std::string_view linje, long nummer, char skille) {
   switch (v_.hva) {
     case vurdering::art::merknad:
       merk(nummer, v_.merk, linje);
+      if (v_.merk == merknad::faerre_plasseringer) {
+        ut_[i_ut_ - 1].tillegg = " (" + std::to_string(v_.resultater) + ")";
+      }
       return;
     case vurdering::art::avvist:
       avvis(nummer, v_.grunn, linje, v_.velg_felt);
+      if (!v_.kolonne.empty()) {
+        ut_[i_ut_ - 1].tillegg = " i kolonnen «" + v_.kolonne + "»";
+      }
       return;
     case vurdering::art::rad:
       break;
@@ -163,6 +234,8 @@ utfall& radleser::ny(utfall::art hva, long nummer) {
   utfall& u = ut_[i_ut_++];
   u.hva = hva;
   u.nummer = nummer;
+  u.tillegg.clear();
+  u.til = 0;
   return u;
 }
 
@@ -174,8 +247,9 @@ void radleser::avvis(long nummer, linjeart grunn, std::string_view linje,
   u.linje.assign(linje);
 }
 
-void radleser::merk(long nummer, merknad m, std::string_view linje) {
+utfall& radleser::merk(long nummer, merknad m, std::string_view linje) {
   utfall& u = ny(utfall::art::merknad, nummer);
   u.merk = m;
   u.linje.assign(linje);
+  return u;
 }

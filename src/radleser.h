@@ -15,6 +15,7 @@
 #include "aarsak.h"
 #include "klassifisering.h"
 #include "oppsett.h"
+#include "overskrift.h"
 #include "postleser.h"
 #include "summerad.h"
 #include "tabellrad.h"
@@ -28,6 +29,8 @@ struct utfall {
   linjeart grunn{};        // a rejection
   bool velg_felt = false;  // a rejection that --felt could have avoided
   merknad merk{};          // a notice
+  std::string tillegg;     // what the message adds to its words, if any
+  long til = 0;            // the last line a notice names, if several
   std::string linje;       // a rejected or noticed line, as read
 };
 
@@ -52,9 +55,13 @@ class radleser {
   void forste_linje(const post& p, char skille);
   void les_forste_medlem(const post& p, char skille);
   void vurder_linje(std::string_view linje, long nummer, char skille);
+  overskriftsart som_overskrift_her(std::size_t& n) const;
+  void ta_overskrift(const post& p, std::size_t n, overskriftsart art);
+  bool ta_roller(const post& p, std::size_t n);
+  void slutt_hopp(long til);
   void avvis(long nummer, linjeart grunn, std::string_view linje,
              bool velg = false);
-  void merk(long nummer, merknad m, std::string_view linje);
+  utfall& merk(long nummer, merknad m, std::string_view linje);
   utfall& ny(utfall::art hva, long nummer);
 
   oppsett oppsett_;
@@ -64,6 +71,9 @@ class radleser {
   kolonnesummer summer_;
   bool ferdig_ = false;
   bool har_oppsett_ = false;  // the heading or first member is read
+  // The first line under a heading that was rejected: the lines from it
+  // to the next heading are not judged.
+  long hopper_fra_ = 0;
   // Outcomes not yet given: a record gives two at most, and the first
   // member's are given with the line after it.
   static constexpr std::size_t plasser = 4;

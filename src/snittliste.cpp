@@ -161,6 +161,11 @@ struct utdata {
 
   void melding(const utfall& u) const {
     meld() << navn << ':' << u.nummer << ": ";
+    if (u.til != 0) {  // lines not read, the line on which it starts
+      std::cerr << "merk: linjene " << u.nummer << "\u2013" << u.til << " er "
+                << tekst_for(u.merk) << std::endl;
+      return;
+    }
     if (u.hva == utfall::art::merknad) {
       std::cerr << "merk: " << tekst_for(u.merk);
     } else {
@@ -172,7 +177,7 @@ struct utdata {
       }
       if (u.velg_felt) std::cerr << " (velg plasseringene med --felt)";
     }
-    std::cerr << ": \"" << linje_vist(u.linje) << '"' << std::endl;
+    std::cerr << u.tillegg << ": \"" << linje_vist(u.linje) << '"' << std::endl;
   }
 };
 

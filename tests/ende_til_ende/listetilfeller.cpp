@@ -411,17 +411,17 @@ void legg_til_rader(std::vector<tilfelle>& alle) {
        hode + "\"1026 Olsen; Per\";10;10;11;11;10;Flott innsats\n"
               "\"1027 Fisk; Ola\";1;2;3;4;2;Flott innsats\n",
        ""},
-      // A notes column: the rejection points to --felt, which reads it.
+      // A notes column, known by its heading, is not read, and a notice
+      // on the heading's line says which columns are.
       {"merknadskolonne",
        {},
        {},
        "Nr;Navn;P1;P2;P3;P4;Merknad\n1;Ola;1;2;3;4;syk\n2;Kari;1;2;3;4;\n",
-       hode,
-       avvist(2, "ikke et helt tall (velg plasseringene med --felt)",
-              "1;Ola;1;2;3;4;syk") +
-           avvist(3, "tom plassering (velg plasseringene med --felt)",
-                  "2;Kari;1;2;3;4;"),
-       1},
+       hode + "1 Ola;1;2;3;4;2;Flott innsats\n2 Kari;1;2;3;4;2;Flott innsats\n",
+       merk(1,
+            "kolonner: navn Nr, Navn; plasseringer P1 til P4 (4); ikke lest "
+            "Merknad",
+            "Nr;Navn;P1;P2;P3;P4;Merknad")},
       // Block labels and members without placements yet; two lists
       // joined.
       {"blokker_og_to_lister",
@@ -767,14 +767,19 @@ std::vector<tilfelle> felles_tilfeller(bool windows) {
               "-2147483648;Flott innsats\nOla;1;2;3;4;2;Flott innsats\n",
        "",
        0},
-      // A sum after the placements is a fifth number, never a placement.
+      // A sum after the placements, known by its heading, is not read;
+      // a row short of the heading's columns is read as under none, its
+      // last four fields the placements.
       {"sumkolonne",
        {},
        {},
        "Nr;Navn;P1;P2;P3;P4;Sum\n1023;K\xC3\xA5re Olsen;3;5;7;9;24\n"
        "K\xC3\xA5re;3;5;7;9;24\n1025;3;5;7;9\n",
-       hode,
-       avvist(2, fem_tall, "1023;K\xC3\xA5re Olsen;3;5;7;9;24") +
+       hode + "1023 K\xC3\xA5re Olsen;3;5;7;9;6;Flott innsats\n",
+       merk(1,
+            "kolonner: navn Nr, Navn; plasseringer P1 til P4 (4); ikke lest "
+            "Sum",
+            "Nr;Navn;P1;P2;P3;P4;Sum") +
            avvist(3, "tom plassering", "K\xC3\xA5re;3;5;7;9;24") +
            avvist(4, "tom plassering", "1025;3;5;7;9"),
        1},

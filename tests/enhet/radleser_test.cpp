@@ -20,9 +20,11 @@ std::string kort(const utfall& u) {
     }
     case utfall::art::avvist: {
       static const char* const grunner[] = {
-          "for_faa_felt", "ikke_tall",     "tom_plassering",
-          "utenfor",      "for_mange_tall", "uavsluttet",
-          "for_lang",     "post_for_lang", "ugyldig_tekst"};
+          "for_faa_felt",   "ikke_tall",
+          "tom_plassering", "utenfor",
+          "for_mange_tall", "uavsluttet",
+          "for_lang",       "post_for_lang",
+          "ugyldig_tekst",  "faa_plasseringskolonner"};
       return std::string(grunner[static_cast<int>(u.grunn)]) +
              (u.velg_felt ? "+felt" : "");
     }
@@ -30,7 +32,9 @@ std::string kort(const utfall& u) {
       static const char* const merk[] = {
           "tittel",           "overskrift",
           "overskrift_igjen", "ingen_plasseringer",
-          "summerad",         "leses_som_medlem"};
+          "summerad",         "leses_som_medlem",
+          "kolonner",         "faerre_plasseringer",
+          "ikke_lest"};
       return std::string("merk:") + merk[static_cast<int>(u.merk)];
     }
   }
@@ -234,8 +238,9 @@ const linje forste_linjer[] = {
     // Members: with no letter, a text repeated, numbers not rising.
     {"streker", "K\xE5re Olsen;-;-;-;-", "ikke_tall", true},
     {"gjentatt_tekst", "K\xE5re Olsen;DNF;DNF;DNF;DNF", "ikke_tall", true},
-    {"datoer_som_tekst", "Ola;12.06.2026;13.06.2026;14.06.2026;15.06.2026",
-     "ikke_tall", true},
+    // Every field after the first a date: a season's heading.
+    {"datoer_etter_forste", "Ola;12.06.2026;13.06.2026;14.06.2026;15.06.2026",
+     "merk:overskrift", true},
     {"medlem", "Ola;1;2;3;4", "Ola|1|2|3|4", true},
     {"tall_som_ikke_stiger", ";1;2;3;3", "|1|2|3|3", true},
     {"nummer_med_bokstav", "J12;Ola Junior;1;2;3;4", "J12 Ola Junior|1|2|3|4",
