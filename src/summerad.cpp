@@ -23,22 +23,25 @@ constexpr unsigned forbokstaver() {
   return b;
 }
 
-// Sum, Antall deltatt: a summary's word, alone or before more words.
-bool summeringsord(std::string_view navn) {
+// How a name holds a summary's word: alone ("Sum", "Snitt:"), before a
+// ':' and more ("Snitt: klubben"), before more words ("Antall deltatt",
+// "Summer Olsen"), or not at all.
+enum class ordform { ingen, alene, kolon, flere };
+
+ordform summeringsord(std::string_view navn) {
   // Most names start with a letter no such word does: one look each.
   if (navn.empty() || (bit(liten(navn[0])) & forbokstaver()) == 0) {
-    return false;
+    return ordform::ingen;
   }
   for (const std::string_view ord : summeringsord_) {
     if (navn.size() < ord.size() || liten(navn[0]) != ord[0]) continue;
-    if (er_ordet(navn, ord)) return true;
+    if (er_ordet(navn, ord)) return ordform::alene;
     const std::string_view rest = navn.substr(ord.size());
-    if ((rest.substr(0, 1) == " " || rest.substr(0, 2) == ": ") &&
-        er_ordet(navn.substr(0, ord.size()), ord)) {
-      return true;
-    }
+    if (!er_ordet(navn.substr(0, ord.size()), ord)) continue;
+    if (rest.substr(0, 2) == ": ") return ordform::kolon;
+    if (rest.substr(0, 1) == " ") return ordform::flere;
   }
-  return false;
+  return ordform::ingen;
 }
 
 bool min_eller_maks(std::string_view navn) {
@@ -65,18 +68,36 @@ void kolonnesummer::nullstill() {
   antall_ = 0;
 }
 
-bool kolonnesummer::er_summerad(std::string_view navn, bool tom_nummer,
-                                const int* plass) const {
-  if (summeringsord(navn)) return true;
-  // Min and Max are names too: a summary's only with a ':', or without the
-  // member number every member above has.
-  if (min_eller_maks(navn)) {
-    return navn.back() == ':' ||
-           (tom_nummer && med_nummer_ > 0 && uten_nummer_ == 0);
-  }
-  if (!navn.empty() || plass == nullptr || antall_ < 2) return false;
+// Each placement its column's sum over two members or more.
+bool kolonnesummer::er_summer(const int* plass) const {
+  if (plass == nullptr || antall_ < 2) return false;
   for (int k = 0; k < 4; ++k) {
     if (plass[k] != sum_[k]) return false;
   }
   return true;
+}
+
+bool kolonnesummer::er_summerad(std::string_view navn, bool tom_nummer,
+                                const int* plass) const {
+  // Without the member number every member above has.
+  const bool uten_nummer = tom_nummer && med_nummer_ > 0 && uten_nummer_ == 0;
+  switch (summeringsord(navn)) {
+    case ordform::alene:
+    case ordform::kolon:
+      return true;
+    case ordform::flere:
+      // Summer Olsen, Total Hansen: members, unless the row is a sum.
+      return uten_nummer || er_summer(plass);
+    case ordform::ingen:
+      break;
+  }
+  // Min and Max are names too: a summary's only with a ':', or without the
+  // member number every member above has.
+  if (min_eller_maks(navn)) return navn.back() == ':' || uten_nummer;
+  if (!navn.empty() || plass == nullptr) return false;
+  // A row of zeros is no sum: members who have not fished yet.
+  if (plass[0] == 0 && plass[1] == 0 && plass[2] == 0 && plass[3] == 0) {
+    return false;
+  }
+  return er_summer(plass);
 }

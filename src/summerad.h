@@ -16,13 +16,17 @@ class kolonnesummer {
   // A new list, under a heading of its own: all starts again.
   void ny_liste();
 
-  // Whether a row is a summary: by its name, or, nameless, by placements
-  // that are each its column's sum over two members or more. tom_nummer:
-  // the row's member-number field is empty where the name has one.
+  // Whether a row is a summary: by a summary's word alone in its name or
+  // before a ':'; by such a word before more words where the row lacks the
+  // member number the members above have, or its placements are each its
+  // column's sum over two members or more; nameless, by such sums, unless
+  // all are 0. tom_nummer: the row's member-number field is empty where
+  // the name has one. plass: its placements, where all are whole numbers.
   bool er_summerad(std::string_view navn, bool tom_nummer,
                    const int* plass) const;
 
  private:
+  bool er_summer(const int* plass) const;
   long long sum_[4] = {};
   long antall_ = 0;
   // Members whose first field is a whole number, and those without.

@@ -325,7 +325,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A sum under the first member widens no count; a second list
         // asks its own members whether they have numbers.
         fil{"sum_under_forste_medlem",
-            "Ola;1;2;3;4\nSum;1;2;3;4;10\n",
+            "Ola;1;2;3;4\nSum:;1;2;3;4;10\n",
             {"1:Ola|1|2|3|4", "2:merk:summerad"}},
         fil{"min_i_ny_liste",
             "Nr;Navn;P1;P2;P3;P4\n;Ola;1;2;3;4\nNr;Navn;P1;P2;P3;P4\n"
