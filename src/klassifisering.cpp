@@ -38,6 +38,22 @@ bool velg_felt(const felter& f, std::size_t n, const oppsett& o) {
   return true;
 }
 
+// A placement as a sheet shows it: a whole number, or one with a number
+// format's tail, "1." (Norwegian for first), "30,0", "4.00". "3,5" is no
+// whole number, nor is "1.000", a thousand in Norwegian.
+tallart les_plassering(std::string_view felt, int& tall) {
+  const std::size_t skille = felt.find_first_of(".,");
+  if (skille != std::string_view::npos && skille > 0) {
+    const std::string_view hale = felt.substr(skille + 1);
+    const bool nuller = hale.find_first_not_of('0') == std::string_view::npos;
+    const bool form = hale.empty()          ? felt[skille] == '.'
+                      : felt[skille] == ',' ? nuller
+                                            : nuller && hale.size() <= 2;
+    if (form) felt = felt.substr(0, skille);
+  }
+  return les_heltall(felt, tall);
+}
+
 // A season's cell with no result in it: empty, or a dash.
 bool uten_resultat(std::string_view celle) {
   return celle.empty() || celle == "-";
@@ -105,7 +121,7 @@ void vurder_sesong(const felter& f, std::string_view post, const oppsett& o,
     const std::string_view celle = f.felt(kol);
     if (uten_resultat(celle)) continue;
     int tall = 0;
-    const tallart art = les_heltall(celle, tall);
+    const tallart art = les_plassering(celle, tall);
     if (art != tallart::tall) {
       avvis(v, grunn_for(art));
       v.kolonne = o.kolonnenavn(kol);
@@ -123,7 +139,7 @@ void vurder_sesong(const felter& f, std::string_view post, const oppsett& o,
     return;
   }
   for (int i = 0; i < 4; ++i) {
-    (void)les_heltall(f.felt(med[3 - i]), v.plass[i]);
+    (void)les_plassering(f.felt(med[3 - i]), v.plass[i]);
   }
   som_rad(post, med_nummer && er_heltall(f.felt(k.nummer)), v);
 }
@@ -146,7 +162,7 @@ void vurder_etter_roller(const felter& f, std::string_view post, std::size_t n,
   tallart art[4];
   bool alle_tall = true;
   for (std::size_t i = 0; i < 4; ++i) {
-    art[i] = les_heltall(f.felt(k.plass[i]), v.plass[i]);
+    art[i] = les_plassering(f.felt(k.plass[i]), v.plass[i]);
     alle_tall = alle_tall && art[i] == tallart::tall;
   }
   const bool med_nummer = k.nummer != kolonneroller::npos;
@@ -213,7 +229,7 @@ void vurder(const felter& f, std::string_view post, char skille,
   tallart art[4];
   bool alle_tall = true;
   for (std::size_t k = 0; k < 4; ++k) {
-    art[k] = les_heltall(f.felt(plass[k]), v.plass[k]);
+    art[k] = les_plassering(f.felt(plass[k]), v.plass[k]);
     alle_tall = alle_tall && art[k] == tallart::tall;
   }
   const bool med_nummer = plass[0] >= 2;

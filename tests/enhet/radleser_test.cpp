@@ -218,7 +218,12 @@ const linje linjer_linjer[] = {
     {"ugyldig_foer_for_stort", "Ola;1;x;3;99999999999", "ikke_tall"},
     {"for_stort_foer_ugyldig", "Ola;1;99999999999;3;x", "utenfor"},
     {"for_lite", "Ola;1;2;3;-2147483649", "utenfor"},
-    {"desimaltall", "Ola;1;2;3;4.0", "ikke_tall"}};
+    // A placement as a sheet's number format shows it is that whole
+    // number; a fraction is not, nor is a thousand written 1.000.
+    {"tallformat", "Ola;1.;30,0;4.00;9.", "Ola|1|30|4|9"},
+    {"desimaltall", "Ola;1;2;3;3,5", "ikke_tall"},
+    {"tusen", "Ola;1;2;3;1.000", "ikke_tall"},
+    {"desimaltall_med_punktum", "Ola;1;2;3;4.5", "ikke_tall"}};
 
 INSTANTIATE_TEST_SUITE_P(linjer, en_linje, testing::ValuesIn(linjer_linjer),
                          [](const auto& i) { return i.param.navn; });
