@@ -19,7 +19,12 @@ const utfall* radleser::neste() {
     i_ut_ = 0;
     if (ferdig_) return nullptr;
     post p;
-    if (poster_.neste(p)) {
+    if (har_tilbake_) {
+      har_tilbake_ = false;
+      p = tilbake_;
+      p.tekst = tilbake_tekst_;
+      les(p);
+    } else if (poster_.neste(p)) {
       les(p);
     } else {
       ferdig_ = true;
@@ -179,6 +184,19 @@ void radleser::les_forste_medlem(const post& p, char skille) {
   while (hva == delt::hopp && (mer = poster_.neste(neste))) {
     hva = del(neste, neste_skille, grunn);
   }
+  // A title holding a ',' or a number ("Medlemsliste MFL, vår 2026")
+  // above a heading or members split at another separator: the file's is
+  // the one they share.
+  if (hva == delt::linje && neste_skille != skille &&
+      !gir_rad(medlem, skille) &&
+      (void(del_opp(medlem, neste_skille, &g_)), er_tittel(g_, true))) {
+    merk(nummer, merknad::tittel, medlem);
+    oppsett_.skille = blankskille;
+    tilbake_tekst_.assign(neste.tekst);
+    tilbake_ = neste;
+    har_tilbake_ = true;
+    return;
+  }
   if (hva == delt::linje) {
     const std::size_t n = f_.uten_tomme(0);
     if (n > antall) {
@@ -201,6 +219,15 @@ void radleser::les_forste_medlem(const post& p, char skille) {
     if (oppsett_.skille == blankskille) oppsett_.skille = neste_skille;
     vurder_linje(neste.tekst, neste.nummer, neste_skille);
   }
+}
+
+// Whether a line, split at skille, gives a row on its own.
+bool radleser::gir_rad(std::string_view linje, char skille) {
+  (void)del_opp(linje, skille, &g_);
+  oppsett prov = oppsett_;
+  prov.antall = g_.uten_tomme(0);
+  vurder(g_, linje, skille, prov, summer_, v_);
+  return v_.hva == vurdering::art::rad;
 }
 
 // A line of the list's body, split into f_.

@@ -59,6 +59,7 @@ class radleser {
   void ta_overskrift(const post& p, std::size_t n, overskriftsart art);
   bool ta_roller(const post& p, std::size_t n);
   void slutt_hopp(long til);
+  bool gir_rad(std::string_view linje, char skille);
   void avvis(long nummer, linjeart grunn, std::string_view linje,
              bool velg = false);
   utfall& merk(long nummer, merknad m, std::string_view linje);
@@ -67,6 +68,11 @@ class radleser {
   oppsett oppsett_;
   postleser poster_;  // reads by oppsett_
   felter f_;
+  felter g_;  // a line read ahead of it
+  // A record read ahead, to be read again as the list's first line.
+  post tilbake_;
+  std::string tilbake_tekst_;
+  bool har_tilbake_ = false;
   vurdering v_;
   kolonnesummer summer_;
   bool ferdig_ = false;
