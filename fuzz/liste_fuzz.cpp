@@ -96,6 +96,10 @@ void sjekk_tilbake(const std::string& ut, const listerad& rad) {
   std::stringbuf tabell(std::string(tabellhode) + ut);
   radleser leser(tabell, true, {2, 3, 4, 5});
   const utfall* u = leser.neste();
+  // The heading's notice of the columns not read: the average, the rating.
+  krev(u != nullptr && u->hva == utfall::art::merknad &&
+       u->merk == merknad::kolonner);
+  u = leser.neste();
   krev(u != nullptr);
   if (u->hva == utfall::art::merknad && u->merk == merknad::summerad) return;
   krev(u->hva == utfall::art::rad);

@@ -197,8 +197,8 @@ void vurder(const felter& f, std::string_view post, char skille,
   // roles. One wider is read as under none, so that no number past them
   // is dropped without a word; one narrower too, a script's short row,
   // whose missing cells may be any.
-  if (o.roller && skille == o.skille && f.antall() >= o.antall &&
-      n <= o.antall) {
+  if (o.roller && (o.fra_valg || (skille == o.skille &&
+                                  f.antall() >= o.antall && n <= o.antall))) {
     vurder_etter_roller(f, post, n, o, summer, v);
     return;
   }
@@ -220,11 +220,16 @@ void vurder(const felter& f, std::string_view post, char skille,
     return;
   }
   v.navn.clear();
-  for (std::size_t k = 0; k < plass[0]; ++k) {
+  const auto legg_til = [&f, &v](std::size_t k) {
     const std::string_view del = f.felt(k);
-    if (del.empty()) continue;
+    if (del.empty()) return;
     if (!v.navn.empty()) v.navn += ' ';
     v.navn += del;
+  };
+  if (o.navn.empty()) {
+    for (std::size_t k = 0; k < plass[0]; ++k) legg_til(k);
+  } else {
+    for (const std::size_t k : o.navn) legg_til(k);
   }
   tallart art[4];
   bool alle_tall = true;

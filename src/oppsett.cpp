@@ -1,9 +1,22 @@
 // The separator each record is split at, by the list's layout.
 #include "oppsett.h"
 
-oppsett::oppsett(const std::array<std::size_t, 4>& nr) : valgt(nr[0] != 0) {
-  if (!valgt) return;
-  for (std::size_t k = 0; k < 4; ++k) felt[k] = nr[k] - 1;
+#include <algorithm>
+
+oppsett::oppsett(const std::vector<std::size_t>& plass,
+                 const std::vector<std::size_t>& navnefelt)
+    : valgt(!plass.empty()) {
+  for (const std::size_t k : plass) alle_felt.push_back(k - 1);
+  for (const std::size_t k : navnefelt) navn.push_back(k - 1);
+  if (valgt) std::copy(alle_felt.begin(), alle_felt.begin() + 4, felt.begin());
+  // A season named by --felt: its columns' roles are the options'.
+  if (alle_felt.size() > 4) {
+    roller = true;
+    fra_valg = true;
+    kolonner.brukes = true;
+    kolonner.plass = alle_felt;
+    kolonner.navn = navn;
+  }
 }
 
 bool oppsett::er_overskrift(const felter& f, std::size_t n) const {

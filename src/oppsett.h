@@ -14,9 +14,12 @@
 #include "kolonner.h"
 
 struct oppsett {
-  // The placements' field numbers counted from 1, rising; all zero for
-  // the last four fields.
-  explicit oppsett(const std::array<std::size_t, 4>& felt = {});
+  // felt: the placements' field numbers counted from 1, rising, four or
+  // more; none for the last four fields, or the heading's. navn: the
+  // name's, in the order they are joined; none for the heading's, or the
+  // fields before the placements.
+  explicit oppsett(const std::vector<std::size_t>& felt = {},
+                   const std::vector<std::size_t>& navn = {});
 
   // The file's separator, once its heading or first member has shown one;
   // blankskille while each record chooses its own.
@@ -25,15 +28,18 @@ struct oppsett {
   // it: a short row reads as padded to it.
   std::size_t antall = 0;
   std::vector<std::string> overskrift;
-  bool valgt = false;                 // --felt named the placements
-  std::array<std::size_t, 4> felt{};  // 0-based, when valgt
+  bool valgt = false;                  // --felt named the placements
+  std::array<std::size_t, 4> felt{};   // 0-based, its first four
+  std::vector<std::size_t> alle_felt;  // 0-based, all it named
+  std::vector<std::size_t> navn;       // 0-based, those --navn named
   // The columns' roles, where the heading gave them: its placements may
   // be more than four, a season's.
   bool roller = false;
+  bool fra_valg = false;  // the roles are the options', not a heading's
   kolonneroller kolonner;
 
   // How many fields a row needs.
-  std::size_t behov() const { return valgt ? felt[3] + 1 : 4; }
+  std::size_t behov() const { return valgt ? alle_felt.back() + 1 : 4; }
   // The placements' fields in a row of n fields.
   std::array<std::size_t, 4> plasser(std::size_t n) const {
     if (valgt) return felt;

@@ -1,15 +1,17 @@
 // A member list's records made into rows, rejections and notices.
 #include "radleser.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "heltall.h"
 #include "overskrift.h"
 
 radleser::radleser(std::streambuf& kilde, bool over_linjer,
-                   const std::array<std::size_t, 4>& felt,
+                   const std::vector<std::size_t>& felt,
+                   const std::vector<std::size_t>& navn,
                    ugyldige_steder* ugyldige)
-    : oppsett_(felt),
+    : oppsett_(felt, navn),
       poster_(kilde, over_linjer, linjeleser::maks_lengde, ugyldige,
               &oppsett_) {}
 
@@ -128,9 +130,11 @@ void radleser::ta_overskrift(const post& p, std::size_t n, overskriftsart art) {
 // The heading's roles for its columns, where they decide; false, and the
 // heading rejected, where they leave fewer than four placements.
 bool radleser::ta_roller(const post& p, std::size_t n) {
-  oppsett_.roller = false;
   kolonneroller k = roller_for(f_, n);
-  if (!k.brukes || oppsett_.valgt) return true;
+  if (!k.brukes) return true;
+  oppsett_.roller = false;
+  oppsett_.fra_valg = false;
+  if (oppsett_.valgt || !oppsett_.navn.empty()) velg(k, n);
   if (k.plass.size() < 4) {
     avvis(p.nummer, linjeart::faa_plasseringskolonner, p.tekst);
     ut_[i_ut_ - 1].tillegg = " (" + std::to_string(k.plass.size()) + ")";
@@ -140,6 +144,35 @@ bool radleser::ta_roller(const post& p, std::size_t n) {
   oppsett_.roller = true;
   oppsett_.kolonner = std::move(k);
   return true;
+}
+
+// The heading's roles with the options' choice: --felt's placements and
+// --navn's name, the heading's name where --navn is not given; every
+// other column of the heading is not read.
+void radleser::velg(kolonneroller& k, std::size_t n) const {
+  const auto har = [](const std::vector<std::size_t>& v, std::size_t i) {
+    return std::find(v.begin(), v.end(), i) != v.end();
+  };
+  if (oppsett_.valgt) k.plass = oppsett_.alle_felt;
+  if (!oppsett_.navn.empty()) {
+    k.navn = oppsett_.navn;
+  } else {
+    std::vector<std::size_t> navn;
+    for (const std::size_t i : k.navn) {
+      if (!har(k.plass, i)) navn.push_back(i);
+    }
+    k.navn = navn;
+  }
+  if (har(k.plass, k.nummer) || !har(k.navn, k.nummer)) {
+    k.nummer = kolonneroller::npos;
+  }
+  k.ikke_lest.clear();
+  for (std::size_t i = 0; i < n; ++i) {
+    if (!har(k.plass, i) && !har(k.navn, i) && !f_.felt(i).empty()) {
+      k.ikke_lest.push_back(i);
+    }
+  }
+  k.nyeste_forst = false;
 }
 
 // The lines from hopper_fra_ to til named in one notice, if any.

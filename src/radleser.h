@@ -11,6 +11,7 @@
 #include <streambuf>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "aarsak.h"
 #include "klassifisering.h"
@@ -36,12 +37,12 @@ struct utfall {
 
 class radleser {
  public:
-  // over_linjer: records may span lines (see postleser). felt: the
-  // placements' field numbers counted from 1, rising; all zero for the
-  // last four fields. ugyldige: where kilde's text held invalid input, if
-  // it tells.
+  // over_linjer: records may span lines (see postleser). felt and navn:
+  // the placements' and the name's field numbers, as oppsett takes them.
+  // ugyldige: where kilde's text held invalid input, if it tells.
   radleser(std::streambuf& kilde, bool over_linjer,
-           const std::array<std::size_t, 4>& felt = {},
+           const std::vector<std::size_t>& felt = {},
+           const std::vector<std::size_t>& navn = {},
            ugyldige_steder* ugyldige = nullptr);
 
   // The next outcome, valid until the next call; nullptr at the end.
@@ -60,6 +61,7 @@ class radleser {
   bool ta_roller(const post& p, std::size_t n);
   void slutt_hopp(long til);
   bool gir_rad(std::string_view linje, char skille);
+  void velg(kolonneroller& k, std::size_t n) const;
   void avvis(long nummer, linjeart grunn, std::string_view linje,
              bool velg = false);
   utfall& merk(long nummer, merknad m, std::string_view linje);

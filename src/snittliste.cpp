@@ -68,9 +68,13 @@ void skriv_hjelp() {
          "mellomrom. Uten FIL, og der FIL er -, leses standard inn.\n"
          "\n"
          "Valg:\n"
-         "  -f, --felt=LISTE      feltene med de fire plasseringene, som 3-6\n"
-         "                        eller 3,4,6,8, talt fra 1 (uten valget: de\n"
-         "                        fire siste)\n"
+         "  -f, --felt=LISTE      feltene med plasseringene, som 3-6 eller\n"
+         "                        3,4,6,8, talt fra 1: fire, eller flere for\n"
+         "                        en sesong, der de fire siste resultatene\n"
+         "                        leses (uten valget: overskriften sier det,\n"
+         "                        ellers de fire siste feltene)\n"
+         "  -n, --navn=LISTE      feltene med navnet, som 2 eller 1,2, i den\n"
+         "                        rekkefølgen de skal stå\n"
          "  -s, --sorter          sorter tabellen etter snitt, beste "
          "f\xC3\xB8rst\n"
          "      --tegnsett=NAVN   tegnsettet listen er lagret i, som "
@@ -119,8 +123,16 @@ void meld_bruksfeil(const valg& v) {
       break;
     case valgfeil::ugyldig_felt:
       std::cerr << "ugyldig --felt: " << hva
-                << ": skriv fire feltnumre fra 1 til " << maks_feltnummer
-                << ", som 3,4,5,6 eller 3-6";
+                << ": skriv fire stigende feltnumre eller flere fra 1 til "
+                << maks_feltnummer << ", som 3,4,5,6 eller 3-12";
+      break;
+    case valgfeil::ugyldig_navn:
+      std::cerr << "ugyldig --navn: " << hva
+                << ": skriv ulike feltnumre fra 1 til " << maks_feltnummer
+                << ", som 2 eller 2,1";
+      break;
+    case valgfeil::felt_i_begge:
+      std::cerr << "feltet " << hva << " er gitt både --felt og --navn";
       break;
     case valgfeil::ukjent_tegnsett:
       std::cerr << "ukjent tegnsett: " << hva
@@ -184,9 +196,9 @@ struct utdata {
 // Reads one list and writes or keeps its rows; false if a line was
 // rejected. over_linjer: a quoted field may hold line breaks.
 bool les_liste(innbuffer& inn, const std::string& navn, radlager* lager,
-               const std::array<std::size_t, 4>& felt, bool over_linjer) {
-  const auto leser =
-      std::make_unique<radleser>(inn, over_linjer, felt, &inn.ugyldige());
+               const valg& v, bool over_linjer) {
+  const auto leser = std::make_unique<radleser>(inn, over_linjer, v.felt,
+                                                v.navn, &inn.ugyldige());
   utdata ut{navn, lager, inn, {}};
   bool alle = true;
   while (const utfall* u = leser->neste()) {
@@ -221,7 +233,7 @@ bool les_fil(const char* fil, const valg& v, radlager* lager) {
   const enhet e = enhet_for(fd);
   const dekoder d = inndekoder(e, tekstform::utf8, v.tegnsett);
   const auto inn = std::make_unique<innbuffer>(fd, e, d, standard_ut());
-  bool ok = les_liste(*inn, navn, lager, v.felt, e == enhet::fil_eller_ror);
+  bool ok = les_liste(*inn, navn, lager, v, e == enhet::fil_eller_ror);
   if (inn->lesefeil() != nullptr) {
     meld_fil(navn, *inn->lesefeil());
     ok = false;

@@ -19,6 +19,7 @@ enum : int { versjon_valg = 0x100, tegnsett_valg, ut_tegnsett_valg };
 const option lange_valg[] = {
     {"felt", required_argument, nullptr, 'f'},
     {"help", no_argument, nullptr, 'h'},
+    {"navn", required_argument, nullptr, 'n'},
     {"sorter", no_argument, nullptr, 's'},
     {"tegnsett", required_argument, nullptr, tegnsett_valg},
     {"ut-tegnsett", required_argument, nullptr, ut_tegnsett_valg},
@@ -29,7 +30,7 @@ const option lange_valg[] = {
 // '-': files come back as 1 where they stand, in order, so that "/?" is
 // known to stand before "--", and argv is never permuted. ':': no word
 // from the C library; the messages are the program's own.
-constexpr const char* korte_valg = "-:f:hs";
+constexpr const char* korte_valg = "-:f:hn:s";
 
 // A field number at p, from 1 to maks_feltnummer; p is moved past its
 // digits.
@@ -43,11 +44,12 @@ bool les_feltnummer(const char*& p, std::size_t& n) {
   return p != start && n >= 1;
 }
 
-// "3,4,5,6", "3-6" or "3-4,6,8": four field numbers, each above the one
-// before it.
-bool les_feltliste(const char* p, std::array<std::size_t, 4>& felt) {
-  std::array<std::size_t, 4> lest{};
-  std::size_t antall = 0;
+// "3,4,5,6", "3-6" or "3-4,6,8": field numbers, at least minst of them
+// and at most maks_feltantall; each above the one before it where
+// stigende, else each one not given before.
+bool les_feltliste(const char* p, std::vector<std::size_t>& felt,
+                   std::size_t minst, bool stigende) {
+  std::vector<std::size_t> lest;
   for (;;) {
     std::size_t fra = 0;
     std::size_t til = 0;
@@ -57,16 +59,18 @@ bool les_feltliste(const char* p, std::array<std::size_t, 4>& felt) {
     if (til < fra) return false;
     // A long range fails at its first number too many.
     for (std::size_t n = fra; n <= til; ++n) {
-      if (antall == lest.size() || (antall > 0 && n <= lest[antall - 1])) {
+      if (lest.size() == maks_feltantall) return false;
+      if (stigende ? !lest.empty() && n <= lest.back()
+                   : std::find(lest.begin(), lest.end(), n) != lest.end()) {
         return false;
       }
-      lest[antall++] = n;
+      lest.push_back(n);
     }
     if (*p == '\0') break;
     if (*p++ != ',') return false;
   }
-  if (antall != lest.size()) return false;
-  felt = lest;
+  if (lest.size() < minst) return false;
+  felt = std::move(lest);
   return true;
 }
 
@@ -158,8 +162,15 @@ valg les_valg(int argc, const char* const* argv, bool windows) {
         }
         break;
       case 'f':
-        if (!tom(v, optarg, "--felt") && !les_feltliste(optarg, v.felt)) {
+        if (!tom(v, optarg, "--felt") &&
+            !les_feltliste(optarg, v.felt, 4, true)) {
           feil_verdi(v, valgfeil::ugyldig_felt, optarg);
+        }
+        break;
+      case 'n':
+        if (!tom(v, optarg, "--navn") &&
+            !les_feltliste(optarg, v.navn, 1, false)) {
+          feil_verdi(v, valgfeil::ugyldig_navn, optarg);
         }
         break;
       case 'h':
@@ -188,6 +199,12 @@ valg les_valg(int argc, const char* const* argv, bool windows) {
       default:  // '?' or ':', as the C library has it
         avvist(v, argv[optind - 1]);
         break;
+    }
+  }
+  for (const std::size_t n : v.navn) {
+    if (std::find(v.felt.begin(), v.felt.end(), n) != v.felt.end()) {
+      feil_verdi(v, valgfeil::felt_i_begge, std::to_string(n).c_str());
+      break;
     }
   }
   for (int i = optind; i < argc; ++i) v.filer.push_back(argv[i]);

@@ -13,6 +13,9 @@
 
 // The largest field number --felt takes: more than any line can reach.
 constexpr std::size_t maks_feltnummer = 1000000000;
+// The most fields --felt or --navn names: a season of many more
+// competitions than a club holds.
+constexpr std::size_t maks_feltantall = 1 << 16;
 
 // What makes a command line unusable.
 enum class valgfeil {
@@ -22,6 +25,8 @@ enum class valgfeil {
   mangler_verdi,       // hva: the option's long name, as --felt
   tar_ingen_verdi,     // hva: the option's long name, as --sorter
   ugyldig_felt,        // hva: the value given --felt
+  ugyldig_navn,        // hva: the value given --navn
+  felt_i_begge,        // hva: a field number given both
   ukjent_tegnsett,     // hva: the value given --tegnsett
   ukjent_ut_tegnsett,  // hva: the value given --ut-tegnsett
 };
@@ -30,9 +35,12 @@ struct valg {
   bool sorter = false;
   bool hjelp = false;
   bool versjon = false;
-  // The four placement field numbers counted from 1, in rising order;
-  // all zero when --felt was not given.
-  std::array<std::size_t, 4> felt{};
+  // The placements' field numbers counted from 1, in rising order: four,
+  // or more for a season; none when --felt was not given.
+  std::vector<std::size_t> felt;
+  // The name's field numbers counted from 1, in the order given; none
+  // when --navn was not given.
+  std::vector<std::size_t> navn;
   // The encoding --tegnsett names; a byte-order mark still names its own.
   std::optional<koding> tegnsett;
   // The table's encoding, --ut-tegnsett: utf8, cp1252 or utf16le.

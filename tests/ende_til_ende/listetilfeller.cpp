@@ -41,9 +41,13 @@ const std::string hjelp_felles =
     "mellomrom. Uten FIL, og der FIL er -, leses standard inn.\n"
     "\n"
     "Valg:\n"
-    "  -f, --felt=LISTE      feltene med de fire plasseringene, som 3-6\n"
-    "                        eller 3,4,6,8, talt fra 1 (uten valget: de\n"
-    "                        fire siste)\n"
+    "  -f, --felt=LISTE      feltene med plasseringene, som 3-6 eller\n"
+    "                        3,4,6,8, talt fra 1: fire, eller flere for\n"
+    "                        en sesong, der de fire siste resultatene\n"
+    "                        leses (uten valget: overskriften sier det,\n"
+    "                        ellers de fire siste feltene)\n"
+    "  -n, --navn=LISTE      feltene med navnet, som 2 eller 1,2, i den\n"
+    "                        rekkef\xC3\xB8lgen de skal st\xC3\xA5\n"
     "  -s, --sorter          sorter tabellen etter snitt, beste f\xC3\xB8rst\n"
     "      --tegnsett=NAVN   tegnsettet listen er lagret i, som utf-8,\n"
     "                        utf-16, windows-1252, latin1 eller mac\n"
@@ -193,8 +197,8 @@ void legg_til_valg(std::vector<tilfelle>& alle, const std::string& hjelp) {
                 "valget --ut-tegnsett m\xC3\xA5 ha en verdi"),
       // Every usage error wins over --help, wherever it stands.
       bruksfeil("bruksfeil_etter_hjelp", {"--help", "--felt=3-5"},
-                "ugyldig --felt: 3-5: skriv fire feltnumre fra 1 til "
-                "1000000000, som 3,4,5,6 eller 3-6"),
+                "ugyldig --felt: 3-5: skriv fire stigende feltnumre eller "
+                "flere fra 1 til 1000000000, som 3,4,5,6 eller 3-12"),
       bruksfeil("bruksfeil_foran_hjelp", {"--tegnsett=x", "-h", "--version"},
                 "ukjent tegnsett: x\n" + kjente_tegnsett),
   };
@@ -207,7 +211,6 @@ void legg_til_valg(std::vector<tilfelle>& alle, const std::string& hjelp) {
     const char* verdi;
   } ugyldige[] = {
       {"felt_tre", {"--felt=3-5"}, "3-5"},
-      {"felt_fem", {"--felt", "3,4,5,6,7"}, "3,4,5,6,7"},
       {"felt_omvendt", {"-f6-3"}, "6-3"},
       {"felt_null", {"-f", "0-3"}, "0-3"},
       {"felt_to_like", {"-f3,3,4,5"}, "3,3,4,5"},
@@ -226,8 +229,9 @@ void legg_til_valg(std::vector<tilfelle>& alle, const std::string& hjelp) {
   for (const auto& u : ugyldige) {
     alle.push_back(bruksfeil(u.navn, u.argumenter,
                              std::string("ugyldig --felt: ") + u.verdi +
-                                 ": skriv fire feltnumre fra 1 til "
-                                 "1000000000, som 3,4,5,6 eller 3-6"));
+                                 ": skriv fire stigende feltnumre eller "
+                                 "flere fra 1 til 1000000000, som 3,4,5,6 "
+                                 "eller 3-12"));
   }
 
   // --tegnsett: every file read as named, without a guess; a byte-order
@@ -531,7 +535,20 @@ void legg_til_rader(std::vector<tilfelle>& alle) {
        hode + "\"#3 Ola\";1;2;3;4;2;Flott innsats\n"
               "\" Kari\";5;6;7;8;6;Flott innsats\n"
               "\"# \";1;1;1;1;1;Flott innsats\n",
-       ""},
+       merk(1,
+            "kolonner: navn Navn; plasseringer Plassering 1 til Plassering "
+            "4 (4); ikke lest Snitt, Vurdering",
+            "Navn;Plassering 1;Plassering 2;Plassering 3;Plassering 4;Sni...")},
+      // Without --felt the table's heading names its columns itself.
+      {"tabellen_leses_tilbake_uten_felt",
+       {},
+       {},
+       hode + "1023 K\xC3\xA5re;3;5;7;9;6;Flott innsats\n",
+       hode + "1023 K\xC3\xA5re;3;5;7;9;6;Flott innsats\n",
+       merk(1,
+            "kolonner: navn Navn; plasseringer Plassering 1 til Plassering "
+            "4 (4); ikke lest Snitt, Vurdering",
+            "Navn;Plassering 1;Plassering 2;Plassering 3;Plassering 4;Sni...")},
   };
   alle.insert(alle.end(), rader.begin(), rader.end());
 }
@@ -792,7 +809,11 @@ std::vector<tilfelle> felles_tilfeller(bool windows) {
        "1024;Per;1;2;3;4;x\n1025;Siri;9;9;9\n1026;Ola;1;;3;4;8\n",
        hode + "1023 K\xC3\xA5re Olsen;3;5;7;9;6;Flott innsats\n"
               "1024 Per;1;2;3;4;2;Flott innsats\n",
-       avvist(4, "tom plassering", "1025;Siri;9;9;9") +
+       merk(1,
+            "kolonner: navn Nr, Navn; plasseringer P1 til P4 (4); ikke lest "
+            "Sum",
+            "Nr;Navn;P1;P2;P3;P4;Sum") +
+           avvist(4, "tom plassering", "1025;Siri;9;9;9") +
            avvist(5, "tom plassering", "1026;Ola;1;;3;4;8"),
        1},
       // Titles 1 to 4 over member numbers: a heading.

@@ -43,7 +43,7 @@ std::string kort(const utfall& u) {
 
 // What a list's text gives, outcome by outcome, with the line each names.
 std::vector<std::string> les(const std::string& tekst,
-                             const std::array<std::size_t, 4>& felt = {}) {
+                             const std::vector<std::size_t>& felt = {}) {
   std::stringbuf kilde(tekst);
   radleser leser(kilde, true, felt);
   std::vector<std::string> ut;
@@ -264,7 +264,7 @@ struct fil {
   const char* navn;
   std::string tekst;
   std::vector<std::string> forventet;
-  std::array<std::size_t, 4> felt = {};
+  std::vector<std::size_t> felt = {};
 };
 
 void PrintTo(const fil& f, std::ostream* os) { *os << f.navn; }
@@ -364,17 +364,17 @@ INSTANTIATE_TEST_SUITE_P(
         // A notes column after the placements, chosen away.
         fil{"merknader_valgt_bort",
             "Nr;Navn;P1;P2;P3;P4;Merknad\n1;Ola;1;2;3;4;syk\n",
-            {"2:1 Ola|1|2|3|4"},
+            {"1:merk:kolonner", "2:1 Ola|1|2|3|4"},
             {3, 4, 5, 6}},
         fil{"felt_kort_rad",
             "Nr;Navn;P1;P2;P3;P4;Sum\n1023;K\xE5re;3;5;7\n"
             "1024;Per;1;2;3;4;;;\n",
-            {"2:tom_plassering", "3:1024 Per|1|2|3|4"},
+            {"1:merk:kolonner", "2:tom_plassering", "3:1024 Per|1|2|3|4"},
             {3, 4, 5, 6}},
         fil{"felt_etter_plasseringene",
             "Nr;Navn;P1;P2;P3;P4;Sum;Merk\n1023;K\xE5re;3;5;7;9;x;\"y\n"
             "Ola;1;x;2;y;3;z;4\n",
-            {"2:uavsluttet", "3:Ola|1|2|3|4"},
+            {"1:merk:kolonner", "2:uavsluttet", "3:Ola|1|2|3|4"},
             {2, 4, 6, 8}}),
     [](const testing::TestParamInfo<fil>& i) { return i.param.navn; });
 

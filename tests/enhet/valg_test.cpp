@@ -53,6 +53,10 @@ std::string feil_navn(valgfeil f) {
       return "tar_ingen_verdi";
     case valgfeil::ugyldig_felt:
       return "ugyldig_felt";
+    case valgfeil::ugyldig_navn:
+      return "ugyldig_navn";
+    case valgfeil::felt_i_begge:
+      return "felt_i_begge";
     case valgfeil::ukjent_tegnsett:
       return "ukjent_tegnsett";
     default:
@@ -66,9 +70,14 @@ std::string valg_lest(const valg& v) {
   if (v.sorter) ut += "sorter ";
   if (v.hjelp) ut += "hjelp ";
   if (v.versjon) ut += "versjon ";
-  if (v.felt != std::array<std::size_t, 4>{}) {
+  if (!v.felt.empty()) {
     ut += "felt=";
     for (std::size_t f : v.felt) ut += std::to_string(f) + ',';
+    ut.back() = ' ';
+  }
+  if (!v.navn.empty()) {
+    ut += "navn=";
+    for (std::size_t f : v.navn) ut += std::to_string(f) + ',';
     ut.back() = ' ';
   }
   if (v.tegnsett) ut += "tegnsett=" + tegnsett_navn(*v.tegnsett) + ' ';
@@ -416,22 +425,46 @@ INSTANTIATE_TEST_SUITE_P(
           "hjelp feil=ukjent(--x) : -"}),
     [](const auto& i) { return std::string(i.param.navn); });
 
-// --felt values that are not four rising field numbers from 1.
+// A season's placements, more than four; the name's fields in any order.
+INSTANTIATE_TEST_SUITE_P(
+    sesong_og_navn, en_kommandolinje,
+    testing::Values(
+        k{"fem_felt", {"-f3-7"}, linux, gnu, "felt=3,4,5,6,7 : -"},
+        k{"liste_av_fem", {"-f3,4,5,6,7"}, linux, gnu, "felt=3,4,5,6,7 : -"},
+        k{"navn_i_rekkefoelge",
+          {"--navn=2,1", "-f3-6"},
+          linux,
+          gnu,
+          "felt=3,4,5,6 navn=2,1 : -"},
+        k{"n_kort", {"-n5", "-f1-4"}, linux, gnu, "felt=1,2,3,4 navn=5 : -"},
+        k{"navn_to_ganger",
+          {"--navn=2,2"},
+          linux,
+          gnu,
+          "feil=ugyldig_navn(2,2) : -"},
+        k{"navn_null", {"--navn=0"}, linux, gnu, "feil=ugyldig_navn(0) : -"},
+        k{"felt_i_begge",
+          {"--felt=3-6", "--navn=1,4"},
+          linux,
+          gnu,
+          "felt=3,4,5,6 navn=1,4 feil=felt_i_begge(4) : -"},
+        k{"for_mange_felt",
+          {"-f1-65537"},
+          linux,
+          gnu,
+          "feil=ugyldig_felt(1-65537) : -"}),
+    [](const auto& i) { return std::string(i.param.navn); });
+
+// --felt values that are not four or more rising field numbers from 1.
 INSTANTIATE_TEST_SUITE_P(
     ugyldig_felt, en_kommandolinje,
     testing::Values(
         k{"tre_felt", {"-f3-5"}, linux, gnu, "feil=ugyldig_felt(3-5) : -"},
-        k{"fem_felt", {"-f3-7"}, linux, gnu, "feil=ugyldig_felt(3-7) : -"},
         k{"liste_av_tre",
           {"-f3,4,5"},
           linux,
           gnu,
           "feil=ugyldig_felt(3,4,5) : -"},
-        k{"liste_av_fem",
-          {"-f3,4,5,6,7"},
-          linux,
-          gnu,
-          "feil=ugyldig_felt(3,4,5,6,7) : -"},
         k{"synkende_omraade",
           {"-f6-3"},
           linux,
