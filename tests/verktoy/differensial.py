@@ -567,9 +567,13 @@ def les_ut(sti):
     return ("sha256", h.hexdigest(), storrelse)
 
 
+def mappenavn(navn):
+    return re.sub(r"[^A-Za-z0-9._-]", "_", navn)
+
+
 def lagre(art, navn, tilfelle, gammel, ny):
     """Saves a difference: the input and both programs' outputs."""
-    mappe = os.path.join(OPP.ut, art, re.sub(r"[^A-Za-z0-9._-]", "_", navn))
+    mappe = os.path.join(OPP.ut, art, mappenavn(navn))
     os.makedirs(mappe, exist_ok=True)
     with open(os.path.join(mappe, "kommando"), "w") as f:
         f.write(f"LC_ALL={tilfelle['lokale']} PROGRAM " +
@@ -628,7 +632,7 @@ def sammenlign(art, navn, tilfelle, program, wine=False, til_fil=False):
         n = kjor_en(ny_kommando, args, filer, inn, lokale, wine, til_fil)
         if g == n:
             return "lik"
-    if OPP.ventet and navn in OPP.ventet:
+    if f"{art}/{mappenavn(navn)}" in OPP.ventet:
         lagre(art + "-ventet", navn, tilfelle, g, n)
         return "ventet"
     mendt = tilfelle.get("gammel")

@@ -22,8 +22,9 @@
 #                         input with those NULs made U+0001 and those quotes
 #                         made ', is counted as one of them, not as a
 #                         difference); without it, every difference counts
-#   --ventet FILE         inputs whose differences are expected, a name a
-#                         line (as the folders of differences are named)
+#   --ventet FILE         inputs whose differences are expected, one a line,
+#                         named as their folders under ulike/ are
+#                         (liste/generert/1002, plassering/wine/36; # comments)
 #   --antall N            generated lists free of both faults (default 100000)
 #   --antall-feil N       generated lists holding each fault (default 5000)
 #   --antall-plassering N generated streams and rows for the dialogue (20000)
