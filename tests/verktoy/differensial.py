@@ -84,9 +84,9 @@ def ren_linje(linje):
     return linje
 
 
-def som_gammel(data, blank, hash_, sitat, enkelt, nul, en):
+def som_gammel(blank, hash_, sitat, enkelt, en):
     """The input 1.5.0 must be given to write what the mended reader
-    writes for data: each line's leading NUL made U+0001, and the quotes
+    writes for a list, line by line: each line's leading NUL made en (U+0001), and the quotes
     of comment lines made "'" up to the first other line that holds a
     quote (after it a '#' line may be inside a record begun above, where
     its quote counts)."""
@@ -96,7 +96,9 @@ def som_gammel(data, blank, hash_, sitat, enkelt, nul, en):
         nonlocal sett
         l = nul_forst(l, en, blank)
         rest = l.lstrip(blank)
-        if not sett and rest[:1] == hash_ and (len(rest) == 1 or rest[1:2] in (" ", "\t", b" ", b"\t")):
+        # '#' and then a blank (the first two of blank) or nothing.
+        kommentar = rest[:1] == hash_ and rest[1:2] in (rest[:0], blank[0:1], blank[1:2])
+        if not sett and kommentar:
             return l.replace(sitat, enkelt)
         sett = sett or sitat in l
         return l
@@ -108,11 +110,11 @@ def som_gammel_8bit(data):
     set)."""
     bom = b"\xef\xbb\xbf" if data.startswith(b"\xef\xbb\xbf") else b""
     return bom + per_linje_b(data[len(bom):], som_gammel(
-        data, b" \t\v\f", b"#", b'"', b"'", b"\0", b"\x01"))
+        b" \t\v\f", b"#", b'"', b"'", b"\x01"))
 
 
 def som_gammel_tekst(tekst):
-    return per_linje(tekst, som_gammel(tekst, BLANK, "#", '"', "'", "\0", "\x01"))
+    return per_linje(tekst, som_gammel(BLANK, "#", '"', "'", "\x01"))
 
 
 def som_gammel_fil(data):
@@ -230,8 +232,8 @@ def felt_linje(r, felt, skille):
 
 
 def lag_poster(r, skille, slutt):
-    """A list as its records: (text, kind), kind 'kommentar' for a comment
-    line that may be given a quote."""
+    """A list as its records, each the text of one or more lines: a
+    title, a heading, members, sums, comments, empty lines, open quotes."""
     poster = []
     n = r.choice([0, 1, 1, 2, 3, 4, 5, 6, 8, 10, 15])
     if r.random() < 0.02:
@@ -804,8 +806,6 @@ def main():
         os.path.join(d, f)
         for topp in ("tests", "fuzz")
         for d, _, fs in os.walk(os.path.join(o.kilde, topp)) for f in fs)
-    with open(os.path.join(o.kilde, "tests", "ende_til_ende", "stress.sh")):
-        pass  # its shapes are written out below
 
     jobber = []  # (function, arguments)
     liste_lokaler = ["C.UTF-8"] + (["nb_NO.ISO-8859-1"] if o.lokaler else [])
@@ -861,7 +861,7 @@ def main():
             jobber.append((jobb_wine, (fra, min(totalt, fra + 10), korpus)))
 
     # The long ones first, so that they do not end the run alone.
-    jobber.sort(key=lambda j: 0 if (j[0] is jobb_fil and isinstance(j[1][6], tuple)) else 1)
+    jobber.sort(key=lambda j: 0 if (j[0] is jobb_fil and isinstance(j[1][5], tuple)) else 1)
     telling = {}
     start = time.time()
     with cf.ProcessPoolExecutor(max_workers=o.j, initializer=start_arbeider,

@@ -2,7 +2,7 @@
 # Differential run: version 1.5.0 (commit 088724e) and a new build are fed
 # the same inputs, one input a run, side by side, and their standard
 # output, standard error and exit status must be the same. Not part of
-# make test: it takes minutes and builds 1.5.0.
+# make test: it builds 1.5.0 and takes minutes.
 #
 #   tests/verktoy/differensial.sh [OPTION]... [NEW-BUILD]
 #
@@ -47,7 +47,7 @@ set -eu
 GAMMEL_COMMIT=088724e
 kilde=$(cd "$(dirname "$0")/../.." && pwd)
 
-gammel= windows_gammel= windows_ny=build-windows wine=1
+gammel='' windows_gammel='' windows_ny=build-windows wine=1
 pyvalg=()
 while [ $# -gt 0 ]; do
   case $1 in
@@ -86,9 +86,12 @@ bygg() {
     git -C "$kilde" archive "$GAMMEL_COMMIT" | tar -x -C "$tmp/kilde"
   fi
   echo "differensial: building $GAMMEL_COMMIT in $dir (preset $preset)"
-  cmake -S "$tmp/kilde" --preset "$preset" -B "$dir" >"$tmp/bygg.log" 2>&1 &&
-    cmake --build "$dir" -j "$(nproc)" --target "${@%.exe}" >>"$tmp/bygg.log" 2>&1 ||
-    { cat "$tmp/bygg.log" >&2; echo "differensial: cannot build $GAMMEL_COMMIT" >&2; exit 2; }
+  if ! { cmake -S "$tmp/kilde" --preset "$preset" -B "$dir" &&
+         cmake --build "$dir" -j "${JOBS:-$(nproc)}" --target "${@%.exe}"; } >"$tmp/bygg.log" 2>&1; then
+    cat "$tmp/bygg.log" >&2
+    echo "differensial: cannot build $GAMMEL_COMMIT" >&2
+    exit 2
+  fi
 }
 gammel=${gammel:-$tmp/gammel}
 mkdir -p "$gammel"
