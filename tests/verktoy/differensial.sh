@@ -22,6 +22,7 @@
 #                         input with those NULs made U+0001 and those quotes
 #                         made ', is counted as one of them, not as a
 #                         difference); without it, every difference counts
+#   --lagre-kjente        with --kjente, save those too (ulike/KIND-kjent/)
 #   --ventet FILE         inputs whose differences are expected, one a line,
 #                         named as their folders under ulike/ are
 #                         (liste/generert/1002, plassering/wine/36; # comments)
@@ -55,7 +56,7 @@ while [ $# -gt 0 ]; do
     --windows-gammel) windows_gammel=$2; shift 2 ;;
     --windows-ny) windows_ny=$2; shift 2 ;;
     --uten-wine) wine=; shift ;;
-    --kjente | --uten-stress) pyvalg+=("$1"); shift ;;
+    --kjente | --lagre-kjente | --uten-stress) pyvalg+=("$1"); shift ;;
     --ventet) pyvalg+=(--ventet "$(realpath "$2")"); shift 2 ;;
     --antall | --antall-feil | --antall-plassering | --antall-wine | --frø | -j)
       pyvalg+=("$1" "$2"); shift 2 ;;
