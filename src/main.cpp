@@ -19,7 +19,7 @@ void skriv_banner() {
             << " -=*MERKANES REVIVARARAZIV*=-" << std::endl
             << std::endl
             << "Dette programmet er laget for beregning av " << std::endl
-            << "lagsammensetningen p\xE5 festivaler for MFL. " << std::endl
+            << "lagsammensetningen på festivaler for MFL. " << std::endl
             << "Det regner ut gjennomsnittplaseringen siste 4 plasseringer "
             << std::endl
             << "Laget av dugnadsgjengen for MFL. " << std::endl
@@ -32,13 +32,13 @@ void skriv_banner() {
 // them to the wrong participant: a batch that lost some ends in failure.
 void meld_avviste(long antall) {
   if (antall == 1) {
-    std::cerr << "1 verdi ble avvist; resultatene etter den kan h\xF8re til "
+    std::cerr << "1 verdi ble avvist; resultatene etter den kan høre til "
                  "feil deltager."
               << std::endl;
   } else {
     std::cerr << antall
-              << " verdier ble avvist; resultatene etter den f\xF8rste kan "
-                 "h\xF8re til feil deltager."
+              << " verdier ble avvist; resultatene etter den første kan "
+                 "høre til feil deltager."
               << std::endl;
   }
 }
@@ -48,7 +48,7 @@ void meld_avviste(long antall) {
 int main() {
   stopp_ved_tomt_minne();
   if (!velg_lokale()) return 1;
-  koble_til_standardstrommer();
+  koble_til_standardstrommer(tegnutvalg::windows_1252);
   skriv_banner();
   // A person at a terminal or a console sees each rejection and types the
   // value again; a file cannot.
@@ -63,7 +63,7 @@ int main() {
   while (beregn_deltager(std::cin, l, std::cout, std::cerr)) {
     std::cout << skillelinje << std::endl
               << std::endl
-              << "Skriv inn plasseringer p\xE5 neste deltager du vil beregne: "
+              << "Skriv inn plasseringer på neste deltager du vil beregne: "
               << std::endl
               << std::endl;
   }

@@ -11,7 +11,6 @@
 #include "strombuffer.h"
 #include "system.h"
 #include "tegnvalg.h"
-#include "utf8.h"
 
 namespace {
 
@@ -20,13 +19,11 @@ namespace {
 utbuffer* utbuf = nullptr;
 utbuffer* feilbuf = nullptr;
 innbuffer* innbuf = nullptr;
+tegnutvalg meldingstegn = tegnutvalg::unicode;
 
-// hva in Windows-1252, as the words are written here.
 void meld(const char* hva, const systemfeil& feil) {
-  std::cerr << programnavn() << ": "
-            << (programmets_tekstform() == tekstform::utf8 ? som_utf8(hva)
-                                                           : std::string(hva))
-            << ": " << som_vist(feil) << std::endl;
+  std::cerr << programnavn() << ": " << hva << ": "
+            << som_vist(feil, meldingstegn) << std::endl;
 }
 
 // The new-handler: nothing the program holds can be given back, so it
@@ -45,17 +42,13 @@ void meld(const char* hva, const systemfeil& feil) {
 
 void stopp_ved_tomt_minne() { std::set_new_handler(tomt_minne); }
 
-void koble_til_standardstrommer(tekstform tekst) {
-  velg_tekstform(tekst);
-  const tegntabell tabell = lokalets_tabell();
-  utbuf = new utbuffer(1, enhet_for(1), tabell);
-  feilbuf = new utbuffer(2, enhet_for(2), tabell, utbuf);
-  if (tekst == tekstform::utf8) {
-    utbuf->ta_utf8(lokalets_koding());
-    feilbuf->ta_utf8(lokalets_koding());
-  }
+void koble_til_standardstrommer(tegnutvalg utvalg) {
+  meldingstegn = utvalg;
+  const koding ut = lokalets_koding();
+  utbuf = new utbuffer(1, enhet_for(1), ut);
+  feilbuf = new utbuffer(2, enhet_for(2), ut, utbuf);
   const enhet inn = enhet_for(0);
-  innbuf = new innbuffer(0, inn, inndekoder(inn, tekst), *utbuf);
+  innbuf = new innbuffer(0, inn, inndekoder(inn), *utbuf);
   std::cout.rdbuf(utbuf);
   std::cin.rdbuf(innbuf);
   std::cerr.rdbuf(feilbuf);
@@ -73,15 +66,15 @@ int koble_fra_standardstrommer() {
   int status = 0;
   systemfeil lukking;
   if (!utbuf->skriv_alt()) {
-    meld("skrivefeil p\xE5 standard ut", *utbuf->skrivefeil());
+    meld("skrivefeil på standard ut", *utbuf->skrivefeil());
     status = 1;
   } else if (!lukk(1, lukking)) {
     // Some file systems report a lost write only when it is closed.
-    meld("skrivefeil p\xE5 standard ut", lukking);
+    meld("skrivefeil på standard ut", lukking);
     status = 1;
   }
   if (innbuf->lesefeil() != nullptr) {
-    meld("lesefeil p\xE5 standard inn", *innbuf->lesefeil());
+    meld("lesefeil på standard inn", *innbuf->lesefeil());
     status = 1;
   }
   if (innbuf->tekst_etter_ctrl_z()) {

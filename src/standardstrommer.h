@@ -6,12 +6,12 @@
 
 class utbuffer;
 
-#include "tekstform.h"
+#include "visning.h"
 
-// Call once, after the locale has been selected. tekst is the text the
-// program writes and reads; the lines that report a failure name it as
-// programnavn() does.
-void koble_til_standardstrommer(tekstform tekst = tekstform::cp1252);
+// Call once, after the locale has been selected. The lines that report a
+// failure name the program as programnavn() does, and show the system's
+// words as utvalg allows.
+void koble_til_standardstrommer(tegnutvalg utvalg);
 
 // From now on, running out of memory ends the program with status 1 and
 // the line "<program>: ikke nok minne" on std::cerr, after the output it

@@ -22,10 +22,9 @@
 // The buffers are written before they are read; filling them first would
 // only cost time and resident memory.
 // cppcheck-suppress uninitMemberVar
-utbuffer::utbuffer(int fd, enhet e, const tegntabell& tabell,
-                   utbuffer* forgjenger)
+utbuffer::utbuffer(int fd, enhet e, koding til, utbuffer* forgjenger)
     : fd_(fd),
-      tabell_(tabell),
+      til_(til),
       utf16_(e == enhet::konsoll),
       straks_(e != enhet::fil_eller_ror || forgjenger != nullptr),
       forgjenger_(forgjenger) {
@@ -35,21 +34,11 @@ utbuffer::utbuffer(int fd, enhet e, const tegntabell& tabell,
 bool utbuffer::kod_og_skriv(std::size_t n) {
   if (utf16_) {
     u16_.clear();
-    if (fra_utf8_) {
-      kod_utf16_fra_utf8(buf_, n, u16_);
-    } else {
-      kod_utf16(buf_, n, u16_);
-    }
+    kod_utf16(buf_, n, u16_);
     return skriv_konsoll(fd_, u16_.data(), u16_.size(), feil_);
   }
-  if (fra_utf8_) {
-    if (til_ == koding::utf8) return skriv(fd_, buf_, n, feil_);
-    const std::size_t m =
-        kod_fra_utf8(til_, buf_, n, rom(kodet_, sizeof kodet_));
-    return skriv(fd_, kodet_, m, feil_);
-  }
-  if (tabell_.uendret) return skriv(fd_, buf_, n, feil_);
-  const std::size_t m = kod(tabell_, buf_, n, rom(kodet_, sizeof kodet_));
+  if (til_ == koding::utf8) return skriv(fd_, buf_, n, feil_);
+  const std::size_t m = kod(til_, buf_, n, rom(kodet_, sizeof kodet_));
   return skriv(fd_, kodet_, m, feil_);
 }
 
@@ -57,7 +46,7 @@ bool utbuffer::skriv_alt() {
   if (forgjenger_ != nullptr) forgjenger_->skriv_alt();
   const std::size_t alt = static_cast<std::size_t>(pptr() - pbase());
   // A UTF-8 character that the full buffer cut waits for its rest.
-  const std::size_t hale = fra_utf8_ ? ufullstendig_hale(buf_, alt) : 0;
+  const std::size_t hale = ufullstendig_hale(buf_, alt);
   const std::size_t n = alt - hale;
   // Once output is lost it stays lost: a later write that succeeds does
   // not make the stream whole again.
@@ -105,10 +94,9 @@ innbuffer::innbuffer(int fd, enhet e, const dekoder& d, utbuffer& tilknyttet)
 // Bytes read into lest_: a console's UTF-16 units as UTF-16LE.
 long innbuffer::les_bytes() {
   // What the bytes read decode to, with those held back, must fit the
-  // text's buffer, sized for Windows-1252.
-  const std::size_t faktor = bytes_per_byte(dekoder_.gir());
+  // text's buffer.
   const std::size_t maks =
-      faktor == 1 ? sizeof lest_ : sizeof lest_ / faktor - dekoder::maks_holdt;
+      std::min(sizeof lest_, dekoder::bit_som_passer(sizeof tekst_));
   if (!konsoll_) return les(fd_, lest_, maks, feil_);
   const long n = les_konsoll(
       fd_, u16_, std::min(sizeof u16_ / sizeof *u16_, maks / 2), feil_);

@@ -1,6 +1,6 @@
 // Stream buffers for the standard streams. The program's side of both is
-// its own text, Windows-1252 or UTF-8 (tekstform.h): output is encoded on
-// the way out, input decoded on the way in.
+// its own text, UTF-8: output is encoded on the way out, input decoded on
+// the way in.
 #ifndef SNITTPLASSERING_STROMBUFFER_H
 #define SNITTPLASSERING_STROMBUFFER_H
 
@@ -15,20 +15,15 @@
 
 class utbuffer : public std::streambuf {
  public:
-  // Text for device e, in bytes as tabell says, or in UTF-16 for a Windows
+  // Text for device e, in the encoding til, or in UTF-16 for a Windows
   // console. forgjenger: a stream on the same screen whose output goes
   // first, so that the two keep their order.
-  utbuffer(int fd, enhet e, const tegntabell& tabell,
-           utbuffer* forgjenger = nullptr);
+  utbuffer(int fd, enhet e, koding til, utbuffer* forgjenger = nullptr);
   utbuffer(const utbuffer&) = delete;
   utbuffer& operator=(const utbuffer&) = delete;
 
-  // The text written is UTF-8, for a device whose encoding is til (the
-  // table is then not used).
-  void ta_utf8(koding til) {
-    fra_utf8_ = true;
-    til_ = til;
-  }
+  // From now on the text is written in the encoding til.
+  void skriv_i(koding til) { til_ = til; }
 
   // Writes out everything pending; false once any output has been lost.
   bool skriv_alt();
@@ -44,9 +39,7 @@ class utbuffer : public std::streambuf {
   static constexpr int storrelse = 1 << 16;
   bool kod_og_skriv(std::size_t n);
   int fd_;
-  tegntabell tabell_;
-  bool fra_utf8_ = false;
-  koding til_ = koding::utf8;
+  koding til_;
   bool utf16_;
   bool straks_;
   utbuffer* forgjenger_;
@@ -132,7 +125,7 @@ class innbuffer : public std::streambuf {
   std::uint64_t levert_ = 0;     // the text handed out before tekst_
   char16_t u16_[storrelse / 2];  // read from a console
   char lest_[storrelse];         // bytes for the decoder
-  char tekst_[dekoder::rom_for(storrelse)];
+  char tekst_[dekoder::rom_for_dekodet(storrelse)];
 };
 
 #endif
