@@ -43,12 +43,9 @@ void meld_avviste(long antall) {
   }
 }
 
-}  // namespace
-
-int main() {
-  stopp_ved_tomt_minne();
-  if (!velg_lokale()) return 1;
-  koble_til_standardstrommer(tegnutvalg::windows_1252);
+// The dialogue, once the streams are connected: its status, before their
+// closing.
+int kjor_dialog() {
   skriv_banner();
   // A person at a terminal or a console sees each rejection and types the
   // value again; a file cannot.
@@ -58,8 +55,8 @@ int main() {
   l.avbrutt = inndata_avbrutt;
   // The loop ends when the input does (its end, or Ctrl+Z), when it cannot
   // be read, or once output has been lost: the reader will not wait for
-  // input that no one could be prompted for. koble_fra_standardstrommer
-  // tells which.
+  // input that no one could be prompted for. The streams' closing tells
+  // which.
   while (beregn_deltager(std::cin, l, std::cout, std::cerr)) {
     std::cout << skillelinje << std::endl
               << std::endl
@@ -71,6 +68,13 @@ int main() {
   std::cout << std::endl;
   const bool avvist = l.maate != lesemaate::terminal && l.avviste > 0;
   if (avvist) meld_avviste(l.avviste);
-  const int status = koble_fra_standardstrommer();
-  return avvist ? 1 : status;
+  return avvist ? 1 : 0;
+}
+
+}  // namespace
+
+int main() {
+  stopp_ved_tomt_minne();
+  if (!velg_lokale()) return 1;
+  return med_standardstrommer(tegnutvalg::windows_1252, kjor_dialog);
 }

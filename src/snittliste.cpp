@@ -261,16 +261,12 @@ void velg_ut_tegnsett(const valg& v) {
   if (merke) standard_ut().sputn("\xEF\xBB\xBF", 3);
 }
 
-}  // namespace
-
-int kjor_snittliste(int argc, const char* const* argv) {
-  navngi_program("snittliste");
-  if (!velg_lokale()) return 1;
-  koble_til_standardstrommer(tegnutvalg::unicode);
+// The run, once the streams are connected: its status, before their
+// closing.
+int kjor(int argc, const char* const* argv) {
   const valg v = les_valg(argc, argv);
   if (v.feil != valgfeil::ingen) {
     meld_bruksfeil(v);
-    (void)koble_fra_standardstrommer();
     return 2;
   }
   if (v.hjelp || v.versjon) {
@@ -279,7 +275,7 @@ int kjor_snittliste(int argc, const char* const* argv) {
     } else {
       skriv_versjon();
     }
-    return koble_fra_standardstrommer();
+    return 0;
   }
 
   velg_ut_tegnsett(v);
@@ -296,6 +292,14 @@ int kjor_snittliste(int argc, const char* const* argv) {
            << std::endl;
     status = 1;
   }
-  const int utstatus = koble_fra_standardstrommer();
-  return utstatus != 0 ? utstatus : status;
+  return status;
+}
+
+}  // namespace
+
+int kjor_snittliste(int argc, const char* const* argv) {
+  navngi_program("snittliste");
+  if (!velg_lokale()) return 1;
+  return med_standardstrommer(tegnutvalg::unicode,
+                              [=] { return kjor(argc, argv); });
 }
