@@ -87,7 +87,8 @@ innbuffer::innbuffer(int fd, enhet e, const dekoder& d, utbuffer& tilknyttet)
       konsoll_(e == enhet::konsoll),
       fil_(e == enhet::fil_eller_ror),
       dekoder_(d),
-      tilknyttet_(tilknyttet) {
+      tilknyttet_(tilknyttet),
+      ctrl_z_(fil_) {
   setg(tekst_, tekst_, tekst_);
 }
 
@@ -119,14 +120,9 @@ long innbuffer::fyll() {
     std::size_t m = dekoder_.dekod(lest_, static_cast<std::size_t>(n), ferdig_,
                                    rom(tekst_, sizeof tekst_));
     // Ctrl+Z, the old end-of-file mark, ends the input where it stands.
-    const void* ctrl_z = std::memchr(tekst_, 0x1A, m);
-    if (ctrl_z != nullptr) {
-      const char* z = static_cast<const char*>(ctrl_z);
-      ctrl_z_ = fil_;
-      z_i_siste_ = ferdig_;
-      etter_z_ = z + 1;
-      etter_z_slutt_ = tekst_ + m;
-      m = static_cast<std::size_t>(z - tekst_);
+    const std::size_t foer = ctrl_z_.foer_slutten(tekst_, m, ferdig_);
+    if (foer < m) {
+      m = foer;
       ferdig_ = true;
     }
     if (ugyldige_.lest) merk_ugyldige(m);
@@ -158,38 +154,15 @@ void innbuffer::merk_ugyldige(std::size_t m) {
   }
 }
 
-// Whether text follows in p..slutt: anything but blanks, NULs, line ends
-// and Ctrl+Z. Notes whether it stands on Ctrl+Z's own line.
-bool innbuffer::finn_tekst(const char* p, const char* slutt) {
-  for (; p < slutt; ++p) {
-    switch (*p) {
-      case '\n':
-      case '\r':
-        linjeslutt_etter_z_ = true;
-        break;
-      case ' ':
-      case '\t':
-      case '\v':
-      case '\f':
-      case '\0':
-      case '\x1A':
-        break;
-      default:
-        tekst_etter_ = true;
-        paa_linjen_ = !linjeslutt_etter_z_;
-        return true;
-    }
-  }
-  return false;
-}
-
 // The rest of a file or a pipe after its Ctrl+Z, read up to its first text
 // in the buffers the input already has. What came before is written out
 // first: the rest of a pipe may be long in coming.
 void innbuffer::les_etter_ctrl_z() {
-  ctrl_z_ = false;
-  if (!tilknyttet_.skriv_alt()) return;
-  if (finn_tekst(etter_z_, etter_z_slutt_) || z_i_siste_) return;
+  if (!tilknyttet_.skriv_alt()) {
+    ctrl_z_.glem_resten();
+    return;
+  }
+  if (ctrl_z_.resten_i_biten()) return;
   for (;;) {
     const long n = les_bytes();
     if (n < 0) {
@@ -198,7 +171,7 @@ void innbuffer::les_etter_ctrl_z() {
     }
     const std::size_t m = dekoder_.dekod(lest_, static_cast<std::size_t>(n),
                                          n == 0, rom(tekst_, sizeof tekst_));
-    if (finn_tekst(tekst_, tekst_ + m) || n == 0) return;
+    if (ctrl_z_.finn_tekst(tekst_, tekst_ + m) || n == 0) return;
   }
 }
 
@@ -206,7 +179,7 @@ innbuffer::int_type innbuffer::underflow() {
   if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
   // Once ended, input stays ended: a terminal is not read past its Ctrl+D.
   if (ferdig_) {
-    if (ctrl_z_) les_etter_ctrl_z();
+    if (ctrl_z_.venter()) les_etter_ctrl_z();
     return traits_type::eof();
   }
   // Nobody can see a prompt that was not written: stop rather than wait.
