@@ -5,6 +5,8 @@
 #include <iterator>
 #include <vector>
 
+#include "ord.h"
+
 namespace {
 
 // How the usage error shows a name.
@@ -42,10 +44,6 @@ constexpr kjent_tegnsett kjente[] = {
     {"macroman", koding::mac, vises::i_parentes, false, 0},
     {"macintosh", koding::mac, vises::i_parentes, false, 0},
 };
-
-char liten(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
 
 bool lik_uten_store(const char* a, const char* b) {
   for (; *a != '\0' && liten(*a) == liten(*b); ++a, ++b) {
