@@ -50,19 +50,48 @@ std::string kanonisk(const std::string& token) {
   return (negativ ? "-" : "") + siffer;
 }
 
-// Controls, the five bytes Windows-1252 leaves unassigned, the no-break
-// space and the soft hyphen are never shown.
-bool kan_vises(char c) {
-  const unsigned char b = static_cast<unsigned char>(c);
-  return b >= 0x20 && b != 0x7F && b != 0x81 && b != 0x8D && b != 0x8F &&
-         b != 0x90 && b != 0x9D && b != 0xA0 && b != 0xAD;
+// The characters of valid UTF-8 text; krev fails on anything else.
+std::vector<char32_t> tegn_i(const std::string& utf8) {
+  std::vector<char32_t> tegn;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const unsigned char b = static_cast<unsigned char>(utf8[i]);
+    const std::size_t n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+    krev(b < 0x80 || b >= 0xC2);
+    krev(i + n <= utf8.size());
+    char32_t u = n == 1 ? b : b & (0x7F >> n);
+    for (std::size_t k = 1; k < n; ++k) {
+      const unsigned char f = static_cast<unsigned char>(utf8[i + k]);
+      krev(f >= 0x80 && f <= 0xBF);
+      u = u << 6 | (f & 0x3F);
+    }
+    tegn.push_back(u);
+    i += n;
+  }
+  return tegn;
+}
+
+// What a message of the dialogue shows: printable characters that
+// Windows-1252 has, and '?'. Controls, the no-break space, the soft
+// hyphen, and every other character never.
+bool kan_vises(char32_t u) {
+  static const std::u32string cp1252_80_9f = U"€‚ƒ„…†‡ˆ‰Š‹ŒŽ‘’“”•–—˜™š›œžŸ";
+  if (u >= 0x20 && u < 0x7F) return true;
+  if (u > 0xA0 && u <= 0xFF) return u != 0xAD;
+  return cp1252_80_9f.find(u) != std::u32string::npos;
+}
+
+// A message's text: at most 32 characters shown, then "..." if more.
+void krev_vist(const std::string& vist) {
+  const std::vector<char32_t> tegn = tegn_i(vist);
+  krev(tegn.size() <= 35);
+  for (const char32_t u : tegn) krev(kan_vises(u));
 }
 
 // The n bytes at data decoded by d into a heap buffer of exactly the room
 // the decoder asks, so that AddressSanitizer sees a byte written past it.
 // data is a heap buffer of exactly those bytes, for a byte read past them.
 std::string dekod_bit(dekoder& d, const char* data, std::size_t n, bool siste) {
-  const std::size_t plass = dekoder::rom_for(n);
+  const std::size_t plass = dekoder::rom_for_dekodet(n);
   const std::unique_ptr<char[]> ut(new char[plass]);
   const std::size_t m = d.dekod(data, n, siste, rom(ut.get(), plass));
   krev(m <= plass - rom::slakk);
@@ -70,13 +99,14 @@ std::string dekod_bit(dekoder& d, const char* data, std::size_t n, bool siste) {
 }
 
 // The bytes decoded from fra as g allows. Decoded at once and in pieces
-// whose sizes the bytes choose, the text is the same, and never longer
-// than the bytes.
+// whose sizes the bytes choose, the text is the same, valid UTF-8, and
+// never longer than three bytes for each of theirs.
 std::string dekodet(const char* data, std::size_t size, koding fra,
                     gjenkjenning g) {
   dekoder hel(fra, g);
   const std::string tekst = dekod_bit(hel, data, size, true);
-  krev(tekst.size() <= size);
+  krev(tekst.size() <= 3 * size);
+  (void)tegn_i(tekst);
 
   constexpr std::size_t maks_bit = 17;
   dekoder d(fra, g);
@@ -182,8 +212,7 @@ std::vector<long long> les_alle(const std::string& data, bool fra_fil,
     } else {
       felt = {};  // the rest of the line is dropped
       krev(tomt_felt || kanonisk(token).empty());
-      krev(ventet_vist.size() <= 35);
-      for (char c : ventet_vist) krev(kan_vises(c));
+      krev_vist(ventet_vist);
       // The rest of the line is gone, the line end with it, and said to be
       // when it held anything but blanks.
       const std::size_t linjeslutt = data.find_first_of("\n\r", slutt);
@@ -196,9 +225,9 @@ std::vector<long long> les_alle(const std::string& data, bool fra_fil,
       krev(hoppet == !bare_blanke);
       if (hoppet) {
         const std::string vist_rest = rest;
-        krev(!vist_rest.empty() && vist_rest.size() <= 35);
+        krev(!vist_rest.empty());
         krev(!er_blank(vist_rest.front()) && !er_blank(vist_rest.back()));
-        for (char c : vist_rest) krev(kan_vises(c));
+        krev_vist(vist_rest);
       }
     }
     inn.seekg(til);
@@ -245,11 +274,11 @@ std::vector<long long> fullfoert(const std::string& data, long& avviste) {
 }
 
 // The rating the club gives an average, worked out here and not taken from
-// the code under test; in the single-byte text the program writes.
+// the code under test.
 const char* vurdert(long long snitt) {
   if (snitt <= 10) return " Flott innsats ";
-  if (snitt <= 30) return " P\xE5 det jevne ";
-  return " Her m\xE5 det forbedres ";
+  if (snitt <= 30) return " På det jevne ";
+  return " Her må det forbedres ";
 }
 
 // Runs the dialogue and checks each result line against the values read,

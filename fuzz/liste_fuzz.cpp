@@ -61,10 +61,10 @@ std::string som_lest(const std::string& navn) {
 // bytes, for a byte read past them.
 std::string dekodet(const char* data, std::size_t n, koding fra,
                     gjenkjenning g) {
-  const std::size_t plass = dekoder::rom_for(n, tekstform::utf8);
+  const std::size_t plass = dekoder::rom_for_dekodet(n);
   const std::unique_ptr<char[]> ut(new char[plass]);
-  const std::size_t m = dekoder(fra, g, tekstform::utf8)
-                            .dekod(data, n, true, rom(ut.get(), plass));
+  const std::size_t m =
+      dekoder(fra, g).dekod(data, n, true, rom(ut.get(), plass));
   krev(m <= 3 * n);
   return {ut.get(), m};
 }
@@ -76,8 +76,8 @@ std::string kodet(const std::string& rad) {
   rad.copy(tekst.get(), rad.size());
   const std::size_t plass = rom_for_kodet(rad.size());
   const std::unique_ptr<char[]> ut(new char[plass]);
-  const std::size_t m = kod_fra_utf8(koding::cp1252, tekst.get(), rad.size(),
-                                     rom(ut.get(), plass));
+  const std::size_t m =
+      kod(koding::cp1252, tekst.get(), rad.size(), rom(ut.get(), plass));
   krev(m <= rad.size());
   return {ut.get(), m};
 }

@@ -1,13 +1,15 @@
 // The words of each rejection and notice, in one table each.
 #include "aarsak.h"
 
+#include "heltall.h"
+
 namespace {
 
 constexpr aarsakstekst linjearter[antall_linjearter] = {
     {"for få felt", ""},
     {"ikke et helt tall", ""},
     {"tom plassering", ""},
-    {"tallet må være mellom -2147483648 og 2147483647", ""},
+    {utenfor_tekst, ""},
     {"mer enn fire tall etter navnet", ""},
     {"anførselstegn som ikke lukkes", ""},
     {"linjen er for lang", ""},

@@ -1,8 +1,5 @@
-// Windows-1252 to Unicode and back, and the rule for what a message
-// shows.
+// Windows-1252 to Unicode and back.
 #include "cp1252.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -14,46 +11,16 @@ const char32_t unicode_80_9f[32] = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178,
 };
 
-bool kan_vises(unsigned char b) {
-  switch (b) {
-    case 0x7F:
-    case 0x81:
-    case 0x8D:
-    case 0x8F:
-    case 0x90:
-    case 0x9D:
-    case 0xA0:  // no-break space
-    case 0xAD:  // soft hyphen
-      return false;
-    default:
-      return b >= 0x20;
-  }
-}
-
 }  // namespace
 
 char32_t unicode_for(unsigned char b) {
   return b >= 0x80 && b < 0xA0 ? unicode_80_9f[b - 0x80] : b;
 }
 
-char cp1252_for(char32_t u) {
-  if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return static_cast<char>(u);
+int cp1252_for(char32_t u) {
+  if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return static_cast<int>(u);
   for (int i = 0; i < 32; ++i) {
-    if (unicode_80_9f[i] == u && u != 0xFFFD) {
-      return static_cast<char>(0x80 + i);
-    }
+    if (unicode_80_9f[i] == u && u != 0xFFFD) return 0x80 + i;
   }
-  return ukjent_tegn;
-}
-
-std::size_t vis(const char* tekst, std::size_t lengde, std::size_t maks,
-                rom& ut) {
-  const std::size_t n = std::min(lengde, maks);
-  for (std::size_t i = 0; i < n; ++i) {
-    const unsigned char b = static_cast<unsigned char>(tekst[i]);
-    legg_til(ut, kan_vises(b) ? static_cast<char>(b) : '?');
-  }
-  if (lengde <= maks) return n;
-  legg_til(ut, "...", 3);
-  return n + 3;
+  return -1;
 }

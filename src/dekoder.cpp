@@ -18,7 +18,7 @@ using byte = unsigned char;
 
 // Code points of no character: a sequence that goes on past the bytes at
 // hand, and a character that is dropped.
-constexpr char32_t avbrutt = 0xFFFFFFFF;
+constexpr char32_t uferdig = 0xFFFFFFFF;
 constexpr char32_t intet = 0xFFFFFFFE;
 constexpr char32_t erstatning = 0xFFFD;
 
@@ -60,7 +60,7 @@ tegn_t neste_utf8(const byte* p, const byte* slutt, bool siste,
     return ugyldig();
   }
   for (std::size_t i = 1; i <= n; ++i) {
-    if (p + i == slutt) return siste ? ugyldig() : gyldig(avbrutt);
+    if (p + i == slutt) return siste ? ugyldig() : gyldig(uferdig);
     const unsigned f = p[i];
     if (f < (i == 1 ? min : 0x80) || f > (i == 1 ? max : 0xBF)) {
       return ugyldig();
@@ -84,10 +84,10 @@ tegn_t neste_utf16(const byte* p, const byte* slutt, bool siste, bool le,
   };
   const std::size_t her = static_cast<std::size_t>(slutt - p);
   lengde = std::min<std::size_t>(her, 2);
-  if (her < 2) return siste ? ugyldig() : gyldig(avbrutt);
+  if (her < 2) return siste ? ugyldig() : gyldig(uferdig);
   const char32_t u = kodeverdi(p);
   if (u >= 0xD800 && u <= 0xDBFF) {
-    if (her < 4) return siste ? ugyldig() : gyldig(avbrutt);
+    if (her < 4) return siste ? ugyldig() : gyldig(uferdig);
     const char32_t v = kodeverdi(p + 2);
     if (v < 0xDC00 || v > 0xDFFF) return ugyldig();
     lengde = 4;  // beyond the BMP
@@ -113,10 +113,10 @@ tegn_t neste_lokale(const byte* p, const byte* slutt, bool siste,
   if (n == 0) return gyldig(0);  // a NUL byte
   if (n == static_cast<std::size_t>(-2) && !siste &&
       her < dekoder::maks_holdt) {
-    return gyldig(avbrutt);
+    return gyldig(uferdig);
   }
   // The locale's own text is read as it is: its invalid bytes pass as
-  // characters Windows-1252 lacks, as they always have.
+  // U+FFFD, which no message shows, as they always have.
   if (n > her) return gyldig(erstatning);
   lengde = n;
   return gyldig(static_cast<char32_t>(w));
@@ -190,11 +190,9 @@ bool er_utf16_etter_nuller(const byte* p, std::size_t n, koding& fra) {
 
 bool er_utf16(koding k) { return k == koding::utf16le || k == koding::utf16be; }
 
-void skriv(char32_t u, tekstform til, rom& ut) {
+void skriv(char32_t u, rom& ut) {
   if (u < 0x80) {
     legg_til(ut, static_cast<char>(u));
-  } else if (til == tekstform::cp1252) {
-    legg_til(ut, cp1252_for(u));
   } else {
     char b[4];
     const std::size_t n = utf8_for(u, b);
@@ -216,9 +214,8 @@ tegn_t neste(koding k, koding en_byte, bool per_sekvens, const byte* p,
 
 }  // namespace
 
-dekoder::dekoder(koding fra, gjenkjenning g, tekstform til)
+dekoder::dekoder(koding fra, gjenkjenning g)
     : koding_(fra),
-      til_(til),
       en_byte_(fra == koding::utf8 ? koding::cp1252 : fra),
       gjenkjenning_(g),
       ved_start_(g != gjenkjenning::ingen) {}
@@ -265,28 +262,28 @@ const byte* dekoder::dekod_fra(const byte* p, const byte* stopp,
     if (per_sekvens_ && en_byte_ == koding::cp1252 &&
         (*p < 0xC2 || *p > 0xF4 ||
          (p + 1 < slutt && (p[1] < 0x80 || p[1] > 0xBF)))) {
-      skriv(unicode_for(*p++), til_, ut);
+      skriv(unicode_for(*p++), ut);
       continue;
     }
     std::size_t lengde = 1;
     const tegn_t t =
         neste(koding_, en_byte_, per_sekvens_, p, slutt, siste, lengde);
-    if (t.u == avbrutt) return p;
+    if (t.u == uferdig) return p;
     if (t.ugyldig) {
       ugyldige_.push_back(static_cast<std::size_t>(ut.neste() - start));
     }
-    if (t.u != intet && t.u != 0xFEFF) skriv(t.u, til_, ut);
+    if (t.u != intet && t.u != 0xFEFF) skriv(t.u, ut);
     p += lengde;
   }
   return p;
 }
 
 std::size_t dekoder::dekod(const char* inn, std::size_t n, bool siste, rom ut) {
-  const std::size_t faktor = bytes_per_byte(til_);
-  // The room rom_for asks, checked whatever the caller gave; and each byte
-  // in gives at most faktor out: text past that is a fault here.
-  krev_rom(ledig(ut) >= (n + maks_holdt) * faktor);
-  ut.begrens((antall_holdt_ + n) * faktor);
+  // The room rom_for_dekodet asks, checked whatever the caller gave; and
+  // each byte in gives at most bytes_per_byte out: text past that is a
+  // fault here.
+  krev_rom(ledig(ut) >= (n + maks_holdt) * bytes_per_byte);
+  ut.begrens((antall_holdt_ + n) * bytes_per_byte);
   char* const start = ut.neste();
   ugyldige_.clear();
   const auto* p = reinterpret_cast<const byte*>(inn);

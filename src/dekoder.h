@@ -1,5 +1,5 @@
-// Text from outside into the program's own text, Windows-1252 or UTF-8,
-// one piece after another, as it is read.
+// Text from outside into the program's own text, UTF-8, one piece after
+// another, as it is read.
 #ifndef SNITTPLASSERING_DEKODER_H
 #define SNITTPLASSERING_DEKODER_H
 
@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "rom.h"
-#include "tekstform.h"
 
 // How text outside the program is encoded.
 enum class koding {
@@ -38,11 +37,9 @@ enum class gjenkjenning {
   bom_utf16_utf8,
 };
 
-// Into Windows-1252, a character the input encoding has and Windows-1252
-// lacks becomes ukjent_tegn (cp1252.h), and so does each byte, or UTF-16
-// unit, that starts no valid sequence; into UTF-8, every character is
-// kept, and such a byte or unit is U+FFFD. U+FEFF (a byte-order mark, or
-// a zero-width no-break space) is dropped wherever it stands.
+// Every character is kept, and a byte, or a UTF-16 unit, that starts no
+// valid sequence is U+FFFD. U+FEFF (a byte-order mark, or a zero-width
+// no-break space) is dropped wherever it stands.
 class dekoder {
  public:
   // The most bytes held back between two pieces.
@@ -50,20 +47,27 @@ class dekoder {
   // The most bytes that decide whether input without a mark is UTF-16.
   static constexpr std::size_t maks_bevis = 64;
 
-  // The bytes a buffer needs for what a piece of n bytes decodes to into
-  // text of form til: those held back from the piece before and its own,
-  // each at most bytes_per_byte(til), and the slack.
-  static constexpr std::size_t rom_for(std::size_t n,
-                                       tekstform til = tekstform::cp1252) {
-    return ::rom_for((n + maks_holdt) * bytes_per_byte(til));
+  // The most bytes of text one byte of input becomes: a Windows-1252
+  // byte, or half a UTF-16 unit, is up to three bytes of UTF-8.
+  static constexpr std::size_t bytes_per_byte = 3;
+
+  // The bytes a buffer needs for what a piece of n bytes decodes to: those
+  // held back from the piece before and its own, each at most
+  // bytes_per_byte, and the slack.
+  static constexpr std::size_t rom_for_dekodet(std::size_t n) {
+    return rom_for((n + maks_holdt) * bytes_per_byte);
   }
 
-  // til: the text it gives.
-  dekoder(koding fra, gjenkjenning g, tekstform til = tekstform::cp1252);
+  // The longest piece whose text a buffer of storrelse bytes holds: the
+  // most n that rom_for_dekodet(n) allows.
+  static constexpr std::size_t bit_som_passer(std::size_t storrelse) {
+    return (storrelse - rom::slakk) / bytes_per_byte - maks_holdt;
+  }
 
-  // Decodes the n bytes at inn into ut, a room as rom_for(n, til) sized it,
-  // and
-  // returns the bytes written. A sequence that the piece ends in the
+  dekoder(koding fra, gjenkjenning g);
+
+  // Decodes the n bytes at inn into ut, a room as rom_for_dekodet(n) sized
+  // it, and returns the bytes written. A sequence that the piece ends in the
   // middle of is held back and finished by the next piece; after the piece
   // marked siste, nothing is held back.
   std::size_t dekod(const char* inn, std::size_t n, bool siste, rom ut);
@@ -76,8 +80,6 @@ class dekoder {
 
   // The encoding read: fra, or what a mark or the bytes said.
   koding lest() const { return koding_; }
-  // The text it gives.
-  tekstform gir() const { return til_; }
 
  private:
   int les_start(const unsigned char* p, std::size_t n, bool siste);
@@ -88,7 +90,6 @@ class dekoder {
   void hold(const unsigned char* p, std::size_t n);
 
   koding koding_;
-  tekstform til_;
   koding en_byte_;  // the single-byte set read where UTF-8 is not valid
   gjenkjenning gjenkjenning_;
   bool ved_start_;

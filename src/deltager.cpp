@@ -108,7 +108,7 @@ bool beregn_deltager(std::istream& inn, lesing& l, std::ostream& ut,
   // row gives the participant's first placement, not the one asked for,
   // lest every later row shift.
   for (lest art;
-       (art = spor_om(inn, l, ut, feil, "Skriv f\xF8rste resultat her: ", tall1,
+       (art = spor_om(inn, l, ut, feil, "Skriv første resultat her: ", tall1,
                       vist)) != lest::tall ||
        (art = spor_om(inn, l, ut, feil, "Skriv andre resultat her: ", tall2,
                       vist)) != lest::tall ||

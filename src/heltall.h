@@ -16,7 +16,7 @@ enum class tallart {
 
 // Why a number out of range is rejected; each program frames it.
 constexpr std::string_view utenfor_tekst =
-    "tallet m\xE5 v\xE6re mellom -2147483648 og 2147483647";
+    "tallet må være mellom -2147483648 og 2147483647";
 
 // The magnitude of int's lowest value, one past its highest.
 constexpr long long heltall_grense = 2147483648LL;

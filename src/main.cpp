@@ -19,7 +19,7 @@ void skriv_banner() {
             << " -=*MERKANES REVIVARARAZIV*=-" << std::endl
             << std::endl
             << "Dette programmet er laget for beregning av " << std::endl
-            << "lagsammensetningen p\xE5 festivaler for MFL. " << std::endl
+            << "lagsammensetningen på festivaler for MFL. " << std::endl
             << "Det regner ut gjennomsnittplaseringen siste 4 plasseringer "
             << std::endl
             << "Laget av dugnadsgjengen for MFL. " << std::endl
@@ -32,23 +32,20 @@ void skriv_banner() {
 // them to the wrong participant: a batch that lost some ends in failure.
 void meld_avviste(long antall) {
   if (antall == 1) {
-    std::cerr << "1 verdi ble avvist; resultatene etter den kan h\xF8re til "
+    std::cerr << "1 verdi ble avvist; resultatene etter den kan høre til "
                  "feil deltager."
               << std::endl;
   } else {
     std::cerr << antall
-              << " verdier ble avvist; resultatene etter den f\xF8rste kan "
-                 "h\xF8re til feil deltager."
+              << " verdier ble avvist; resultatene etter den første kan "
+                 "høre til feil deltager."
               << std::endl;
   }
 }
 
-}  // namespace
-
-int main() {
-  stopp_ved_tomt_minne();
-  if (!velg_lokale()) return 1;
-  koble_til_standardstrommer();
+// The dialogue, once the streams are connected: its status, before their
+// closing.
+int kjor_dialog() {
   skriv_banner();
   // A person at a terminal or a console sees each rejection and types the
   // value again; a file cannot.
@@ -58,12 +55,12 @@ int main() {
   l.avbrutt = inndata_avbrutt;
   // The loop ends when the input does (its end, or Ctrl+Z), when it cannot
   // be read, or once output has been lost: the reader will not wait for
-  // input that no one could be prompted for. koble_fra_standardstrommer
-  // tells which.
+  // input that no one could be prompted for. The streams' closing tells
+  // which.
   while (beregn_deltager(std::cin, l, std::cout, std::cerr)) {
     std::cout << skillelinje << std::endl
               << std::endl
-              << "Skriv inn plasseringer p\xE5 neste deltager du vil beregne: "
+              << "Skriv inn plasseringer på neste deltager du vil beregne: "
               << std::endl
               << std::endl;
   }
@@ -71,6 +68,13 @@ int main() {
   std::cout << std::endl;
   const bool avvist = l.maate != lesemaate::terminal && l.avviste > 0;
   if (avvist) meld_avviste(l.avviste);
-  const int status = koble_fra_standardstrommer();
-  return avvist ? 1 : status;
+  return avvist ? 1 : 0;
+}
+
+}  // namespace
+
+int main() {
+  stopp_ved_tomt_minne();
+  if (!velg_lokale()) return 1;
+  return med_standardstrommer(tegnutvalg::windows_1252, kjor_dialog);
 }

@@ -7,6 +7,8 @@
 #include <initializer_list>
 #include <string_view>
 
+// An ASCII letter in lower case, anything else as it is: the one rule
+// for case, for known words and for encoding names alike.
 inline char liten(char c) {
   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }

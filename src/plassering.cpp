@@ -4,16 +4,19 @@
 
 #include <algorithm>
 
-#include "cp1252.h"
+#include "visning.h"
 
 namespace {
 
-// The lengde bytes at tekst shown into vist, which tekst may be, and
-// ended by a NUL. (cppcheck misses the writes through the room.)
+// The lengde bytes of text that tekst starts, of which it holds the first
+// vist_bytes, shown into vist, which tekst may be, and ended by a NUL.
+// Characters Windows-1252 lacks are '?', as the dialogue has always shown
+// them. (cppcheck misses the writes through the room.)
 // cppcheck-suppress constParameter
 void vis_ved(vist_tekst& vist, const char* tekst, std::size_t lengde) {
   rom ut(vist, sizeof vist);
-  vis(tekst, lengde, maks_vist, ut);
+  vis(tekst, std::min(lengde, vist_bytes), maks_vist, tegnutvalg::windows_1252,
+      ut);
   legg_til(ut, '\0');
 }
 
@@ -106,11 +109,11 @@ void vis_avvist(vist_tekst& vist, std::size_t lengde, std::size_t nuller,
     vis_ved(vist, vist, lengde);
     return;
   }
-  const std::size_t holdt = std::min(lengde, maks_vist);
+  const std::size_t holdt = std::min(lengde, vist_bytes);
   std::size_t etter_nullene = fortegn;
   while (etter_nullene < holdt && vist[etter_nullene] == '0') ++etter_nullene;
   std::size_t alle_nuller = etter_nullene - fortegn + nuller;
-  char tekst[maks_vist];
+  char tekst[vist_bytes];
   std::size_t n = 0;
   if (fortegn == 1) tekst[n++] = vist[0];
   std::size_t vist_lengde = lengde + nuller;
@@ -118,9 +121,9 @@ void vis_avvist(vist_tekst& vist, std::size_t lengde, std::size_t nuller,
     for (const char c : {'0', '.', '.', '.'}) tekst[n++] = c;
     vist_lengde = n + lengde + nuller - fortegn - alle_nuller;
   } else {
-    for (; alle_nuller > 0 && n < maks_vist; --alle_nuller) tekst[n++] = '0';
+    for (; alle_nuller > 0 && n < vist_bytes; --alle_nuller) tekst[n++] = '0';
   }
-  for (std::size_t i = etter_nullene; i < holdt && n < maks_vist; ++i) {
+  for (std::size_t i = etter_nullene; i < holdt && n < vist_bytes; ++i) {
     tekst[n++] = vist[i];
   }
   vis_ved(vist, tekst, vist_lengde);
@@ -146,7 +149,7 @@ template <bool nuller_foran>
   // One pass over the token: a sign, digits, and whatever else follows
   // them. Keeps c for the message and moves on to the next character.
   const auto ta = [&buf, &vist, &lengde](int c) {
-    if (lengde < maks_vist) vist[lengde] = static_cast<char>(c);
+    if (lengde < vist_bytes) vist[lengde] = static_cast<char>(c);
     ++lengde;
     return buf.snextc();
   };
@@ -301,7 +304,7 @@ bool forkast_linje(std::istream& inn, lesing& l, vist_tekst& rest) {
   int c = buf.sgetc();
   for (; c != eof && c != '\n' && c != '\r'; c = buf.snextc()) {
     if (lest_her == 0 && skiller_tokens(c)) continue;
-    if (lest_her < maks_vist) rest[lest_her] = static_cast<char>(c);
+    if (lest_her < vist_bytes) rest[lest_her] = static_cast<char>(c);
     ++lest_her;
     if (!skiller_tokens(c)) lengde = lest_her;
   }

@@ -1,4 +1,4 @@
-// Reading one placement from Windows-1252 text: a token, ended by white
+// Reading one placement from the program's text: a token, ended by white
 // space or ';' (so that a row of a spreadsheet saved as CSV reads too), holding
 // an optional sign and decimal digits within the range of int. Anything else is
 // rejected whole, however long, in constant memory.
@@ -64,14 +64,17 @@ struct lesing {
 };
 
 // Text from the input as a message shows it: at most 32 characters, then
-// "...", then a NUL, in room for them all.
+// "...", then a NUL, in room for them all. A token's first vist_bytes
+// bytes are kept for it: 32 characters of at most four bytes each, and
+// one byte more, which tells that more follow.
 constexpr std::size_t maks_vist = 32;
-using vist_tekst = char[rom_for(maks_vist + 4)];
+constexpr std::size_t vist_bytes = 4 * maks_vist + 1;
+using vist_tekst = char[rom_for(vist_bytes + 4)];
 
 // What the next token is, with a placement in tall; lest::slutt at the
 // end of the input, which every later call finds again. On
 // lest::ikke_tall and lest::utenfor, vist holds the token as a message
-// shows it (vis, cp1252.h); on those, on lest::tomt and on
+// shows it (vis, visning.h); on those, on lest::tomt and on
 // lest::overtallig the rest of its line is still unread: see
 // forkast_linje.
 lest les_plassering(std::istream& inn, lesing& l, int& tall, vist_tekst& vist);

@@ -209,13 +209,13 @@ void radleser::les_forste_medlem(const post& p, char skille) {
   const std::string medlem(p.tekst);
   const long nummer = p.nummer;
   std::size_t antall = f_.uten_tomme(0);
-  post neste;
+  post etter;
   char neste_skille = blankskille;
   linjeart grunn{};
   delt hva = delt::hopp;
   bool mer = true;
-  while (hva == delt::hopp && (mer = poster_.neste(neste))) {
-    hva = del(neste, neste_skille, grunn);
+  while (hva == delt::hopp && (mer = poster_.neste(etter))) {
+    hva = del(etter, neste_skille, grunn);
   }
   // A title holding a ',' or a number ("Medlemsliste MFL, vår 2026")
   // above a heading or members split at another separator: the file's is
@@ -235,7 +235,7 @@ void radleser::les_forste_medlem(const post& p, char skille) {
     if (n > antall) {
       oppsett prov = oppsett_;
       prov.antall = n;
-      vurder(f_, neste.tekst, neste_skille, prov, summer_, v_);
+      vurder(f_, etter.tekst, neste_skille, prov, summer_, v_);
       if (v_.hva == vurdering::art::rad) antall = n;
     }
   }
@@ -246,11 +246,11 @@ void radleser::les_forste_medlem(const post& p, char skille) {
   if (!mer) {
     ferdig_ = true;
   } else if (hva == delt::avvist) {
-    avvis(neste.nummer, grunn, neste.tekst);
+    avvis(etter.nummer, grunn, etter.tekst);
   } else {
-    (void)del_opp(neste.tekst, oppsett_, f_, neste_skille);
+    (void)del_opp(etter.tekst, oppsett_, f_, neste_skille);
     if (oppsett_.skille == blankskille) oppsett_.skille = neste_skille;
-    vurder_linje(neste.tekst, neste.nummer, neste_skille);
+    vurder_linje(etter.tekst, etter.nummer, neste_skille);
   }
 }
 

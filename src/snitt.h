@@ -9,8 +9,8 @@
 int snitt_av(int tall1, int tall2, int tall3, int tall4);
 
 // The three ratings as bare words, the best first.
-constexpr std::string_view vurderinger[] = {"Flott innsats", "P\xE5 det jevne",
-                                            "Her m\xE5 det forbedres"};
+constexpr std::string_view vurderinger[] = {"Flott innsats", "På det jevne",
+                                            "Her må det forbedres"};
 
 // Which of them an average earns: its index in vurderinger.
 int vurderingstrinn(int snitt);

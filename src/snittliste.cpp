@@ -28,8 +28,8 @@
 #include "tabellrad.h"
 #include "tegnsett.h"
 #include "tegnvalg.h"
-#include "utf8.h"
 #include "valg.h"
+#include "visning.h"
 
 namespace {
 
@@ -45,7 +45,8 @@ std::string linje_vist(std::string_view linje) {
   std::replace(blanke.begin(), blanke.end(), '\t', ' ');
   std::string ut(rom_for(blanke.size() + 3), '\0');
   rom r(&ut[0], ut.size());
-  ut.resize(vis_utf8(blanke.data(), blanke.size(), maks_vist_linje, r));
+  ut.resize(vis(blanke.data(), blanke.size(), maks_vist_linje,
+                tegnutvalg::unicode, r));
   return ut;
 }
 
@@ -63,7 +64,7 @@ void skriv_hjelp() {
          "Lager en tabell av en medlemsliste: for hver linje med et navn og\n"
          "fire plasseringer skrives navnet, plasseringene, snittet og\n"
          "vurderingen, med ; mellom feltene, slik regneark leser det.\n"
-         "Feltene i listen kan v\xC3\xA6re skilt med ;, tabulator, komma "
+         "Feltene i listen kan være skilt med ;, tabulator, komma "
          "eller\n"
          "mellomrom. Uten FIL, og der FIL er -, leses standard inn.\n"
          "\n"
@@ -76,13 +77,13 @@ void skriv_hjelp() {
          "  -n, --navn=LISTE      feltene med navnet, som 2 eller 1,2, i den\n"
          "                        rekkefølgen de skal stå\n"
          "  -s, --sorter          sorter tabellen etter snitt, beste "
-         "f\xC3\xB8rst\n"
+         "først\n"
          "      --tegnsett=NAVN   tegnsettet listen er lagret i, som "
       << tegnsett_i_hjelpen(false, 1, hjelpeinnrykk)
       << "\n"
          "      --ut-tegnsett=NAVN\n"
          "                        tegnsettet tabellen skrives i til en fil\n"
-         "                        eller et r\xC3\xB8r: "
+         "                        eller et rør: "
       << tegnsett_i_hjelpen(true, 2, hjelpeinnrykk) << "\n"
       << (paa_windows
               ? "  -h, --help, /?        vis denne hjelpen og avslutt\n"
@@ -101,12 +102,12 @@ void skriv_versjon() {
 }
 
 void meld_fil(const std::string& navn, const systemfeil& feil) {
-  meld() << navn << ": " << som_vist(feil) << std::endl;
+  meld() << navn << ": " << som_vist(feil, tegnutvalg::unicode) << std::endl;
 }
 
 // A usage error, in the lines that tell what was wrong and where to look.
 void meld_bruksfeil(const valg& v) {
-  const std::string hva = som_vist(v.hva.c_str());
+  const std::string hva = som_vist(v.hva.c_str(), tegnutvalg::unicode);
   meld();
   switch (v.feil) {
     case valgfeil::ukjent:
@@ -116,7 +117,7 @@ void meld_bruksfeil(const valg& v) {
       std::cerr << "tvetydig valg: " << hva;
       break;
     case valgfeil::mangler_verdi:
-      std::cerr << "valget " << hva << " m\xC3\xA5 ha en verdi";
+      std::cerr << "valget " << hva << " må ha en verdi";
       break;
     case valgfeil::tar_ingen_verdi:
       std::cerr << "valget " << hva << " tar ingen verdi";
@@ -146,8 +147,8 @@ void meld_bruksfeil(const valg& v) {
     case valgfeil::ingen:
       break;
   }
-  std::cerr << "\nSkriv \xC2\xAB" << programnavn()
-            << " --help\xC2\xBB for \xC3\xA5 se valgene." << std::endl;
+  std::cerr << "\nSkriv «" << programnavn() << " --help» for å se valgene."
+            << std::endl;
 }
 
 // What a list gives: rows, written at once or kept for --sorter, and the
@@ -185,7 +186,7 @@ struct utdata {
       const aarsakstekst t = tekst_for(u.grunn);
       std::cerr << t.foran;
       if (u.grunn == linjeart::ugyldig_tekst) {
-        std::cerr << kodingnavn(inn.lest()) << t.etter;
+        std::cerr << tegnsettnavn(inn.lest()) << t.etter;
       }
       if (u.velg_felt) std::cerr << " (velg plasseringene med --felt)";
     }
@@ -221,7 +222,7 @@ bool les_liste(innbuffer& inn, const std::string& navn, radlager* lager,
 // False if the file could not be opened or read to its end, or a line of
 // it was rejected.
 bool les_fil(const char* fil, const valg& v, radlager* lager) {
-  const std::string navn = som_vist(fil);
+  const std::string navn = som_vist(fil, tegnutvalg::unicode);
   const bool standard_inn = std::strcmp(fil, "-") == 0;
   systemfeil feil;
   const int fd = standard_inn ? 0 : apne(fil, feil);
@@ -231,7 +232,7 @@ bool les_fil(const char* fil, const valg& v, radlager* lager) {
   }
   // Each file decoded on its own, by its own byte-order mark.
   const enhet e = enhet_for(fd);
-  const dekoder d = inndekoder(e, tekstform::utf8, v.tegnsett);
+  const dekoder d = inndekoder(e, v.tegnsett);
   const auto inn = std::make_unique<innbuffer>(fd, e, d, standard_ut());
   bool ok = les_liste(*inn, navn, lager, v, e == enhet::fil_eller_ror);
   if (inn->lesefeil() != nullptr) {
@@ -269,7 +270,7 @@ int les_filer(const valg& v) {
 // opens it right and a table appended to gets no mark in its middle.
 void velg_ut_tegnsett(const valg& v) {
   if (!v.ut_tegnsett || enhet_for(1) != enhet::fil_eller_ror) return;
-  standard_ut().ta_utf8(*v.ut_tegnsett);
+  standard_ut().skriv_i(*v.ut_tegnsett);
   const bool merke =
       *v.ut_tegnsett == koding::utf16le ||
       (paa_windows && *v.ut_tegnsett == koding::utf8 && er_tom_fil(1));
@@ -277,16 +278,12 @@ void velg_ut_tegnsett(const valg& v) {
   if (merke) standard_ut().sputn("\xEF\xBB\xBF", 3);
 }
 
-}  // namespace
-
-int kjor_snittliste(int argc, const char* const* argv) {
-  navngi_program("snittliste");
-  if (!velg_lokale()) return 1;
-  koble_til_standardstrommer(tekstform::utf8);
+// The run, once the streams are connected: its status, before their
+// closing.
+int kjor(int argc, const char* const* argv) {
   const valg v = les_valg(argc, argv);
   if (v.feil != valgfeil::ingen) {
     meld_bruksfeil(v);
-    (void)koble_fra_standardstrommer();
     return 2;
   }
   if (v.hjelp || v.versjon) {
@@ -295,7 +292,7 @@ int kjor_snittliste(int argc, const char* const* argv) {
     } else {
       skriv_versjon();
     }
-    return koble_fra_standardstrommer();
+    return 0;
   }
 
   velg_ut_tegnsett(v);
@@ -312,6 +309,14 @@ int kjor_snittliste(int argc, const char* const* argv) {
            << std::endl;
     status = 1;
   }
-  const int utstatus = koble_fra_standardstrommer();
-  return utstatus != 0 ? utstatus : status;
+  return status;
+}
+
+}  // namespace
+
+int kjor_snittliste(int argc, const char* const* argv) {
+  navngi_program("snittliste");
+  if (!velg_lokale()) return 1;
+  return med_standardstrommer(tegnutvalg::unicode,
+                              [=] { return kjor(argc, argv); });
 }

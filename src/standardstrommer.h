@@ -4,14 +4,22 @@
 #ifndef SNITTPLASSERING_STANDARDSTROMMER_H
 #define SNITTPLASSERING_STANDARDSTROMMER_H
 
+#include <functional>
+
+#include "visning.h"
+
 class utbuffer;
 
-#include "tekstform.h"
-
-// Call once, after the locale has been selected. tekst is the text the
-// program writes and reads; the lines that report a failure name it as
-// programnavn() does.
-void koble_til_standardstrommer(tekstform tekst = tekstform::cp1252);
+// Runs program with std::cin, std::cout and std::cerr connected (call
+// once, after the locale has been selected), and closes them when it
+// returns: output written out and standard output closed, and any input
+// or output lost on the way reported, each with its cause in a line of
+// its own on std::cerr, the system's words shown as utvalg allows. A
+// std::exit, or running out of memory, closes them the same way. Returns
+// program's status, or where that is 0 and something was lost, 1, also
+// when standard error could not tell it.
+int med_standardstrommer(tegnutvalg utvalg,
+                         const std::function<int()>& program);
 
 // From now on, running out of memory ends the program with status 1 and
 // the line "<program>: ikke nok minne" on std::cerr, after the output it
@@ -25,11 +33,5 @@ utbuffer& standard_ut();
 // Whether standard input ended cut off, by a read error or because output
 // was lost and nobody could be prompted, rather than at its end.
 bool inndata_avbrutt();
-
-// Writes out and closes standard output, and reports any input or output
-// lost on the way, each with its cause in a line of its own on std::cerr.
-// Returns the exit status: 0, or 1 on a fault, also one that standard error
-// could not tell.
-int koble_fra_standardstrommer();
 
 #endif

@@ -22,10 +22,9 @@
 // The buffers are written before they are read; filling them first would
 // only cost time and resident memory.
 // cppcheck-suppress uninitMemberVar
-utbuffer::utbuffer(int fd, enhet e, const tegntabell& tabell,
-                   utbuffer* forgjenger)
+utbuffer::utbuffer(int fd, enhet e, koding til, utbuffer* forgjenger)
     : fd_(fd),
-      tabell_(tabell),
+      til_(til),
       utf16_(e == enhet::konsoll),
       straks_(e != enhet::fil_eller_ror || forgjenger != nullptr),
       forgjenger_(forgjenger) {
@@ -35,21 +34,11 @@ utbuffer::utbuffer(int fd, enhet e, const tegntabell& tabell,
 bool utbuffer::kod_og_skriv(std::size_t n) {
   if (utf16_) {
     u16_.clear();
-    if (fra_utf8_) {
-      kod_utf16_fra_utf8(buf_, n, u16_);
-    } else {
-      kod_utf16(buf_, n, u16_);
-    }
+    kod_utf16(buf_, n, u16_);
     return skriv_konsoll(fd_, u16_.data(), u16_.size(), feil_);
   }
-  if (fra_utf8_) {
-    if (til_ == koding::utf8) return skriv(fd_, buf_, n, feil_);
-    const std::size_t m =
-        kod_fra_utf8(til_, buf_, n, rom(kodet_, sizeof kodet_));
-    return skriv(fd_, kodet_, m, feil_);
-  }
-  if (tabell_.uendret) return skriv(fd_, buf_, n, feil_);
-  const std::size_t m = kod(tabell_, buf_, n, rom(kodet_, sizeof kodet_));
+  if (til_ == koding::utf8) return skriv(fd_, buf_, n, feil_);
+  const std::size_t m = kod(til_, buf_, n, rom(kodet_, sizeof kodet_));
   return skriv(fd_, kodet_, m, feil_);
 }
 
@@ -57,7 +46,7 @@ bool utbuffer::skriv_alt() {
   if (forgjenger_ != nullptr) forgjenger_->skriv_alt();
   const std::size_t alt = static_cast<std::size_t>(pptr() - pbase());
   // A UTF-8 character that the full buffer cut waits for its rest.
-  const std::size_t hale = fra_utf8_ ? ufullstendig_hale(buf_, alt) : 0;
+  const std::size_t hale = ufullstendig_hale(buf_, alt);
   const std::size_t n = alt - hale;
   // Once output is lost it stays lost: a later write that succeeds does
   // not make the stream whole again.
@@ -98,17 +87,17 @@ innbuffer::innbuffer(int fd, enhet e, const dekoder& d, utbuffer& tilknyttet)
       konsoll_(e == enhet::konsoll),
       fil_(e == enhet::fil_eller_ror),
       dekoder_(d),
-      tilknyttet_(tilknyttet) {
+      tilknyttet_(tilknyttet),
+      ctrl_z_(fil_) {
   setg(tekst_, tekst_, tekst_);
 }
 
 // Bytes read into lest_: a console's UTF-16 units as UTF-16LE.
 long innbuffer::les_bytes() {
   // What the bytes read decode to, with those held back, must fit the
-  // text's buffer, sized for Windows-1252.
-  const std::size_t faktor = bytes_per_byte(dekoder_.gir());
+  // text's buffer.
   const std::size_t maks =
-      faktor == 1 ? sizeof lest_ : sizeof lest_ / faktor - dekoder::maks_holdt;
+      std::min(sizeof lest_, dekoder::bit_som_passer(sizeof tekst_));
   if (!konsoll_) return les(fd_, lest_, maks, feil_);
   const long n = les_konsoll(
       fd_, u16_, std::min(sizeof u16_ / sizeof *u16_, maks / 2), feil_);
@@ -131,14 +120,9 @@ long innbuffer::fyll() {
     std::size_t m = dekoder_.dekod(lest_, static_cast<std::size_t>(n), ferdig_,
                                    rom(tekst_, sizeof tekst_));
     // Ctrl+Z, the old end-of-file mark, ends the input where it stands.
-    const void* ctrl_z = std::memchr(tekst_, 0x1A, m);
-    if (ctrl_z != nullptr) {
-      const char* z = static_cast<const char*>(ctrl_z);
-      ctrl_z_ = fil_;
-      z_i_siste_ = ferdig_;
-      etter_z_ = z + 1;
-      etter_z_slutt_ = tekst_ + m;
-      m = static_cast<std::size_t>(z - tekst_);
+    const std::size_t foer = ctrl_z_.foer_slutten(tekst_, m, ferdig_);
+    if (foer < m) {
+      m = foer;
       ferdig_ = true;
     }
     if (ugyldige_.lest) merk_ugyldige(m);
@@ -170,38 +154,15 @@ void innbuffer::merk_ugyldige(std::size_t m) {
   }
 }
 
-// Whether text follows in p..slutt: anything but blanks, NULs, line ends
-// and Ctrl+Z. Notes whether it stands on Ctrl+Z's own line.
-bool innbuffer::finn_tekst(const char* p, const char* slutt) {
-  for (; p < slutt; ++p) {
-    switch (*p) {
-      case '\n':
-      case '\r':
-        linjeslutt_etter_z_ = true;
-        break;
-      case ' ':
-      case '\t':
-      case '\v':
-      case '\f':
-      case '\0':
-      case '\x1A':
-        break;
-      default:
-        tekst_etter_ = true;
-        paa_linjen_ = !linjeslutt_etter_z_;
-        return true;
-    }
-  }
-  return false;
-}
-
 // The rest of a file or a pipe after its Ctrl+Z, read up to its first text
 // in the buffers the input already has. What came before is written out
 // first: the rest of a pipe may be long in coming.
 void innbuffer::les_etter_ctrl_z() {
-  ctrl_z_ = false;
-  if (!tilknyttet_.skriv_alt()) return;
-  if (finn_tekst(etter_z_, etter_z_slutt_) || z_i_siste_) return;
+  if (!tilknyttet_.skriv_alt()) {
+    ctrl_z_.glem_resten();
+    return;
+  }
+  if (ctrl_z_.resten_i_biten()) return;
   for (;;) {
     const long n = les_bytes();
     if (n < 0) {
@@ -210,7 +171,7 @@ void innbuffer::les_etter_ctrl_z() {
     }
     const std::size_t m = dekoder_.dekod(lest_, static_cast<std::size_t>(n),
                                          n == 0, rom(tekst_, sizeof tekst_));
-    if (finn_tekst(tekst_, tekst_ + m) || n == 0) return;
+    if (ctrl_z_.finn_tekst(tekst_, tekst_ + m) || n == 0) return;
   }
 }
 
@@ -218,7 +179,7 @@ innbuffer::int_type innbuffer::underflow() {
   if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
   // Once ended, input stays ended: a terminal is not read past its Ctrl+D.
   if (ferdig_) {
-    if (ctrl_z_) les_etter_ctrl_z();
+    if (ctrl_z_.venter()) les_etter_ctrl_z();
     return traits_type::eof();
   }
   // Nobody can see a prompt that was not written: stop rather than wait.

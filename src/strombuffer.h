@@ -1,6 +1,6 @@
 // Stream buffers for the standard streams. The program's side of both is
-// its own text, Windows-1252 or UTF-8 (tekstform.h): output is encoded on
-// the way out, input decoded on the way in.
+// its own text, UTF-8: output is encoded on the way out, input decoded on
+// the way in.
 #ifndef SNITTPLASSERING_STROMBUFFER_H
 #define SNITTPLASSERING_STROMBUFFER_H
 
@@ -8,6 +8,7 @@
 #include <streambuf>
 #include <string_view>
 
+#include "ctrl_z.h"
 #include "dekoder.h"
 #include "system.h"
 #include "ugyldige.h"
@@ -15,20 +16,15 @@
 
 class utbuffer : public std::streambuf {
  public:
-  // Text for device e, in bytes as tabell says, or in UTF-16 for a Windows
+  // Text for device e, in the encoding til, or in UTF-16 for a Windows
   // console. forgjenger: a stream on the same screen whose output goes
   // first, so that the two keep their order.
-  utbuffer(int fd, enhet e, const tegntabell& tabell,
-           utbuffer* forgjenger = nullptr);
+  utbuffer(int fd, enhet e, koding til, utbuffer* forgjenger = nullptr);
   utbuffer(const utbuffer&) = delete;
   utbuffer& operator=(const utbuffer&) = delete;
 
-  // The text written is UTF-8, for a device whose encoding is til (the
-  // table is then not used).
-  void ta_utf8(koding til) {
-    fra_utf8_ = true;
-    til_ = til;
-  }
+  // From now on the text is written in the encoding til.
+  void skriv_i(koding til) { til_ = til; }
 
   // Writes out everything pending; false once any output has been lost.
   bool skriv_alt();
@@ -44,9 +40,7 @@ class utbuffer : public std::streambuf {
   static constexpr int storrelse = 1 << 16;
   bool kod_og_skriv(std::size_t n);
   int fd_;
-  tegntabell tabell_;
-  bool fra_utf8_ = false;
-  koding til_ = koding::utf8;
+  koding til_;
   bool utf16_;
   bool straks_;
   utbuffer* forgjenger_;
@@ -57,16 +51,11 @@ class utbuffer : public std::streambuf {
   std::u16string u16_;  // for a console; its room kept from write to write
 };
 
-// What both programs say of text after a Ctrl+Z that ended the input.
-constexpr std::string_view ctrl_z_tekst =
-    "tekst etter Ctrl+Z (0x1A) er ikke lest";
-
 class innbuffer : public std::streambuf {
  public:
   // Input from device e, UTF-16 units from a Windows console and bytes
-  // from anything else, decoded by d. The byte 0x1A (Ctrl+Z) ends the
-  // input where it stands; from a file or a pipe the rest is then read,
-  // once what came before it is taken, to see whether it held text.
+  // from anything else, decoded by d. Ctrl+Z ends the input as ctrl_z.h
+  // tells.
   // Everything pending in tilknyttet is written out before each read that
   // may wait.
   innbuffer(int fd, enhet e, const dekoder& d, utbuffer& tilknyttet);
@@ -77,22 +66,20 @@ class innbuffer : public std::streambuf {
   const systemfeil* lesefeil() const { return feilet_ ? &feil_ : nullptr; }
   // Whether the input went on with text after its Ctrl+Z: anything but
   // blanks, NULs, line ends and more Ctrl+Z. Known once its end was met.
-  bool tekst_etter_ctrl_z() const { return tekst_etter_; }
+  bool tekst_etter_ctrl_z() const { return ctrl_z_.tekst_etter(); }
   // The line the input ended in, counted from 1, as its line reader
   // reported it (sluttlinje); 0 if none did.
-  long ctrl_z_linje() const { return sluttlinje_; }
+  long ctrl_z_linje() const { return ctrl_z_.linje(); }
   // Output lost: no one is left to read what would be made of the input.
   bool utdata_tapt() const { return tilknyttet_.skrivefeil() != nullptr; }
   // At the end of input, whether the text since the last line end was cut
   // off from its own end, by a read error, lost output or text after
   // Ctrl+Z on the same line, so that it must not count as a line.
   bool siste_linje_avbrutt() const {
-    return feilet_ || utdata_tapt() || (tekst_etter_ && paa_linjen_);
+    return feilet_ || utdata_tapt() || ctrl_z_.paa_linjen();
   }
   // From a line reader at the end of input: the line it ended in.
-  void sluttlinje(long linje) {
-    if (sluttlinje_ == 0) sluttlinje_ = linje;
-  }
+  void sluttlinje(long linje) { ctrl_z_.sluttlinje(linje); }
 
   // Where the text handed out held invalid input, for a reader to take.
   ugyldige_steder& ugyldige() { return ugyldige_; }
@@ -107,7 +94,6 @@ class innbuffer : public std::streambuf {
   long les_bytes();
   long fyll();
   void les_etter_ctrl_z();
-  bool finn_tekst(const char* p, const char* slutt);
   int fd_;
   bool konsoll_;
   bool fil_;  // a file or a pipe, not typed
@@ -116,14 +102,7 @@ class innbuffer : public std::streambuf {
   bool ferdig_ = false;
   bool feilet_ = false;
   systemfeil feil_;
-  bool ctrl_z_ = false;            // met, the rest not yet read
-  const char* etter_z_ = nullptr;  // what the piece held after it
-  const char* etter_z_slutt_ = nullptr;
-  bool z_i_siste_ = false;  // in the piece the input's end came with
-  bool linjeslutt_etter_z_ = false;
-  bool tekst_etter_ = false;
-  bool paa_linjen_ = false;  // that text on Ctrl+Z's own line
-  long sluttlinje_ = 0;
+  ctrl_z_slutt ctrl_z_;
   void merk_ugyldige(std::size_t m);
   ugyldige_steder ugyldige_;
   // A position kept and no line end read after it yet: one a line is all
@@ -132,7 +111,7 @@ class innbuffer : public std::streambuf {
   std::uint64_t levert_ = 0;     // the text handed out before tekst_
   char16_t u16_[storrelse / 2];  // read from a console
   char lest_[storrelse];         // bytes for the decoder
-  char tekst_[dekoder::rom_for(storrelse)];
+  char tekst_[dekoder::rom_for_dekodet(storrelse)];
 };
 
 #endif

@@ -17,10 +17,10 @@ constexpr unsigned bit(char c) {
   return c >= 'a' && c <= 'z' ? 1U << (c - 'a') : 0U;
 }
 
-constexpr unsigned forbokstaver() {
-  unsigned b = 0;
-  for (const std::string_view ord : summeringsord_) b |= bit(ord[0]);
-  return b;
+constexpr unsigned forbokstaver(std::size_t i = 0) {
+  return i == std::size(summeringsord_)
+             ? 0U
+             : bit(summeringsord_[i][0]) | forbokstaver(i + 1);
 }
 
 // How a name holds a summary's word: alone ("Sum", "Snitt:"), before a

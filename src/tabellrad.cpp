@@ -26,48 +26,6 @@ void skriv_tekst(std::string_view tekst, rom& ut) {
   legg_til(ut, tekst.data(), tekst.size());
 }
 
-// The ratings in UTF-8, as the table is written, made when the program
-// is compiled: a row neither makes them nor looks whether they are made.
-// Their letters beyond ASCII are Latin-1's, where Windows-1252 and
-// Unicode agree.
-struct utf8_tekst {
-  char tekst[48];
-  std::size_t lengde;
-};
-
-constexpr utf8_tekst latin1_som_utf8(std::string_view tekst) {
-  utf8_tekst u{};
-  for (const char c : tekst) {
-    const auto b = static_cast<unsigned char>(c);
-    if (b < 0x80) {
-      u.tekst[u.lengde++] = c;
-    } else {
-      u.tekst[u.lengde++] = static_cast<char>(0xC0 | (b >> 6));
-      u.tekst[u.lengde++] = static_cast<char>(0x80 | (b & 0x3F));
-    }
-  }
-  return u;
-}
-
-constexpr bool latin1(std::string_view tekst) {
-  for (const char c : tekst) {
-    const auto b = static_cast<unsigned char>(c);
-    if (b >= 0x80 && b < 0xA0) return false;
-  }
-  return true;
-}
-static_assert(latin1(vurderinger[0]) && latin1(vurderinger[1]) &&
-              latin1(vurderinger[2]));
-
-constexpr utf8_tekst vurderinger_utf8[] = {latin1_som_utf8(vurderinger[0]),
-                                           latin1_som_utf8(vurderinger[1]),
-                                           latin1_som_utf8(vurderinger[2])};
-
-std::string_view vurdering_utf8(int snitt) {
-  const utf8_tekst& v = vurderinger_utf8[vurderingstrinn(snitt)];
-  return {v.tekst, v.lengde};
-}
-
 // Bytes that may start a character written otherwise: a control
 // character, a C1 control (C2 80..9F) or U+FFFD (EF BF BD), and the two
 // that make a name quoted. A table, so that the common name costs one
@@ -149,7 +107,7 @@ std::size_t rom_for_rad(const listerad& rad, int snitt) {
   // The name quoted with each '"' doubled; ';' and a number five times;
   // ';', the rating and the line end.
   return rom_for(2 * rad.navn.size() + 2 + 5 * (1 + maks_siffer) + 1 +
-                 vurdering_utf8(snitt).size() + 1);
+                 vurdering(snitt).size() + 1);
 }
 
 // Written in place, in the room rom_for_rad gives: a few library calls a
@@ -166,7 +124,7 @@ void skriv_rad(const listerad& rad, int snitt, std::string& ut) {
   legg_til(p, ';');
   skriv_tall(snitt, p);
   legg_til(p, ';');
-  skriv_tekst(vurdering_utf8(snitt), p);
+  skriv_tekst(vurdering(snitt), p);
   legg_til(p, '\n');
   ut.resize(static_cast<std::size_t>(p.neste() - ut.data()));
 }

@@ -5,6 +5,8 @@
 #include <iterator>
 #include <vector>
 
+#include "ord.h"
+
 namespace {
 
 // How the usage error shows a name.
@@ -18,34 +20,31 @@ struct kjent_tegnsett {
   const char* navn;
   koding k;
   vises som;
-  bool i_hjelpen;  // the help of --tegnsett names it
+  bool i_hjelpen;    // the help of --tegnsett names it
+  bool i_meldinger;  // the name a message gives the encoding
   // Where the encoding stands in --ut-tegnsett's lists, from 1; 0 where
   // --ut-tegnsett does not take it.
   int tabellplass;
 };
 
 constexpr kjent_tegnsett kjente[] = {
-    {"utf-8", koding::utf8, vises::eget, true, 1},
-    {"utf8", koding::utf8, vises::ikke, false, 1},
+    {"utf-8", koding::utf8, vises::eget, true, true, 1},
+    {"utf8", koding::utf8, vises::ikke, false, false, 1},
     // Little-endian unless a mark says otherwise, as Windows saves it.
-    {"utf-16", koding::utf16le, vises::eget, true, 0},
-    {"utf16", koding::utf16le, vises::ikke, false, 0},
-    {"utf-16le", koding::utf16le, vises::eget, false, 3},
-    {"utf16le", koding::utf16le, vises::ikke, false, 3},
-    {"utf-16be", koding::utf16be, vises::eget, false, 0},
-    {"utf16be", koding::utf16be, vises::ikke, false, 0},
-    {"windows-1252", koding::cp1252, vises::eget, true, 2},
-    {"cp1252", koding::cp1252, vises::i_parentes, false, 2},
-    {"latin1", koding::latin1, vises::eget, true, 0},
-    {"iso-8859-1", koding::latin1, vises::i_parentes, false, 0},
-    {"mac", koding::mac, vises::eget, true, 0},
-    {"macroman", koding::mac, vises::i_parentes, false, 0},
-    {"macintosh", koding::mac, vises::i_parentes, false, 0},
+    {"utf-16", koding::utf16le, vises::eget, true, false, 0},
+    {"utf16", koding::utf16le, vises::ikke, false, false, 0},
+    {"utf-16le", koding::utf16le, vises::eget, false, true, 3},
+    {"utf16le", koding::utf16le, vises::ikke, false, false, 3},
+    {"utf-16be", koding::utf16be, vises::eget, false, true, 0},
+    {"utf16be", koding::utf16be, vises::ikke, false, false, 0},
+    {"windows-1252", koding::cp1252, vises::eget, true, true, 2},
+    {"cp1252", koding::cp1252, vises::i_parentes, false, false, 2},
+    {"latin1", koding::latin1, vises::eget, true, true, 0},
+    {"iso-8859-1", koding::latin1, vises::i_parentes, false, false, 0},
+    {"mac", koding::mac, vises::eget, true, true, 0},
+    {"macroman", koding::mac, vises::i_parentes, false, false, 0},
+    {"macintosh", koding::mac, vises::i_parentes, false, false, 0},
 };
-
-char liten(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
 
 bool lik_uten_store(const char* a, const char* b) {
   for (; *a != '\0' && liten(*a) == liten(*b); ++a, ++b) {
@@ -81,6 +80,14 @@ std::optional<koding> tegnsett_for(const char* navn, bool for_tabellen) {
       });
   if (t == std::end(kjente)) return std::nullopt;
   return t->k;
+}
+
+const char* tegnsettnavn(koding k) {
+  const kjent_tegnsett* const t = std::find_if(
+      std::begin(kjente), std::end(kjente),
+      [=](const kjent_tegnsett& e) { return e.k == k && e.i_meldinger; });
+  // The locale's own set, which no option names.
+  return t == std::end(kjente) ? "lokalets" : t->navn;
 }
 
 std::string kjente_tegnsett(bool for_tabellen) {

@@ -13,6 +13,10 @@
 // with for_tabellen only those --ut-tegnsett takes.
 std::optional<koding> tegnsett_for(const char* navn, bool for_tabellen);
 
+// The name a message gives k: a name of the table's, UTF-16 with its byte
+// order.
+const char* tegnsettnavn(koding k);
+
 // The usage error's list, "utf-8, ..., windows-1252 (cp1252), ...": each
 // name of its own, its other names in parentheses, a spelling without the
 // hyphen left out.

@@ -2,7 +2,7 @@
 #include "tegnvalg.h"
 
 // Redirected text on Windows is Windows-1252 by default, as Notepad saved
-// it for decades; a console speaks UTF-16 and is never given a table.
+// it for decades; a console speaks UTF-16 whatever this says.
 koding lokalets_koding() { return koding::cp1252; }
 
 // A file or a pipe on Windows, Windows-1252 by default, may as well be

@@ -8,7 +8,6 @@
 
 #include "dekoder.h"
 #include "system.h"
-#include "utkoding.h"
 
 // The encoding of the LC_CTYPE locale in force, as the program reads it:
 // an ASCII-only locale counts as UTF-8; on Windows, Windows-1252.
@@ -22,19 +21,10 @@ bool utf8_eller_en_byte();
 // The encoding of the command line's arguments as main is given them.
 koding argumentenes_koding();
 
-// Output in the locale's encoding; a console takes UTF-16 without one.
-tegntabell lokalets_tabell();
-
-// How input from device e is decoded into text of form til: standard
-// input's, or a file's. navngitt: the encoding the user named, which a
-// file or a pipe is read in, its byte-order mark still naming its own; a
-// terminal keeps its locale's and a console its UTF-16.
-dekoder inndekoder(enhet e, tekstform til = tekstform::cp1252,
-                   std::optional<koding> navngitt = std::nullopt);
-
-// The text the program holds inside, as it was chosen at the start;
-// Windows-1252 until then.
-void velg_tekstform(tekstform f);
-tekstform programmets_tekstform();
+// How input from device e is decoded: standard input's, or a file's.
+// navngitt: the encoding the user named, which a file or a pipe is read
+// in, its byte-order mark still naming its own; a terminal keeps its
+// locale's and a console its UTF-16.
+dekoder inndekoder(enhet e, std::optional<koding> navngitt = std::nullopt);
 
 #endif

@@ -121,26 +121,6 @@ bool tom(valg& v, const char* verdi, const char* navn) {
 
 }  // namespace
 
-const char* kodingnavn(koding k) {
-  switch (k) {
-    case koding::utf8:
-      return "utf-8";
-    case koding::utf16le:
-      return "utf-16le";
-    case koding::utf16be:
-      return "utf-16be";
-    case koding::cp1252:
-      return "windows-1252";
-    case koding::latin1:
-      return "latin1";
-    case koding::mac:
-      return "mac";
-    case koding::lokale:
-      break;
-  }
-  return "lokalets";
-}
-
 valg les_valg(int argc, const char* const* argv, bool windows) {
   valg v;
   const bool posix = std::getenv("POSIXLY_CORRECT") != nullptr;

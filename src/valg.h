@@ -50,9 +50,6 @@ struct valg {
   std::vector<const char*> filer;   // "-" is standard input; never empty
 };
 
-// The name --tegnsett knows k by first; UTF-16 with its byte order.
-const char* kodingnavn(koding k);
-
 // Reads the command line with getopt_long: long options may be
 // abbreviated, short ones combined (-sf3-6), a value follows '=' or comes
 // as the next argument, and options and files may be mixed, unless

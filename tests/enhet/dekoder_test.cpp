@@ -20,10 +20,9 @@ struct dekoding {
   koding fra;
   gjenkjenning g;
   std::string inn;
-  std::string ut;  // in the form til
+  std::string ut;
   // Where ut holds a character made of invalid input.
   std::vector<std::size_t> ugyldige = {};
-  tekstform til = tekstform::cp1252;
 };
 
 void PrintTo(const dekoding& d, std::ostream* os) { *os << d.navn; }
@@ -36,10 +35,10 @@ void PrintTo(const dekoding& d, std::ostream* os) { *os << d.navn; }
 // The offsets of invalid input are added to ugyldige, past the text before.
 std::string dekod_bit(dekoder& d, const std::string& bit, bool siste,
                       std::vector<std::size_t>* ugyldige = nullptr,
-                      std::size_t foer = 0, tekstform til = tekstform::cp1252) {
+                      std::size_t foer = 0) {
   const std::unique_ptr<char[]> inn(new char[bit.size()]);
   bit.copy(inn.get(), bit.size());
-  const std::size_t plass = dekoder::rom_for(bit.size(), til);
+  const std::size_t plass = dekoder::rom_for_dekodet(bit.size());
   const std::unique_ptr<char[]> ut(new char[plass]);
   std::fill_n(ut.get(), plass, '#');
   const std::size_t n =
@@ -53,11 +52,10 @@ std::string dekod_bit(dekoder& d, const std::string& bit, bool siste,
 // Decoded in two pieces, the second the last.
 std::string i_to_lesninger(const dekoding& t, std::size_t delt,
                            std::vector<std::size_t>& ugyldige) {
-  dekoder d(t.fra, t.g, t.til);
+  dekoder d(t.fra, t.g);
   const std::string foer =
-      dekod_bit(d, t.inn.substr(0, delt), false, &ugyldige, 0, t.til);
-  return foer +
-         dekod_bit(d, t.inn.substr(delt), true, &ugyldige, foer.size(), t.til);
+      dekod_bit(d, t.inn.substr(0, delt), false, &ugyldige);
+  return foer + dekod_bit(d, t.inn.substr(delt), true, &ugyldige, foer.size());
 }
 
 class dekodet : public testing::TestWithParam<dekoding> {};
@@ -65,9 +63,9 @@ class dekodet : public testing::TestWithParam<dekoding> {};
 TEST_P(dekodet, hel_og_delt_paa_hvert_sted) {
   const dekoding& t = GetParam();
   ASSERT_LE(t.inn.size(), 64U);
-  dekoder d(t.fra, t.g, t.til);
+  dekoder d(t.fra, t.g);
   std::vector<std::size_t> ugyldige;
-  EXPECT_EQ(dekod_bit(d, t.inn, true, &ugyldige, 0, t.til), t.ut);
+  EXPECT_EQ(dekod_bit(d, t.inn, true, &ugyldige), t.ut);
   EXPECT_EQ(ugyldige, t.ugyldige);
   for (std::size_t delt = 0; delt <= t.inn.size(); ++delt) {
     ugyldige.clear();
@@ -86,84 +84,72 @@ constexpr gjenkjenning bom = gjenkjenning::bom;
 constexpr gjenkjenning fil = gjenkjenning::bom_utf16;
 constexpr gjenkjenning fil_en_byte = gjenkjenning::bom_utf16_utf8;
 
+// Every character is kept, whatever the encoding read; U+FFFD (EF BF BD)
+// stands for invalid input.
+#define FFFD "\xEF\xBF\xBD"
+
 INSTANTIATE_TEST_SUITE_P(
     tabell, dekodet,
     testing::Values(
         dekoding{"ascii", utf8, bom, "1 2\r\n3\t4\n", "1 2\r\n3\t4\n"},
-        dekoding{"utf8_bokstaver", utf8, bom,
-                 "1\xC3\xB8\xE2\x82\xAC"
-                 "2",
-                 "1\xF8\x80"
-                 "2"},
-        dekoding{"utf8_utenfor_cp1252", utf8, bom,
-                 "\xE2\x86\x92\xF0\x9F\x90\x9F"
-                 "1",
-                 "\x81\x81"
-                 "1"},
+        dekoding{"utf8_bokstaver", utf8, bom, "1ø€2", "1ø€2"},
+        dekoding{"utf8_utenfor_cp1252", utf8, bom, "→🐟1", "→🐟1"},
         dekoding{"utf8_ugyldig",
                  utf8,
                  bom,
                  "\xFF\xC0\xAF\xED\xA0\x80",
-                 "\x81\x81\x81\x81\x81\x81",
-                 {0, 1, 2, 3, 4, 5}},
+                 FFFD FFFD FFFD FFFD FFFD FFFD,
+                 {0, 3, 6, 9, 12, 15}},
         dekoding{"utf8_overlang",
                  utf8,
                  bom,
                  "a\xE0\x80\xAF"
                  "b",
-                 "a\x81\x81\x81"
-                 "b",
-                 {1, 2, 3}},
-        dekoding{"utf8_avbrutt", utf8, bom, "1\xE2\x82", "1\x81\x81", {1, 2}},
-        dekoding{"no_break_space", utf8, bom,
-                 "1\xC2\xA0"
-                 "2",
-                 "1\xA0"
-                 "2"},
+                 "a" FFFD FFFD FFFD "b",
+                 {1, 4, 7}},
+        dekoding{"utf8_avbrutt", utf8, bom, "1\xE2\x82", "1" FFFD FFFD, {1, 4}},
+        dekoding{"no_break_space", utf8, bom, "1\u00A02", "1\u00A02"},
         // Its five unassigned bytes are invalid in Windows-1252.
         dekoding{"cp1252_som_det_er",
                  cp1252,
                  bom,
                  "\xF8\x81\x80\x1A",
-                 "\xF8\x81\x80\x1A",
-                 {1}},
+                 "ø" FFFD "€\x1A",
+                 {2}},
         dekoding{"cp1252_ugyldige",
                  cp1252,
                  bom,
                  "a\x8D\x8F\x90\x9D\x9E",
-                 "a\x81\x81\x81\x81\x9E",
-                 {1, 2, 3, 4}},
+                 "a" FFFD FFFD FFFD FFFD "ž",
+                 {1, 4, 7, 10}},
         // Mac Roman, Excel for Mac's: every letter Norwegian uses, and the
         // euro sign where Mac OS 8.5 put it.
         dekoding{"mac", koding::mac, bom,
                  "K\x8Cre \x81se \xAF"
                  "deg\x8Crd \xBE\xAE\xBF \x8E\x9F\xDB\xD5",
-                 "K\xE5re \xC5se \xD8"
-                 "deg\xE5rd \xE6\xC6\xF8 \xE9\xFC\x80\x92"},
-        // Latin-1's C1 controls are no letters of Windows-1252; a mark
-        // still names its encoding.
+                 "Kåre Åse Ødegård æÆø éü€’"},
+        // Latin-1's C1 controls are the controls they are, no letters of
+        // Windows-1252; a mark still names its encoding.
         dekoding{"latin1", koding::latin1, bom, "\xC5se\x80\x9F\xFF\x1A",
-                 "\xC5se\x81\x81\xFF\x1A"},
+                 "Åse\xC2\x80\xC2\x9Fÿ\x1A"},
         dekoding{"latin1_med_merke", koding::latin1, bom,
-                 "\xEF\xBB\xBF\xC3\x85se", "\xC5se"},
+                 "\xEF\xBB\xBF\xC3\x85se", "Åse"},
         dekoding{"bom_utf8", cp1252, bom,
                  "\xEF\xBB\xBF"
                  "1\xC3\xB8",
-                 "1\xF8"},
+                 "1ø"},
         dekoding{"bom_avbrutt_cp1252", cp1252, bom,
                  "\xEF\xBB"
                  "5",
-                 "\xEF\xBB"
-                 "5"},
+                 "ï»5"},
         dekoding{"bom_avbrutt_utf8",
                  utf8,
                  bom,
                  "\xEF\xBB"
                  "5",
-                 "\x81\x81"
-                 "5",
-                 {0, 1}},
-        dekoding{"bom_alene_avbrutt", cp1252, bom, "\xFE", "\xFE"},
+                 FFFD FFFD "5",
+                 {0, 3}},
+        dekoding{"bom_alene_avbrutt", cp1252, bom, "\xFE", "þ"},
         // U+FEFF past the start is nothing, in every encoding that has it.
         dekoding{"bom_senere_er_intet", utf8, bom,
                  "x\n\xEF\xBB\xBF"
@@ -179,27 +165,25 @@ INSTANTIATE_TEST_SUITE_P(
                  s("\xFF\xFE"
                    "1\0 \0\xF8\0\r\0\n\0",
                    12),
-                 "1 \xF8\r\n"},
+                 "1 ø\r\n"},
         dekoding{"utf16be", utf8, bom,
                  s("\xFE\xFF\0"
                    "1\0\xF8\0 ",
                    8),
-                 "1\xF8 "},
+                 "1ø "},
         dekoding{"utf16_surrogatpar", utf8, bom,
                  s("\xFF\xFE\x3D\xD8\x1F\xDC"
                    "1\0",
                    8),
-                 "\x81"
-                 "1"},
+                 "🐟1"},
         dekoding{"utf16_uparet",
                  utf8,
                  bom,
                  s("\xFF\xFE\x3D\xD8"
                    "1\0\x1F\xDC",
                    8),
-                 "\x81"
-                 "1\x81",
-                 {0, 2}},
+                 FFFD "1" FFFD,
+                 {0, 4}},
         dekoding{"utf16_odde_byte",
                  utf8,
                  bom,
@@ -207,10 +191,12 @@ INSTANTIATE_TEST_SUITE_P(
                    "1\0"
                    "2",
                    5),
-                 "1\x81",
+                 "1" FFFD,
                  {1}},
         // A line end one byte off, where a byte was added before it: the
-        // line's text is invalid, and the byte order found again.
+        // line's text is invalid, and the byte order found again. The unit
+        // the added byte made (U+6258, U+5800 and U+6200 here) is a
+        // character like any other.
         dekoding{"utf16le_linjeslutt_forskjovet",
                  cp1252,
                  bom,
@@ -219,8 +205,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "b\0\n\0"
                    "c\0",
                    11),
-                 "a\x81\nc",
-                 {2}},
+                 "a\u6258\nc",
+                 {4}},
         dekoding{"utf16be_linjeslutt_forskjovet",
                  cp1252,
                  bom,
@@ -229,19 +215,19 @@ INSTANTIATE_TEST_SUITE_P(
                    "b\0\r\0\n\0"
                    "c",
                    13),
-                 "a\x81\x81\r\nc",
-                 {3}},
+                 "a\u5800\u6200\r\nc",
+                 {7}},
         // U+041A holds the byte 0x1A; U+001A is Ctrl+Z.
         dekoding{"utf16_ctrl_z", utf8, bom,
                  s("\xFF\xFE\x1A\x04"
                    "1\0\x1A\0",
                    8),
-                 "\x81"
-                 "1\x1A"},
-        // A Windows console: no mark; look-alike digits and signs are none.
+                 "К1\x1A"},
+        // A Windows console: no mark; look-alike digits and signs are
+        // characters of their own.
         dekoding{"konsoll", utf16le, ingen,
                  s("1\0\xF8\0\x15\xFF\x12\x22\xAC\x20\xFF\xFE", 12),
-                 "1\xF8\x81\x81\x80"},
+                 "1ø\uFF15\u2212€"},
         dekoding{"bom_inne_i_utf8", utf8, fil,
                  "1\xEF\xBB\xBF"
                  "2",
@@ -258,26 +244,25 @@ INSTANTIATE_TEST_SUITE_P(
                    "2",
                    8),
                  "12"},
-        // The other byte order's mark is no character of Windows-1252.
+        // The other byte order's mark is U+FFFE, no character to drop.
         dekoding{"omvendt_bom_i_utf16", cp1252, fil,
                  s("\xFF\xFE\xFE\xFF"
                    "1\0",
                    6),
-                 "\x81"
+                 "\xEF\xBF\xBE"
                  "1"},
         // Without a mark: NULs at one parity are UTF-16.
-        dekoding{"utf16le_uten_bom", cp1252, fil, s("3\0 \0\xE5\0", 6),
-                 "3 \xE5"},
+        dekoding{"utf16le_uten_bom", cp1252, fil, s("3\0 \0\xE5\0", 6), "3 å"},
         dekoding{"utf16be_uten_bom", utf8, fil,
                  s("\0"
                    "3\0 \0\xE5",
                    6),
-                 "3 \xE5"},
+                 "3 å"},
         // One in eight of the high bytes may be something else: Ł is
         // U+0141.
         dekoding{"utf16le_uten_bom_en_av_aatte", cp1252, fil,
-                 utf16("Kari Nordmann \xC5\x81ukasz;1", true).substr(2),
-                 "Kari Nordmann \x81ukasz;1"},
+                 utf16("Kari Nordmann Łukasz;1", true).substr(2),
+                 "Kari Nordmann Łukasz;1"},
         dekoding{"to_nul_er_ikke_utf16", cp1252, fil,
                  s("\0\0"
                    "1",
@@ -290,121 +275,84 @@ INSTANTIATE_TEST_SUITE_P(
         // UTF-8 sequence is read with it, any other as one of the
         // single-byte set: Windows-1252 where the default is UTF-8.
         dekoding{"utf8_uten_bom", cp1252, fil_en_byte,
-                 "P\xC3\xA5meldte \xC3\xB8", "P\xE5meldte \xF8"},
+                 "P\xC3\xA5meldte \xC3\xB8", "Påmeldte ø"},
         dekoding{"cp1252_og_utf8", cp1252, fil_en_byte, "P\xE5meldte \xC3\xB8",
-                 "P\xE5meldte \xF8"},
-        dekoding{"cp1252_avbrutt_utf8", cp1252, fil_en_byte, "1\xC3", "1\xC3"},
-        dekoding{"utf8_bare_med_en_byte", cp1252, fil, "P\xC3\xA5",
-                 "P\xC3\xA5"},
+                 "Påmeldte ø"},
+        dekoding{"cp1252_avbrutt_utf8", cp1252, fil_en_byte, "1\xC3", "1Ã"},
+        dekoding{"utf8_bare_med_en_byte", cp1252, fil, "P\xC3\xA5", "PÃ¥"},
         // \xC3\x85 is both a valid UTF-8 letter and two Windows-1252 ones:
         // UTF-8 wins.
         dekoding{"aa_forst_er_utf8", cp1252, fil_en_byte, "\xC3\x85se \xE5",
-                 "\xC5se \xE5"},
+                 "Åse å"},
+        // A byte Windows-1252 leaves unassigned is U+FFFD there, not
+        // invalid input: every byte is a character of the set.
         dekoding{"utf8_og_cp1252_i_utf8", utf8, fil_en_byte,
-                 "K\xE5re \xC3\xB8\x80\x81", "K\xE5re \xF8\x80\x81"},
+                 "K\xE5re \xC3\xB8\x80\x81", "Kåre ø€" FFFD},
         dekoding{"utf8_og_cp1252_euro", utf8, fil_en_byte,
-                 "\xC3\x85se \xE5\xE2\x82\xAC", "\xC5se \xE5\x80"},
+                 "\xC3\x85se \xE5\xE2\x82\xAC", "Åse å€"},
         // Judged on the whole sequence, not its first byte.
         dekoding{"utf8_brutt_i_tredje_byte", utf8, fil_en_byte,
                  "1\xE2\x82"
                  "x",
-                 "1\xE2\x82"
-                 "x"},
+                 "1â‚x"},
         dekoding{"utf8_avbrutt_av_slutten", utf8, fil_en_byte, "1\xE2\x82",
-                 "1\xE2\x82"},
+                 "1â‚"},
         // A mark says UTF-8, and the rest is still read by the sequence:
         // two files joined with cat, in both orders, the mark in the middle
         // dropped.
         dekoding{"utf8_bom_og_cp1252", utf8, fil_en_byte, "\xEF\xBB\xBF\xE5",
-                 "\xE5"},
+                 "å"},
         dekoding{"utf8_med_bom_og_cp1252_skjoet", utf8, fil_en_byte,
                  "\xEF\xBB\xBF"
                  "K\xC3\xA5re\nBj\xF8rn\n",
-                 "K\xE5re\nBj\xF8rn\n"},
+                 "Kåre\nBjørn\n"},
         dekoding{"cp1252_og_utf8_med_bom_skjoet", utf8, fil_en_byte,
                  "Bj\xF8rn\n\xEF\xBB\xBF"
                  "K\xC3\xA5re\n",
-                 "Bj\xF8rn\nK\xE5re\n"},
+                 "Bjørn\nKåre\n"},
         // UTF-16 is never read as UTF-8, though a unit's low byte may look
         // like a lead byte: U+B8C3 is C3 B8 in little-endian order.
         dekoding{"utf16le_ikke_utf8", cp1252, fil_en_byte,
                  s("\xFF\xFE"
                    "K\0\xC3\xB8;\0\xE5\0",
                    10),
-                 "K\x81;\xE5"},
+                 "K\uB8C3;å"},
         dekoding{"utf16le_ikke_utf8_i_utf8", utf8, fil_en_byte,
                  s("\xFF\xFE"
                    "K\0\xC3\xB8;\0\xE5\0",
                    10),
-                 "K\x81;\xE5"},
+                 "K\uB8C3;å"},
         dekoding{"utf16le_uten_bom_ikke_utf8", utf8, fil_en_byte,
                  s("K\0a\0r\0i\0 \0N\0o\0r\0\xC3\xB8;\0\xE5\0", 22),
-                 "Kari Nor\x81;\xE5"}),
+                 "Kari Nor\uB8C3;å"}),
     [](const auto& i) { return i.param.navn; });
 
-constexpr tekstform utf8_ut = tekstform::utf8;
-
-// Into UTF-8, the text a member list is held in: every character kept,
-// whatever the encoding read, and U+FFFD for invalid input.
+// Names in any script, as a member list holds them.
 INSTANTIATE_TEST_SUITE_P(
     til_utf8, dekodet,
     testing::Values(
-        dekoding{"utf8_beholdes",
-                 utf8,
-                 bom,
-                 "\xC5\x81ukasz \xC4\x8C\xC3\xA1hppes \xF0\x9F\x8E\xA3",
-                 "\xC5\x81ukasz \xC4\x8C\xC3\xA1hppes \xF0\x9F\x8E\xA3",
-                 {},
-                 utf8_ut},
-        dekoding{"utf8_ugyldig",
-                 utf8,
-                 bom,
-                 "K\xE5re",
-                 "K\xEF\xBF\xBDre",
-                 {1},
-                 utf8_ut},
-        dekoding{"cp1252",
-                 cp1252,
-                 bom,
-                 "K\xE5re \x80\x81",
-                 "K\xC3\xA5re \xE2\x82\xAC\xEF\xBF\xBD",
-                 {9},
-                 utf8_ut},
-        dekoding{"mac",
-                 koding::mac,
-                 bom,
-                 "\x81se \xDB",
-                 "\xC3\x85se \xE2\x82\xAC",
-                 {},
-                 utf8_ut},
-        dekoding{"utf16_utenfor_bmp",
-                 cp1252,
-                 fil,
+        dekoding{"utf8_beholdes", utf8, bom, "Łukasz Čáhppes 🎣",
+                 "Łukasz Čáhppes 🎣"},
+        dekoding{"utf8_ugyldig", utf8, bom, "K\xE5re", "K" FFFD "re", {1}},
+        dekoding{"cp1252", cp1252, bom, "K\xE5re \x80\x81", "Kåre €" FFFD, {9}},
+        dekoding{"mac", koding::mac, bom, "\x81se \xDB", "Åse €"},
+        dekoding{"utf16_utenfor_bmp", cp1252, fil,
                  s("\xFF\xFE\x3C\xD8\xA3\xDF"
                    "1\0\x41\x01",
                    10),
-                 "\xF0\x9F\x8E\xA3"
-                 "1\xC5\x81",
-                 {},
-                 utf8_ut},
+                 "🎣1Ł"},
         dekoding{"utf16_uparet",
                  cp1252,
                  fil,
                  s("\xFE\xFF\xD8\x3D\0"
                    "1",
                    6),
-                 "\xEF\xBF\xBD"
-                 "1",
-                 {0},
-                 utf8_ut},
-        dekoding{"per_sekvens",
-                 utf8,
-                 fil_en_byte,
+                 FFFD "1",
+                 {0}},
+        dekoding{"per_sekvens", utf8, fil_en_byte,
                  "\xEF\xBB\xBF"
                  "Bj\xF8rn \xC5\x81ukasz\xEF\xBB\xBF \x9F",
-                 "Bj\xC3\xB8rn \xC5\x81ukasz \xC5\xB8",
-                 {},
-                 utf8_ut}),
+                 "Bjørn Łukasz Ÿ"}),
     [](const auto& i) { return i.param.navn; });
 
 // UTF-16 without a mark is judged on the bytes at hand when the first
@@ -425,7 +373,7 @@ TEST(dekoder, utf16_avgjort_av_bytene_for_haanden) {
   EXPECT_EQ(en.lest(), koding::cp1252);
 
   dekoder to(koding::cp1252, fil_en_byte);
-  EXPECT_EQ(dekod_bit(to, s("K\0\xC5\x01", 4), false), s("K\0\xC5\x01", 4));
+  EXPECT_EQ(dekod_bit(to, s("K\0\xC5\x01", 4), false), s("K\0Å\x01", 5));
   EXPECT_EQ(to.lest(), koding::cp1252);
 
   dekoder le(koding::cp1252, fil_en_byte);
@@ -466,38 +414,32 @@ INSTANTIATE_TEST_SUITE_P(
         dekoding{"bokstaver", lokale, fil,
                  "1\x8F\xAB\xA9 \x8F\xA9\xCC"
                  "2",
-                 "1\xE5 \xF8"
-                 "2"},
+                 "1å ø2"},
         // A kanji (two bytes) and a half-width katakana (8E and one).
         dekoding{"utenfor_cp1252", lokale, fil,
                  "\xC6\xFC\x8E\xB1"
                  "3",
-                 "\x81\x81"
-                 "3"},
-        dekoding{"avbrutt_ved_slutten", lokale, fil, "4\x8F\xAB", "4\x81\x81"},
+                 "日ｱ3"},
+        // The locale's own invalid bytes pass as U+FFFD, not marked.
+        dekoding{"avbrutt_ved_slutten", lokale, fil, "4\x8F\xAB",
+                 "4" FFFD FFFD},
         dekoding{"ugyldig_byte", lokale, fil,
                  "\xFF"
                  "5",
-                 "\x81"
-                 "5"}),
+                 FFFD "5"}),
     [](const auto& i) { return i.param.navn; });
 
 // An encoding the user names is read from a file or a pipe, its mark
 // still naming its own; a terminal keeps its locale's, a console UTF-16.
 TEST(inndekoder, navngitt_tegnsett_der_det_gjelder) {
-  EXPECT_EQ(
-      inndekoder(enhet::fil_eller_ror, tekstform::utf8, koding::mac).lest(),
-      koding::mac);
-  EXPECT_EQ(inndekoder(enhet::fil_eller_ror, tekstform::utf8).lest(),
-            lokalets_koding());
-  EXPECT_EQ(inndekoder(enhet::terminal, tekstform::utf8, koding::mac).lest(),
-            lokalets_koding());
-  EXPECT_EQ(inndekoder(enhet::konsoll, tekstform::utf8, koding::mac).lest(),
-            koding::utf16le);
+  EXPECT_EQ(inndekoder(enhet::fil_eller_ror, koding::mac).lest(), koding::mac);
+  EXPECT_EQ(inndekoder(enhet::fil_eller_ror).lest(), lokalets_koding());
+  EXPECT_EQ(inndekoder(enhet::terminal, koding::mac).lest(), lokalets_koding());
+  EXPECT_EQ(inndekoder(enhet::konsoll, koding::mac).lest(), koding::utf16le);
 
-  dekoder d = inndekoder(enhet::fil_eller_ror, tekstform::utf8, koding::mac);
+  dekoder d = inndekoder(enhet::fil_eller_ror, koding::mac);
   const std::string merket = "\xEF\xBB\xBF\xC3\xB8";
-  std::string ut(dekoder::rom_for(merket.size(), tekstform::utf8), '\0');
+  std::string ut(dekoder::rom_for_dekodet(merket.size()), '\0');
   ut.resize(
       d.dekod(merket.data(), merket.size(), true, rom(&ut[0], ut.size())));
   EXPECT_EQ(ut, "\xC3\xB8");

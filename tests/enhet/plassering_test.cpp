@@ -71,14 +71,8 @@ std::vector<token> tokener() {
                            {"tusenskille", "1,000", nei},
                            {"nul_etter", std::string("4\0", 2), nei},
                            {"bokstav_foer_tall", "x 1 2 3 4", nei},
-                           {"ugyldig_byte_foran",
-                            "\x81"
-                            "5",
-                            nei},
-                           {"hardt_mellomrom",
-                            "5\xA0"
-                            "5",
-                            nei}});
+                           {"ugyldig_tekst_foran", "\uFFFD5", nei},
+                           {"hardt_mellomrom", "5\u00A05", nei}});
   return alle;
 }
 
@@ -86,22 +80,29 @@ INSTANTIATE_TEST_SUITE_P(tabell, en_plassering, testing::ValuesIn(tokener()),
                          [](const auto& i) { return i.param.navn; });
 
 // Rejected tokens are shown as characters, decoded from the input's
-// encoding as the input buffer decodes them.
+// encoding as the input buffer decodes them: at most 32, each that
+// Windows-1252 lacks as '?'.
 struct visning {
   const char* navn;
   std::string token;
   koding fra;
-  std::string vist;  // Windows-1252
+  std::string vist;
 };
 
 void PrintTo(const visning& v, std::ostream* os) { *os << v.navn; }
 
 class vist_som : public testing::TestWithParam<visning> {};
 
+std::string gjentatt(const std::string& tegn, std::size_t n) {
+  std::string ut;
+  for (std::size_t i = 0; i < n; ++i) ut += tegn;
+  return ut;
+}
+
 TEST_P(vist_som, tegn) {
   const visning& v = GetParam();
   const std::string bytes = v.token + "\n";
-  std::string tekst(dekoder::rom_for(bytes.size()), '\0');
+  std::string tekst(dekoder::rom_for_dekodet(bytes.size()), '\0');
   tekst.resize(dekoder(v.fra, gjenkjenning::ingen)
                    .dekod(bytes.data(), bytes.size(), true,
                           rom(&tekst[0], tekst.size())));
@@ -119,14 +120,29 @@ constexpr koding cp1252 = koding::cp1252;
 INSTANTIATE_TEST_SUITE_P(
     tabell, vist_som,
     testing::Values(
-        visning{"utf8_bokstaver", "1\xC3\xB8\xC3\xA6\xC5\xA0", utf8,
-                "1\xF8\xE6\x8A"},
+        visning{"utf8_bokstaver", "1øæŠ", utf8, "1øæŠ"},
         visning{"styretegn", "a\x1b[2J\xC2\x85", utf8, "a?[2J?"},
         visning{"ugyldig_utf8", "\xFF\xC0\xAF\xED\xA0\x80x", utf8, "??????x"},
-        visning{"mangler_i_cp1252", "\xE2\x82\xAC\xE2\x86\x92", utf8, "\x80?"},
-        visning{"cp1252", "\xF8\x81\x80", cp1252, "\xF8?\x80"},
-        visning{"lange_tegn_telles_som_ett", "\xC3\xB8" + std::string(40, 'x'),
-                utf8, "\xF8" + std::string(31, 'x') + "..."},
+        visning{"mangler_i_cp1252", "€→1中", utf8, "€?1?"},
+        visning{"cp1252", "\xF8\x81\x80", cp1252, "ø?€"},
+        visning{"lange_tegn_telles_som_ett", "ø" + std::string(40, 'x'), utf8,
+                "ø" + std::string(31, 'x') + "..."},
+        // Characters of three and four bytes, 32 and more of them.
+        visning{"32_tegn_paa_tre_byte", gjentatt("€", 32), utf8,
+                gjentatt("€", 32)},
+        visning{"over_32_tegn_paa_tre_byte", gjentatt("€", 40), utf8,
+                gjentatt("€", 32) + "..."},
+        visning{"32_tegn_paa_fire_byte", gjentatt("🎣", 32), utf8,
+                std::string(32, '?')},
+        visning{"33_tegn_paa_fire_byte", gjentatt("🎣", 32) + "x", utf8,
+                std::string(32, '?') + "..."},
+        visning{"mange_tegn_paa_fire_byte", gjentatt("🎣", 50), utf8,
+                std::string(32, '?') + "..."},
+        // Leading zeros counted as characters, beyond the bytes kept.
+        visning{"nuller_foran_tegn", std::string(40, '0') + "€", utf8,
+                std::string(32, '0') + "..."},
+        visning{"nuller_og_tegn_paa_32", std::string(31, '0') + "€", utf8,
+                std::string(31, '0') + "€"},
         // Blanks that are none, and a hyphen that shows nothing.
         visning{"usynlige",
                 "1\xA0"
@@ -301,6 +317,10 @@ const rest rester[] = {
      std::string(32, 'y') + "..."},
     {"blanke_etter_32", std::string(32, 'y') + std::string(9, ' ') + "\n", true,
      std::string(32, 'y')},
+    {"tegn_paa_fire_byte", "🎣 " + std::string(31, 'y') + " 🎣\n", true,
+     "? " + std::string(30, 'y') + "..."},
+    {"tegn_paa_to_byte", std::string(31, 'y') + "ø\n", true,
+     std::string(31, 'y') + "ø"},
 };
 
 INSTANTIATE_TEST_SUITE_P(tabell, linjerest, testing::ValuesIn(rester),

@@ -59,38 +59,43 @@ TEST(kopier_ascii, i_rom_akkurat_for_teksten) {
   }
 }
 
-// The longest text the encoder can give, four bytes for each byte beyond
-// ASCII, among runs of ASCII of every length, fills its room exactly.
+// The longest text the encoder can give, four bytes for each byte of
+// text (an LF as UTF-16's CR LF), among runs of ASCII of every length,
+// fits its room; text of nothing else fills it exactly.
 TEST(kod, lengste_tekst_fyller_rommet) {
-  tegntabell fire{};
-  for (int i = 0; i < 128; ++i) {
-    fire.lengde[i] = 4;
-    for (int j = 0; j < 4; ++j) fire.tegn[i][j] = static_cast<char>('A' + j);
-  }
+  const auto utf16le = [](const std::string& ascii) {
+    std::string ut;
+    for (const char c : ascii) {
+      if (c == '\n') ut += std::string("\r\0", 2);
+      ut += c;
+      ut += '\0';
+    }
+    return ut;
+  };
   for (std::size_t ascii = 0; ascii <= 33; ++ascii) {
     const std::string tekst =
-        "\xC5" + std::string(ascii, 'x') + "\xF8\xE5" + std::string(ascii, 'y');
-    std::string ventet =
-        "ABCD" + std::string(ascii, 'x') + "ABCDABCD" + std::string(ascii, 'y');
+        "\n" + std::string(ascii, 'x') + "\n\n" + std::string(ascii, 'y');
     const auto inn = kopi(tekst);
     const std::size_t plass = rom_for_kodet(tekst.size());
     const auto ut = buffer(plass);
     const std::size_t m =
-        kod(fire, inn.get(), tekst.size(), rom(ut.get(), plass));
-    EXPECT_EQ(std::string(ut.get(), m), ventet) << ascii << " ASCII";
+        kod(koding::utf16le, inn.get(), tekst.size(), rom(ut.get(), plass));
+    EXPECT_EQ(std::string(ut.get(), m), utf16le(tekst)) << ascii << " ASCII";
   }
-  // All of it beyond ASCII: the room's text part, exactly.
-  const std::string hoye(20, '\xE6');
-  const auto inn = kopi(hoye);
-  const std::size_t plass = rom_for_kodet(hoye.size());
+  const std::string linjeslutt(20, '\n');
+  const auto inn = kopi(linjeslutt);
+  const std::size_t plass = rom_for_kodet(linjeslutt.size());
   const auto ut = buffer(plass);
-  EXPECT_EQ(kod(fire, inn.get(), hoye.size(), rom(ut.get(), plass)),
-            plass - rom::slakk);
+  EXPECT_EQ(
+      kod(koding::utf16le, inn.get(), linjeslutt.size(), rom(ut.get(), plass)),
+      plass - rom::slakk);
 }
 
 // The longest text a piece can decode to: the bytes held back from the
 // piece before, and every byte of its own, each a character. Here a UTF-8
-// sequence that the next piece shows to be none, in Windows-1252.
+// sequence that the next piece shows to be none, each of its bytes a
+// letter of Windows-1252 in UTF-8; and Mac Roman, three bytes of UTF-8
+// for each byte.
 TEST(dekod, holdte_og_nye_byte_fyller_rommet) {
   for (std::size_t n = 1; n <= 40; ++n) {
     dekoder d(koding::cp1252, gjenkjenning::bom_utf16_utf8);
@@ -99,13 +104,23 @@ TEST(dekod, holdte_og_nye_byte_fyller_rommet) {
     std::string tekst;
     for (const std::string* bit : {&forste, &andre}) {
       const auto inn = kopi(*bit);
-      const std::size_t plass = dekoder::rom_for(bit->size());
+      const std::size_t plass = dekoder::rom_for_dekodet(bit->size());
       const auto ut = buffer(plass);
       const std::size_t m =
           d.dekod(inn.get(), bit->size(), bit == &andre, rom(ut.get(), plass));
       tekst.append(ut.get(), m);
     }
-    EXPECT_EQ(tekst, "1\xF0\x9F\x92" + andre) << n;
+    EXPECT_EQ(tekst, "1ðŸ’" + andre) << n;
+
+    const std::string euro(n, '\xDB');
+    const auto inn = kopi(euro);
+    const std::size_t plass = dekoder::rom_for_dekodet(n);
+    const auto ut = buffer(plass);
+    const std::size_t m = dekoder(koding::mac, gjenkjenning::ingen)
+                              .dekod(inn.get(), n, true, rom(ut.get(), plass));
+    std::string ventet;
+    for (std::size_t i = 0; i < n; ++i) ventet += "€";
+    EXPECT_EQ(std::string(ut.get(), m), ventet) << n;
   }
 }
 
@@ -114,12 +129,12 @@ TEST(dekod, holdte_og_nye_byte_fyller_rommet) {
 // says so, before a byte past the buffer is written.
 TEST(rom_sjekket, for_lite_rom_stanser) {
   testing::FLAGS_gtest_death_test_style = "threadsafe";
-  const std::string tekst = "Kj\xF8pt: 40 stenger og 12 sn\xF8rer";
+  const std::string tekst = "Kjøpt: 40 stenger og 12 snører";
   const auto inn = kopi(tekst);
   const std::size_t n = tekst.size();
   EXPECT_DEATH(
       {
-        const std::size_t plass = dekoder::rom_for(n) - 1;
+        const std::size_t plass = dekoder::rom_for_dekodet(n) - 1;
         const auto ut = buffer(plass);
         dekoder(koding::cp1252, gjenkjenning::ingen)
             .dekod(inn.get(), n, true, rom(ut.get(), plass));
@@ -129,7 +144,7 @@ TEST(rom_sjekket, for_lite_rom_stanser) {
       {
         const std::size_t plass = rom_for_kodet(n) - 1;
         const auto ut = buffer(plass);
-        kod(tabell_utf8(), inn.get(), n, rom(ut.get(), plass));
+        kod(koding::cp1252, inn.get(), n, rom(ut.get(), plass));
       },
       "intern feil: skrevet forbi enden av et buffer");
   EXPECT_DEATH(

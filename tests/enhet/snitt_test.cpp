@@ -15,8 +15,8 @@ struct tilfelle {
 };
 
 const std::string flott = "Flott innsats";
-const std::string jevne = "P\xE5 det jevne";
-const std::string forbedres = "Her m\xE5 det forbedres";
+const std::string jevne = "På det jevne";
+const std::string forbedres = "Her må det forbedres";
 
 void PrintTo(const tilfelle& t, std::ostream* os) {
   *os << t.tall1 << ' ' << t.tall2 << ' ' << t.tall3 << ' ' << t.tall4;

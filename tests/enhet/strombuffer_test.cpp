@@ -18,8 +18,7 @@ namespace {
 TEST(utbuffer, tapt_utdata_glemmes_ikke) {
   const int fd = open("/dev/full", O_WRONLY | O_CLOEXEC);
   ASSERT_GE(fd, 0);
-  auto buf =
-      std::make_unique<utbuffer>(fd, enhet::fil_eller_ror, tabell_utf8());
+  auto buf = std::make_unique<utbuffer>(fd, enhet::fil_eller_ror, koding::utf8);
   std::ostream ut(buf.get());
   ut << "1 2 3 4";
   EXPECT_FALSE(buf->skriv_alt());
@@ -45,8 +44,7 @@ TEST(utbuffer, utf8_bokstav_delt_av_bufferet) {
     ASSERT_GE(fd, 0);
     {
       auto buf =
-          std::make_unique<utbuffer>(fd, enhet::fil_eller_ror, tabell_utf8());
-      buf->ta_utf8(koding::latin1);
+          std::make_unique<utbuffer>(fd, enhet::fil_eller_ror, koding::latin1);
       std::ostream ut(buf.get());
       ut << std::string(foran, 'x') << "\xC3\xA5\xC3\xB8\xC5\x81";
       EXPECT_TRUE(buf->skriv_alt());
@@ -66,7 +64,7 @@ TEST(innbuffer, ctrl_z_avslutter) {
   ASSERT_EQ(pipe(ror), 0);
   const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
   ASSERT_GE(null, 0);
-  utbuffer ut(null, enhet::fil_eller_ror, tabell_utf8());
+  utbuffer ut(null, enhet::fil_eller_ror, koding::utf8);
   auto buf = std::make_unique<innbuffer>(
       ror[0], enhet::fil_eller_ror,
       dekoder(koding::utf8, gjenkjenning::bom_utf16), ut);

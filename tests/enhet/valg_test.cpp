@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tegnsett.h"
+
 namespace {
 
 struct kommandolinje {
@@ -565,5 +567,20 @@ INSTANTIATE_TEST_SUITE_P(
           gnu,
           "feil=ugyldig_felt(18446744073709551617,2,3,4) : -"}),
     [](const auto& i) { return std::string(i.param.navn); });
+
+// A message names each encoding by the table's own name, one --tegnsett
+// takes back, UTF-16 with its byte order.
+TEST(tegnsettnavn, fra_tabellen) {
+  const struct {
+    koding k;
+    const char* navn;
+  } navn[] = {{koding::utf8, "utf-8"},       {koding::utf16le, "utf-16le"},
+              {koding::utf16be, "utf-16be"}, {koding::cp1252, "windows-1252"},
+              {koding::latin1, "latin1"},    {koding::mac, "mac"}};
+  for (const auto& n : navn) {
+    EXPECT_STREQ(tegnsettnavn(n.k), n.navn);
+    EXPECT_EQ(tegnsett_for(tegnsettnavn(n.k), false), n.k) << n.navn;
+  }
+}
 
 }  // namespace
