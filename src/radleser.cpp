@@ -225,8 +225,8 @@ void radleser::les_forste_medlem(const post& p, char skille) {
       (void(del_opp(medlem, neste_skille, &g_)), er_tittel(g_, true))) {
     merk(nummer, merknad::tittel, medlem);
     oppsett_.skille = blankskille;
-    tilbake_tekst_.assign(neste.tekst);
-    tilbake_ = neste;
+    tilbake_tekst_.assign(etter.tekst);
+    tilbake_ = etter;
     har_tilbake_ = true;
     return;
   }
