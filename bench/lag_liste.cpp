@@ -1,7 +1,8 @@
 // Writes a member list of N participants in UTF-8, as Norwegian Excel
 // saves one: a heading, then a name and four placements from 1 to 60 a
 // line, ';' between. Names hold letters from all of Windows-1252's upper
-// half. The same every time for the same N.
+// half, and a number that makes each a member of its own. The same every
+// time for the same N.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -32,7 +33,10 @@ int main(int argc, char** argv) {
     const int b = static_cast<int>(neste() % 60) + 1;
     const int c = static_cast<int>(neste() % 60) + 1;
     const int d = static_cast<int>(neste() % 60) + 1;
-    if (std::printf("%s %s;%d;%d;%d;%d\n", f, e, a, b, c, d) < 0) return 1;
+    // A number after the name makes each a member of its own.
+    if (std::printf("%s %s %ld;%d;%d;%d;%d\n", f, e, i + 1, a, b, c, d) < 0) {
+      return 1;
+    }
   }
   return std::fflush(stdout) == 0 ? 0 : 1;
 }

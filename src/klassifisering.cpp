@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "heltall.h"
+#include "medlemmer.h"
 
 namespace {
 
@@ -91,10 +92,20 @@ void navn_etter_roller(const felter& f, const kolonneroller& k,
   }
 }
 
-void som_rad(std::string_view post, bool med_nummer, vurdering& v) {
+// The member number in column k, where it holds a whole number.
+std::string_view nummer(const felter& f, std::size_t k) {
+  if (k == kolonneroller::npos || !er_heltall(f.felt(k))) return {};
+  return f.felt(k);
+}
+
+// A row, whose member number, where it has one, is nummer; med_nummer:
+// whether it counts as a member with a number in the sums.
+void som_rad(std::string_view post, bool med_nummer, std::string_view nummer,
+             vurdering& v) {
   v.hva = vurdering::art::rad;
   v.endring = vurdering::summer::legg_til;
   v.med_nummer = med_nummer;
+  v.medlem = medlemsnokkel(nummer, v.navn);
   const std::size_t i = forste_tegn(post);
   v.merk_foran = i != std::string_view::npos && post[i] == '#';
 }
@@ -141,7 +152,9 @@ void vurder_sesong(const felter& f, std::string_view post, const oppsett& o,
   for (int i = 0; i < 4; ++i) {
     (void)les_plassering(f.felt(med[3 - i]), v.plass[i]);
   }
-  som_rad(post, med_nummer && er_heltall(f.felt(k.nummer)), v);
+  const std::string_view nr =
+      nummer(f, med_nummer ? k.nummer : kolonneroller::npos);
+  som_rad(post, !nr.empty(), nr, v);
 }
 
 // A row under a heading whose roles name its columns.
@@ -178,7 +191,9 @@ void vurder_etter_roller(const felter& f, std::string_view post, std::size_t n,
       return;
     }
   }
-  som_rad(post, med_nummer && er_heltall(f.felt(k.nummer)), v);
+  const std::string_view nr =
+      nummer(f, med_nummer ? k.nummer : kolonneroller::npos);
+  som_rad(post, !nr.empty(), nr, v);
 }
 
 void vurder(const felter& f, std::string_view post, char skille,
@@ -255,7 +270,8 @@ void vurder(const felter& f, std::string_view post, char skille,
     avvis(v, linjeart::for_mange_tall, true);
     return;
   }
-  som_rad(post, med_nummer && er_heltall(f.felt(0)), v);
+  som_rad(post, med_nummer && er_heltall(f.felt(0)),
+          nummer(f, med_nummer && o.navn.empty() ? 0 : kolonneroller::npos), v);
 }
 
 void ta_med(const vurdering& v, kolonnesummer& summer) {

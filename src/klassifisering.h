@@ -3,6 +3,7 @@
 #ifndef SNITTPLASSERING_KLASSIFISERING_H
 #define SNITTPLASSERING_KLASSIFISERING_H
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -25,7 +26,8 @@ struct vurdering {
   // What the column sums make of it.
   enum class summer : unsigned char { ingen, legg_til, nullstill, ny_liste };
   summer endring = summer::ingen;
-  bool med_nummer = false;  // a row whose first field is a whole number
+  bool med_nummer = false;   // a row with a member number
+  std::uint64_t medlem = 0;  // a row's member: see medlemsnokkel
 };
 
 // Judges the fields f of post, split at skille: the same fields, layout

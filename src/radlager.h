@@ -13,17 +13,38 @@
 
 class radlager {
  public:
-  void legg_til(int snitt, std::string_view tekst);
+  // tekst: the row, its line end last. navn and uten_lag, for teams: the
+  // name the notice of a tie names, and a row that is on no team.
+  void legg_til(int snitt, std::string_view tekst, std::string_view navn = {},
+                bool uten_lag = false);
   // Best (lowest) average first; rows with the same average in the order
   // they came.
   void skriv_sortert(std::streambuf& ut);
+
+  // Members with the same average on both sides of the line between two
+  // teams: the average, the team above the line, and their names.
+  struct likt_snitt {
+    int snitt;
+    std::size_t lag;
+    std::vector<std::string_view> navn;
+  };
+  // As skriv_sortert, each row with its team last: 1 for the lag best, 2
+  // for the next lag, and so on; none for a row on no team. What ties
+  // stand across a line goes to likt.
+  void skriv_lag(std::streambuf& ut, std::size_t lag,
+                 std::vector<likt_snitt>& likt);
 
  private:
   struct rad {
     const char* tekst;
     std::uint32_t lengde;
     int snitt;
+    const char* navn;
+    std::uint32_t navnelengde;
+    bool uten_lag;
   };
+  const char* behold(std::string_view tekst);
+  void sorter();
   // Texts in large blocks and rows in a deque's chunks: memory grows by a
   // little at a time, never by copying all that is kept so far.
   static constexpr std::size_t blokkstorrelse = 1 << 20;

@@ -287,6 +287,7 @@ void radleser::vurder_linje(std::string_view linje, long nummer, char skille) {
   utfall& u = ny(utfall::art::rad, nummer);
   u.rad.navn.swap(v_.navn);
   std::copy(v_.plass, v_.plass + 4, u.rad.plass);
+  u.rad.medlem = v_.medlem;
 }
 
 utfall& radleser::ny(utfall::art hva, long nummer) {

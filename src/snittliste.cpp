@@ -17,6 +17,7 @@
 #include "feiltekst.h"
 #include "heltall.h"
 #include "lokale.h"
+#include "medlemmer.h"
 #include "programnavn.h"
 #include "radlager.h"
 #include "radleser.h"
@@ -78,6 +79,9 @@ void skriv_hjelp() {
          "                        rekkefølgen de skal stå\n"
          "  -s, --sorter          sorter tabellen etter snitt, beste "
          "først\n"
+         "      --lag=N           sorter som --sorter, og del medlemmene i "
+         "lag\n"
+         "                        på N, i kolonnen Lag\n"
          "      --tegnsett=NAVN   tegnsettet listen er lagret i, som "
       << tegnsett_i_hjelpen(false, 1, hjelpeinnrykk)
       << "\n"
@@ -132,6 +136,10 @@ void meld_bruksfeil(const valg& v) {
                 << ": skriv ulike feltnumre fra 1 til " << maks_feltnummer
                 << ", som 2 eller 2,1";
       break;
+    case valgfeil::ugyldig_lag:
+      std::cerr << "ugyldig --lag: " << hva
+                << ": skriv hvor mange et lag har, et helt tall fra 1";
+      break;
     case valgfeil::felt_i_begge:
       std::cerr << "feltet " << hva << " er gitt både --felt og --navn";
       break;
@@ -154,22 +162,42 @@ void meld_bruksfeil(const valg& v) {
 // What a list gives: rows, written at once or kept for --sorter, and the
 // words on a line rejected or noted, which follow the rows before it at
 // once.
+// What the run holds from file to file: the rows kept for --sorter, the
+// members seen, the files' names.
+struct kjoring {
+  const valg& v;
+  std::unique_ptr<radlager> lager;
+  medlemmer sett;
+  std::vector<std::string> filer;
+};
+
 struct utdata {
   const std::string& navn;
-  radlager* lager;
+  kjoring& k;
   const innbuffer& inn;
   std::string tekst;
 
-  void rad(const listerad& r) {
+  // A member's row; a member's second is noted, and on no team.
+  void rad(const utfall& u) {
+    const listerad& r = u.rad;
     const int snitt = snitt_av(r.plass[0], r.plass[1], r.plass[2], r.plass[3]);
     tekst.clear();
     skriv_rad(r, snitt, tekst);
-    if (lager != nullptr) {
-      lager->legg_til(snitt, tekst);
+    rad_sted forste;
+    const bool ny = k.sett.legg_til(
+        r.medlem, {static_cast<std::uint32_t>(k.filer.size() - 1), u.nummer},
+        forste);
+    if (k.lager != nullptr) {
+      k.lager->legg_til(snitt, tekst, k.v.lag > 0 ? r.navn : "", !ny);
     } else {
       standard_ut().sputn(tekst.data(),
                           static_cast<std::streamsize>(tekst.size()));
     }
+    if (ny) return;
+    meld() << navn << ':' << u.nummer << ": merk: samme medlem som "
+           << k.filer[forste.fil] << ':' << forste.linje
+           << (k.v.lag > 0 ? ", på ikke noe lag" : "") << ": \""
+           << linje_vist(r.navn) << '"' << std::endl;
   }
 
   void melding(const utfall& u) const {
@@ -196,16 +224,16 @@ struct utdata {
 
 // Reads one list and writes or keeps its rows; false if a line was
 // rejected. over_linjer: a quoted field may hold line breaks.
-bool les_liste(innbuffer& inn, const std::string& navn, radlager* lager,
-               const valg& v, bool over_linjer) {
-  const auto leser = std::make_unique<radleser>(inn, over_linjer, v.felt,
-                                                v.navn, &inn.ugyldige());
-  utdata ut{navn, lager, inn, {}};
+bool les_liste(innbuffer& inn, const std::string& navn, kjoring& k,
+               bool over_linjer) {
+  const auto leser = std::make_unique<radleser>(inn, over_linjer, k.v.felt,
+                                                k.v.navn, &inn.ugyldige());
+  utdata ut{navn, k, inn, {}};
   bool alle = true;
   while (const utfall* u = leser->neste()) {
     switch (u->hva) {
       case utfall::art::rad:
-        ut.rad(u->rad);
+        ut.rad(*u);
         break;
       case utfall::art::avvist:
         ut.melding(*u);
@@ -221,8 +249,10 @@ bool les_liste(innbuffer& inn, const std::string& navn, radlager* lager,
 
 // False if the file could not be opened or read to its end, or a line of
 // it was rejected.
-bool les_fil(const char* fil, const valg& v, radlager* lager) {
-  const std::string navn = som_vist(fil, tegnutvalg::unicode);
+bool les_fil(const char* fil, kjoring& k) {
+  const valg& v = k.v;
+  k.filer.push_back(som_vist(fil, tegnutvalg::unicode));
+  const std::string& navn = k.filer.back();
   const bool standard_inn = std::strcmp(fil, "-") == 0;
   systemfeil feil;
   const int fd = standard_inn ? 0 : apne(fil, feil);
@@ -234,7 +264,7 @@ bool les_fil(const char* fil, const valg& v, radlager* lager) {
   const enhet e = enhet_for(fd);
   const dekoder d = inndekoder(e, v.tegnsett);
   const auto inn = std::make_unique<innbuffer>(fd, e, d, standard_ut());
-  bool ok = les_liste(*inn, navn, lager, v, e == enhet::fil_eller_ror);
+  bool ok = les_liste(*inn, navn, k, e == enhet::fil_eller_ror);
   if (inn->lesefeil() != nullptr) {
     meld_fil(navn, *inn->lesefeil());
     ok = false;
@@ -252,14 +282,30 @@ bool les_fil(const char* fil, const valg& v, radlager* lager) {
 
 // Reads every file named and writes the table's rows; the exit status.
 int les_filer(const valg& v) {
-  const auto lager = v.sorter ? std::make_unique<radlager>() : nullptr;
+  kjoring k{v, v.sorter ? std::make_unique<radlager>() : nullptr, {}, {}};
+  k.filer.reserve(v.filer.size());  // each file's name stays where it is
   int status = 0;
   for (const char* fil : v.filer) {
-    if (!les_fil(fil, v, lager.get())) status = 1;
+    if (!les_fil(fil, k)) status = 1;
     // Once output is lost, reading on would only waste the time.
     if (standard_ut().skrivefeil() != nullptr) break;
   }
-  if (lager != nullptr) lager->skriv_sortert(standard_ut());
+  if (k.lager == nullptr) return status;
+  if (v.lag == 0) {
+    k.lager->skriv_sortert(standard_ut());
+    return status;
+  }
+  std::vector<radlager::likt_snitt> likt;
+  k.lager->skriv_lag(standard_ut(), v.lag, likt);
+  // Who is on which side of a line is the club's to decide.
+  for (const radlager::likt_snitt& l : likt) {
+    meld() << "merk: likt snitt (" << l.snitt << ") mellom lag " << l.lag
+           << " og " << l.lag + 1 << ':';
+    for (std::size_t i = 0; i < l.navn.size(); ++i) {
+      std::cerr << (i == 0 ? " " : ", ") << linje_vist(l.navn[i]);
+    }
+    std::cerr << std::endl;
+  }
   return status;
 }
 
@@ -296,8 +342,8 @@ int kjor(int argc, const char* const* argv) {
   }
 
   velg_ut_tegnsett(v);
-  standard_ut().sputn(tabellhode.data(),
-                      static_cast<std::streamsize>(tabellhode.size()));
+  const std::string_view hode = v.lag > 0 ? tabellhode_med_lag : tabellhode;
+  standard_ut().sputn(hode.data(), static_cast<std::streamsize>(hode.size()));
   int status = 0;
   try {
     status = les_filer(v);

@@ -5,6 +5,7 @@
 #define SNITTPLASSERING_TABELLRAD_H
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -13,11 +14,17 @@
 struct listerad {
   std::string navn;
   int plass[4];
+  std::uint64_t medlem = 0;  // who it is: see medlemsnokkel
 };
 
 constexpr std::string_view tabellhode =
     "Navn;Plassering 1;Plassering 2;Plassering 3;Plassering 4;Snitt;"
     "Vurdering\n";
+
+// The heading with teams, --lag's.
+constexpr std::string_view tabellhode_med_lag =
+    "Navn;Plassering 1;Plassering 2;Plassering 3;Plassering 4;Snitt;"
+    "Vurdering;Lag\n";
 
 // The bytes the row of rad, whose average is snitt, may take, with the
 // slack of a room (rom.h).

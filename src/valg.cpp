@@ -14,11 +14,12 @@ namespace {
 
 // Values of the options that have no short form: beyond any char, so that
 // they never pass for an unknown short option in optopt.
-enum : int { versjon_valg = 0x100, tegnsett_valg, ut_tegnsett_valg };
+enum : int { versjon_valg = 0x100, tegnsett_valg, ut_tegnsett_valg, lag_valg };
 
 const option lange_valg[] = {
     {"felt", required_argument, nullptr, 'f'},
     {"help", no_argument, nullptr, 'h'},
+    {"lag", required_argument, nullptr, lag_valg},
     {"navn", required_argument, nullptr, 'n'},
     {"sorter", no_argument, nullptr, 's'},
     {"tegnsett", required_argument, nullptr, tegnsett_valg},
@@ -156,6 +157,17 @@ valg les_valg(int argc, const char* const* argv, bool windows) {
       case 'h':
         v.hjelp = true;
         break;
+      case lag_valg: {
+        const char* p = optarg;
+        std::size_t n = 0;
+        if (!tom(v, optarg, "--lag") && (!les_feltnummer(p, n) || *p != '\0')) {
+          feil_verdi(v, valgfeil::ugyldig_lag, optarg);
+        } else {
+          v.lag = n;
+          v.sorter = v.sorter || n > 0;
+        }
+        break;
+      }
       case 's':
         v.sorter = true;
         break;

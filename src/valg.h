@@ -27,12 +27,15 @@ enum class valgfeil {
   ugyldig_felt,        // hva: the value given --felt
   ugyldig_navn,        // hva: the value given --navn
   felt_i_begge,        // hva: a field number given both
+  ugyldig_lag,         // hva: the value given --lag
   ukjent_tegnsett,     // hva: the value given --tegnsett
   ukjent_ut_tegnsett,  // hva: the value given --ut-tegnsett
 };
 
 struct valg {
   bool sorter = false;
+  // --lag: members on a team, sorted as --sorter does; 0 for no teams.
+  std::size_t lag = 0;
   bool hjelp = false;
   bool versjon = false;
   // The placements' field numbers counted from 1, in rising order: four,

@@ -178,12 +178,13 @@ TEST(liste, terminal_uten_poster) {
 // length, the lines it took are read again, each on its own, and those it
 // did not reach are read as new.
 TEST(liste, post_over_grensen) {
-  const int antall = 90000;  // 12 bytes a line: past 1 MiB
+  const int antall = 90000;  // 16 bytes a line or so: past 1 MiB
   std::string linjer;
   std::string rader;
-  for (int n = 0; n < antall; ++n) {
-    linjer += "Ola;1;2;3;4\n";
-    rader += "Ola;1;2;3;4;2;Flott innsats\n";
+  for (int n = 0; n < antall; ++n) {  // each a member of its own
+    const std::string ola = "Ola " + std::to_string(n);
+    linjer += ola + ";1;2;3;4\n";
+    rader += ola + ";1;2;3;4;2;Flott innsats\n";
   }
   const kjoring k = kjor_liste(
       {}, "1023;\"Per\n" + linjer + "slutt\";1;2;3;4\nKari;5;6;7;8\n");
@@ -353,7 +354,9 @@ TEST(liste, lesefeil_midt_i_linje) {
 // after it: the line a read was cutting is no bad line.
 TEST(liste, ingen_linje_etter_tapt_utdata) {
   std::string stor;
-  for (int i = 0; i < 8000; ++i) stor += "Ola Nordmann;1;2;3;4\n";
+  for (int i = 0; i < 8000; ++i) {
+    stor += "Ola Nordmann " + std::to_string(i) + ";1;2;3;4\n";
+  }
   const midlertidig_fil tabell;
   const kjoring k =
       kjor({"/bin/sh", "-c", "trap '' XFSZ; ulimit -f 1; exec \"$0\" >\"$1\"",

@@ -49,6 +49,8 @@ const std::string hjelp_felles =
     "  -n, --navn=LISTE      feltene med navnet, som 2 eller 1,2, i den\n"
     "                        rekkef\xC3\xB8lgen de skal st\xC3\xA5\n"
     "  -s, --sorter          sorter tabellen etter snitt, beste f\xC3\xB8rst\n"
+    "      --lag=N           sorter som --sorter, og del medlemmene i lag\n"
+    "                        p\xC3\xA5 N, i kolonnen Lag\n"
     "      --tegnsett=NAVN   tegnsettet listen er lagret i, som utf-8,\n"
     "                        utf-16, windows-1252, latin1 eller mac\n"
     "      --ut-tegnsett=NAVN\n"
@@ -317,7 +319,10 @@ void legg_til_valg(std::vector<tilfelle>& alle, const std::string& hjelp) {
                       {"@0", "-", "@1", "--te", "utf16be"},
                       be.substr(2),
                       hode + lukasz_ut + lukasz_ut + lukasz_ut,
-                      ""};
+                      "snittliste: -:1: merk: samme medlem som @0:1: "
+                      "\"\xC5\x81ukasz \xC3\x85se\"\n"
+                      "snittliste: @1:1: merk: samme medlem som @0:1: "
+                      "\"\xC5\x81ukasz \xC3\x85se\"\n"};
   alle_filer.raa = true;
   alle.push_back(alle_filer);
 }
@@ -554,6 +559,221 @@ void legg_til_rader(std::vector<tilfelle>& alle) {
 }
 
 }  // namespace
+
+// The sheets a club keeps: columns known by their headings, a season of
+// many competitions, summary rows among real names, several lists, teams.
+void legg_til_klubbark(std::vector<tilfelle>& alle) {
+  const std::string kaare = "K\xC3\xA5re Olsen";
+  const std::string aase =
+      "\xC3\x85se \xC3\x98"
+      "deg\xC3\xA5rd";
+  const std::string bjorn = "Bj\xC3\xB8rn S\xC3\xA6ther";
+  const std::string datoer =
+      "14.03.2026;11.04.2026;09.05.2026;06.06.2026;04.07.2026;01.08.2026;"
+      "29.08.2026;12.09.2026;26.09.2026;03.10.2026";
+  const std::string sesong =
+      "Sesongen 2026;;;;;;;;;;;\nNr;Navn;" + datoer + "\n1023;" + kaare +
+      ";3;5;7;9;4;6;;2;8;5\n1024;" + aase + ";12;;30;7;;;;1;;\n1025;" + bjorn +
+      ";40;35;31;60;42;33;;;;\n1026;Per Hansen;;;;;;;;;;\n"
+      "1027;Kari Nordmann;DNF;2;3;4;5;;;;;\n1028;Hege;-;;4;;;9;;;;2\n";
+  const std::string sesong_hode = "Nr;Navn;" + datoer;
+  const std::vector<tilfelle> ark = {
+      // The last four results of each member, the oldest first.
+      {"sesong",
+       {},
+       {},
+       sesong,
+       hode + "1023 " + kaare + ";6;2;8;5;5;Flott innsats\n1024 " + aase +
+           ";12;30;7;1;12;P\xC3\xA5 det jevne\n1025 " + bjorn +
+           ";31;60;42;33;41;Her m\xC3\xA5 det forbedres\n",
+       merk(1, "tittel", "Sesongen 2026;;;;;;;;;;;") +
+           merk(2,
+                "kolonner: navn Nr, Navn; plasseringer 14.03.2026 til "
+                "03.10.2026 (10)",
+                sesong_hode.substr(0, 60) + "...") +
+           merk(6, "ingen plasseringer", "1026;Per Hansen;;;;;;;;;;") +
+           avvist(7,
+                  "ikke et helt tall i kolonnen \xC2\xAB"
+                  "14.03.2026\xC2\xBB",
+                  "1027;Kari Nordmann;DNF;2;3;4;5;;;;;") +
+           merk(8, "f\xC3\xA6rre enn fire plasseringer (3)",
+                "1028;Hege;-;;4;;;9;;;;2"),
+       1},
+      // Dates that fall from left to right: the newest on the left.
+      {"sesong_nyeste_forst",
+       {},
+       {},
+       "Navn;03.10.2026;26.09.2026;12.09.2026;29.08.2026;01.08.2026\n"
+       "Ola;1;2;;3;4\nKari;;5;6;7;8\n",
+       hode + "Ola;4;3;2;1;2;Flott innsats\nKari;8;7;6;5;6;Flott innsats\n",
+       merk(1,
+            "kolonner: navn Navn; plasseringer 03.10.2026 til 01.08.2026 "
+            "(5, nyeste f\xC3\xB8rst)",
+            "Navn;03.10.2026;26.09.2026;12.09.2026;29.08.2026;01.08.2026")},
+      // A season's heading under a word no list knows.
+      {"sesong_uten_kjent_ord",
+       {},
+       {},
+       "Ut\xC3\xB8ver;2022;2023;2024;2025;2026\nOla;9;1;2;3;4\n",
+       hode + "Ola;1;2;3;4;2;Flott innsats\n",
+       merk(1, "overskrift", "Ut\xC3\xB8ver;2022;2023;2024;2025;2026") +
+           merk(1,
+                "kolonner: navn Ut\xC3\xB8ver; plasseringer 2022 til 2026 (5)",
+                "Ut\xC3\xB8ver;2022;2023;2024;2025;2026")},
+      // A phone number between the name and the placements is not read.
+      {"telefon_mellom",
+       {},
+       {},
+       "Nr;Navn;Telefon;Plass 1;Plass 2;Plass 3;Plass 4\n1023;" + kaare +
+           ";912 34 567;3;5;7;9\n",
+       hode + "1023 " + kaare + ";3;5;7;9;6;Flott innsats\n",
+       merk(1,
+            "kolonner: navn Nr, Navn; plasseringer Plass 1 til Plass 4 (4); "
+            "ikke lest Telefon",
+            "Nr;Navn;Telefon;Plass 1;Plass 2;Plass 3;Plass 4")},
+      // A computed average after the placements is no placement.
+      {"snitt_etter",
+       {},
+       {},
+       "Nr;Navn;Plass 1;Plass 2;Plass 3;Plass 4;Snitt\n1023;" + kaare +
+           ";3;5;7;9;6\n1025;" + bjorn + ";;35;31;60;42\n",
+       hode + "1023 " + kaare + ";3;5;7;9;6;Flott innsats\n",
+       merk(1,
+            "kolonner: navn Nr, Navn; plasseringer Plass 1 til Plass 4 (4); "
+            "ikke lest Snitt",
+            "Nr;Navn;Plass 1;Plass 2;Plass 3;Plass 4;Snitt") +
+           avvist(3, "tom plassering", "1025;" + bjorn + ";;35;31;60;42"),
+       1},
+      // Columns of facts after the placements, left empty.
+      {"kontaktkolonner_etter",
+       {},
+       {},
+       "Navn;Plass 1;Plass 2;Plass 3;Plass 4;Telefon;Epost;Adresse;Merknad\n"
+       "Ola;1;2;3;4;;;;\n",
+       hode + "Ola;1;2;3;4;2;Flott innsats\n",
+       merk(1,
+            "kolonner: navn Navn; plasseringer Plass 1 til Plass 4 (4); "
+            "ikke lest Telefon, Epost, Adresse, Merknad",
+            "Navn;Plass 1;Plass 2;Plass 3;Plass 4;Telefon;Epost;Adresse;M...")},
+      // An overview sheet has no placements: none of its lines is a
+      // member.
+      {"oversiktsark",
+       {},
+       {},
+       "Klasse;Antall;Beste;D\xC3\xA5rligste;Snitt\nJunior;5;1;30;12\n"
+       "Damer;4;2;20;9\nHerrer;9;1;40;15\n",
+       hode,
+       avvist(1, "f\xC3\xA6rre enn fire plasseringskolonner (0)",
+              "Klasse;Antall;Beste;D\xC3\xA5rligste;Snitt") +
+           "snittliste: -:2: merk: linjene 2\xE2\x80\x93"
+           "4 er ikke lest\n",
+       1},
+      // Summary words in real names: members; a summary's word alone, or
+      // before a ':', or a row without the number the members have, or
+      // the columns' sums, is no member; nor are zeros a sum.
+      {"summeringsord_i_navn",
+       {},
+       {},
+       "Nr;Navn;P1;P2;P3;P4\n1031;Summer Olsen;1;2;3;4\n1032;Count "
+       "Basie;2;3;4;5\n1033;Total Hansen;2;2;2;2\n;Snitt: klubben;1;2;3;3\n"
+       ";Antall deltatt;3;3;3;3\n1034;Per;0;0;0;0\n1035;Kari;0;0;0;0\n"
+       "Sum poeng;;0;0;0;0\n",
+       hode + "1031 Summer Olsen;1;2;3;4;2;Flott innsats\n"
+              "1032 Count Basie;2;3;4;5;3;Flott innsats\n"
+              "1033 Total Hansen;2;2;2;2;2;Flott innsats\n"
+              "1034 Per;0;0;0;0;0;Flott innsats\n"
+              "1035 Kari;0;0;0;0;0;Flott innsats\n",
+       merk(5, "summerad", ";Snitt: klubben;1;2;3;3") +
+           merk(6, "summerad", ";Antall deltatt;3;3;3;3") +
+           merk(9, "summerad", "Sum poeng;;0;0;0;0")},
+      // Placements as a sheet's number format shows them.
+      {"tallformat",
+       {},
+       {},
+       "Navn;P1;P2;P3;P4\nOla;1.;30,0;4.00;9.\nKari;3,5;1;2;3\n"
+       "Per;1.000;1;2;3\n",
+       hode + "Ola;1;30;4;9;11;P\xC3\xA5 det jevne\n",
+       avvist(3, ikke_tall, "Kari;3,5;1;2;3") +
+           avvist(4, ikke_tall, "Per;1.000;1;2;3"),
+       1},
+      // A title with a comma above a ';' heading is a title.
+      {"tittel_med_komma",
+       {},
+       {},
+       "Medlemsliste MFL, v\xC3\xA5r 2026\nNr;Navn;Plass 1;Plass 2;Plass "
+       "3;Plass 4\n1023;" +
+           kaare + ";3;5;7;9\n",
+       hode + "1023 " + kaare + ";3;5;7;9;6;Flott innsats\n",
+       merk(1, "tittel", "Medlemsliste MFL, v\xC3\xA5r 2026")},
+      // --navn names the name after the placements.
+      {"navn_etter_plasseringene",
+       {},
+       {"--felt=1-4", "--navn=5"},
+       "3;4;5;6;Per\n1;2;3;4;Kari\n",
+       hode + "Per;3;4;5;6;4;Flott innsats\nKari;1;2;3;4;2;Flott innsats\n",
+       ""},
+      {"navn_og_felt_samme",
+       {},
+       {"--felt=1-4", "--navn=4"},
+       "",
+       "",
+       "snittliste: feltet 4 er gitt b\xC3\xA5"
+       "de --felt og --navn\n"
+       "Skriv \xC2\xABsnittliste --help\xC2\xBB for \xC3\xA5 se valgene.\n",
+       2},
+      // One member in two files: both rows stay, the second noted.
+      {"samme_medlem_i_to_filer",
+       {"Nr;Navn;P1;P2;P3;P4\n1023;" + kaare + ";3;5;7;9\n",
+        "Nr;Navn;P1;P2;P3;P4\n1024;" + aase +
+            ";1;1;1;1\n1023;K\xC3\xA5re "
+            " OLSEN;9;9;9;9\n"},
+       {"--sorter", "@0", "@1"},
+       "",
+       hode + "1024 " + aase + ";1;1;1;1;1;Flott innsats\n1023 " + kaare +
+           ";3;5;7;9;6;Flott innsats\n1023 K\xC3\xA5re  OLSEN;9;9;9;9;9;"
+           "Flott innsats\n",
+       "snittliste: @1:3: merk: samme medlem som @0:2: \"1023 K\xC3\xA5re  "
+       "OLSEN\"\n"},
+      // Teams of two: no tie on a line, a tie inside a team, a tie across
+      // the line between teams 2 and 3.
+      {"lag",
+       {},
+       {"--lag=2"},
+       "Navn;P1;P2;P3;P4\nA;1;1;1;1\nB;2;2;2;2\nC;10;10;10;10\n"
+       "D;5;5;5;5\nE;10;10;10;10\nF;5;5;5;5\nG;40;40;40;40\n",
+       "Navn;Plassering 1;Plassering 2;Plassering 3;Plassering 4;Snitt;"
+       "Vurdering;Lag\nA;1;1;1;1;1;Flott innsats;1\n"
+       "B;2;2;2;2;2;Flott innsats;1\nD;5;5;5;5;5;Flott innsats;2\n"
+       "F;5;5;5;5;5;Flott innsats;2\nC;10;10;10;10;10;Flott innsats;3\n"
+       "E;10;10;10;10;10;Flott innsats;3\n"
+       "G;40;40;40;40;40;Her m\xC3\xA5 det forbedres;4\n",
+       ""},
+      {"lag_likt_over_linjen",
+       {},
+       {"--lag=2"},
+       "Navn;P1;P2;P3;P4\n" + kaare + ";1;1;1;1\n" + aase +
+           ";10;10;10;10\nHege S\xC3\xB8rensen;10;10;10;10\nPer;10;10;10;10\n"
+           "Siri;20;20;20;20\n",
+       "Navn;Plassering 1;Plassering 2;Plassering 3;Plassering 4;Snitt;"
+       "Vurdering;Lag\n" +
+           kaare + ";1;1;1;1;1;Flott innsats;1\n" + aase +
+           ";10;10;10;10;10;Flott innsats;1\nHege S\xC3\xB8rensen;10;10;10;10;"
+           "10;Flott innsats;2\nPer;10;10;10;10;10;Flott innsats;2\n"
+           "Siri;20;20;20;20;20;P\xC3\xA5 det jevne;3\n",
+       "snittliste: merk: likt snitt (10) mellom lag 1 og 2: " + aase +
+           ", Hege S\xC3\xB8rensen, Per\n"},
+      {"lag_og_samme_medlem",
+       {},
+       {"--lag=1"},
+       "Nr;Navn;P1;P2;P3;P4\n1;Ola;5;5;5;5\n2;Kari;9;9;9;9\n1;Ola;1;1;1;1\n",
+       "Navn;Plassering 1;Plassering 2;Plassering 3;Plassering 4;Snitt;"
+       "Vurdering;Lag\n1 Ola;1;1;1;1;1;Flott innsats;\n"
+       "1 Ola;5;5;5;5;5;Flott innsats;1\n2 Kari;9;9;9;9;9;Flott innsats;2\n",
+       "snittliste: -:4: merk: samme medlem som -:2, p\xC3\xA5 ikke noe lag: "
+       "\"1 Ola\"\n"},
+  };
+  alle.insert(alle.end(), ark.begin(), ark.end());
+}
 
 std::vector<tilfelle> felles_tilfeller(bool windows) {
   const std::string hjelp =
@@ -946,7 +1166,8 @@ std::vector<tilfelle> felles_tilfeller(bool windows) {
        {"@0", "@1"},
        "",
        unicode_ut + unicode_ut.substr(hode.size()),
-       ""},
+       "snittliste: @1:2: merk: samme medlem som @0:2: \"K\xC3\xA5re "
+       "\xC3\x98stlund\"\n"},
       // UTF-16 that is not valid costs the lines that hold it, named by
       // its byte order: an unpaired surrogate, a byte added (the line end
       // read one byte off, where the byte order is found again), an odd
@@ -1090,6 +1311,7 @@ std::vector<tilfelle> felles_tilfeller(bool windows) {
        1},
   };
   legg_til_rader(alle);
+  legg_til_klubbark(alle);
   // Saved by LibreOffice Calc from tests/data/medlemmer.fods (see
   // lag_regneark.sh there): text in quotes, a cell with a line break, an
   // empty last cell.

@@ -104,7 +104,8 @@ yes '5 +6 -7 12ab 99999999999 8' | head -c 50000000 | kjor "50 MB of mixed lines
 # and status 1, the heading written and the rows lost, never an abort.
 grense_v_kib=100000
 status=0
-yes 'Ola Nordmann;1;2;3;4' | head -n 3000000 |
+# Each a member of its own, as a club's list is.
+seq 3000000 | sed 's/.*/Ola Nordmann &;1;2;3;4/' |
   (ulimit -v "$grense_v_kib" &&
     exec /usr/bin/time -o "$dir/tid" -f %M "$liste" --sorter) \
     >"$dir/ut" 2>"$dir/feil" || status=$?
