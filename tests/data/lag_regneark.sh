@@ -4,7 +4,10 @@
 # in UTF-8, text in quotes where it needs them. klubbliste.fods adds a
 # title row, a block's label and sum and count rows (formulas);
 # plasseringer.fods, placements alone with an empty last cell, is for the
-# dialogue. The short row is a script's, as Python's csv module writes it. The results are committed,
+# dialogue. sesong.fods is a season, a column for each competition headed
+# by its date, empty where a member did not fish; telefon.fods has a
+# hidden phone column between the name and the placements, which Calc
+# saves as any other. The short row is a script's, as Python's csv module writes it. The results are committed,
 # so the tests need no spreadsheet program. Made with LibreOffice 7.4
 # (Debian 12, libreoffice-calc-nogui); run from tests/data:
 #   sh lag_regneark.sh
@@ -24,6 +27,8 @@ lag libreoffice-komma.csv 44,34,76,1
 lag libreoffice-tabulator.csv 9,34,76,1
 lag libreoffice-klubbliste.csv 59,34,76,1 klubbliste
 lag libreoffice-plasseringer.csv 59,34,76,1 plasseringer
+lag libreoffice-sesong.csv 59,34,76,1 sesong
+lag libreoffice-telefon.csv 59,34,76,1 telefon
 python3 -c 'import csv, sys
 w = csv.writer(sys.stdout, delimiter=";")
 w.writerows([["Nr", "Plass 1", "Plass 2", "Plass 3", "Plass 4"],

@@ -1354,6 +1354,44 @@ std::vector<tilfelle> felles_tilfeller(bool windows) {
            merk(5, "ingen plasseringer", ";\"Herrer\";;;;") +
            merk(7, "summerad", ";\"Sum\";55;70;45;69") +
            merk(8, "summerad", ";\"Antall deltatt\";3;3;3;3")});
+  // A season saved by LibreOffice: a column for each competition, empty
+  // where a member did not fish; and a hidden phone column, saved too.
+  raa.push_back(
+      {"libreoffice_sesong",
+       {},
+       {},
+       les_fil(TESTDATA "/libreoffice-sesong.csv"),
+       hode +
+           "1023 K\xC3\xA5re Olsen;6;2;8;5;5;Flott innsats\n"
+           "1024 \xC3\x85se \xC3\x98"
+           "deg\xC3\xA5rd;12;30;7;1;12;P\xC3\xA5 det jevne\n"
+           "1025 Bj\xC3\xB8rn S\xC3\xA6ther;31;60;42;33;41;Her m\xC3\xA5 det "
+           "forbedres\n"
+           "1028 Siri Dahl;1;2;3;4;2;Flott innsats\n",
+       merk(1, "tittel",
+            "\"Sesongen 2026 \xE2\x80\x93 snittet av de fire siste "
+            "plasseringene\";;;;...") +
+           merk(2,
+                "kolonner: navn Nr, Navn; plasseringer 14.03.2026 til "
+                "03.10.2026 (10)",
+                "\"Nr\";\"Navn\";\"14.03.2026\";\"11.04.2026\";\"09.05.2026\";"
+                "\"06.06.20...") +
+           merk(6, "ingen plasseringer", "1026;\"Per Hansen\";;;;;;;;;;") +
+           merk(7, "f\xC3\xA6rre enn fire plasseringer (3)",
+                "1027;\"Hege S\xC3\xB8rensen\";;;;;;;4;;9;2")});
+  raa.push_back(
+      {"libreoffice_skjult_telefon",
+       {},
+       {},
+       les_fil(TESTDATA "/libreoffice-telefon.csv"),
+       hode + "1023 K\xC3\xA5re Olsen;3;5;7;9;6;Flott innsats\n"
+              "1024 \xC3\x85se \xC3\x98"
+              "deg\xC3\xA5rd;12;30;7;0;12;P\xC3\xA5 det jevne\n",
+       merk(1,
+            "kolonner: navn Nr, Navn; plasseringer Plass 1 til Plass 4 (4); "
+            "ikke lest Telefon",
+            "\"Nr\";\"Navn\";\"Telefon\";\"Plass 1\";\"Plass 2\";\"Plass "
+            "3\";\"Plass 4...")});
   raa.push_back({"skript_kort_rad",
                  {},
                  {},
