@@ -57,6 +57,17 @@ if command -v valgrind >/dev/null; then
   p=$(instruksjoner "$program" "$dir/liste.cg")
   m=$(instruksjoner mawk -F';' -f "$awkfil" "$dir/liste.cg")
   echo "instructions per member (callgrind, 100000): snittliste $((p / 100000)), mawk $((m / 100000)), ratio $(echo "scale=3; $p / $m" | bc)"
+  # A season of the same members, ten competitions: its cost a member
+  # against the plain list's.
+  "$lag" 100000 sesong >"$dir/sesong.cg"
+  s=$(instruksjoner "$program" "$dir/sesong.cg")
+  echo "instructions per member, a season of ten (callgrind, 100000): snittliste $((s / 100000)), $(echo "scale=3; $s / $p" | bc) of the plain list's"
+  "$lag" 10000 sesong >"$dir/sesong-liten.csv"
+  "$lag" "$antall" sesong >"$dir/sesong.csv"
+  for fil in sesong-liten.csv sesong.csv; do
+    kib=$(/usr/bin/time -f %M "$program" "$dir/$fil" 2>&1 >/dev/null)
+    echo "peak memory, snittliste, a season, $(($(wc -l <"$dir/$fil") - 1)) members: $kib KiB"
+  done
 else
   echo "instructions per member: skipped, valgrind is missing"
 fi

@@ -43,16 +43,21 @@ bool velg_felt(const felter& f, std::size_t n, const oppsett& o) {
 // format's tail, "1." (Norwegian for first), "30,0", "4.00". "3,5" is no
 // whole number, nor is "1.000", a thousand in Norwegian.
 tallart les_plassering(std::string_view felt, int& tall) {
-  const std::size_t skille = felt.find_first_of(".,");
-  if (skille != std::string_view::npos && skille > 0) {
-    const std::string_view hale = felt.substr(skille + 1);
-    const bool nuller = hale.find_first_not_of('0') == std::string_view::npos;
-    const bool form = hale.empty()          ? felt[skille] == '.'
-                      : felt[skille] == ',' ? nuller
-                                            : nuller && hale.size() <= 2;
-    if (form) felt = felt.substr(0, skille);
+  // Most placements are whole numbers already: a look for the format's
+  // tail only where one is not.
+  const tallart art = les_heltall(felt, tall);
+  if (art != tallart::ikke_tall) return art;
+  std::size_t skille = 0;
+  while (skille < felt.size() && felt[skille] != '.' && felt[skille] != ',') {
+    ++skille;
   }
-  return les_heltall(felt, tall);
+  if (skille == 0 || skille == felt.size()) return art;
+  const std::string_view hale = felt.substr(skille + 1);
+  const bool nuller = hale.find_first_not_of('0') == std::string_view::npos;
+  const bool form = hale.empty()          ? felt[skille] == '.'
+                    : felt[skille] == ',' ? nuller
+                                          : nuller && hale.size() <= 2;
+  return form ? les_heltall(felt.substr(0, skille), tall) : art;
 }
 
 // A season's cell with no result in it: empty, or a dash.

@@ -12,42 +12,41 @@ std::uint64_t med(std::uint64_t h, unsigned char b) {
   return (h ^ b) * fnv_gang;
 }
 
-bool blank(char c) { return c == ' ' || c == '\t'; }
-
 }  // namespace
 
 std::uint64_t medlemsnokkel(std::string_view nummer, std::string_view navn) {
-  if (nummer.empty() &&
-      navn.find_first_not_of(" \t") == std::string_view::npos) {
-    return 0;  // no one: a row with neither number nor name
-  }
   std::uint64_t h = fnv_start;
   if (!nummer.empty()) {
     h = med(h, '#');
     for (const char c : nummer) h = med(h, static_cast<unsigned char>(c));
-  } else {
-    bool mellom = false;  // blanks since the last letter
-    bool noe = false;
-    for (std::size_t i = 0; i < navn.size(); ++i) {
-      const char c = navn[i];
-      if (blank(c)) {
-        mellom = noe;
-        continue;
-      }
-      if (mellom) h = med(h, ' ');
-      mellom = false;
-      noe = true;
-      auto b = static_cast<unsigned char>(c);
-      if (b >= 'A' && b <= 'Z') b = static_cast<unsigned char>(b + 0x20);
-      // A capital of Latin-1 after UTF-8's lead byte C3: Æ, Ø, Å.
-      if (i > 0 && navn[i - 1] == '\xC3' && b >= 0x80 && b <= 0x9E &&
-          b != 0x97) {
-        b = static_cast<unsigned char>(b + 0x20);
-      }
-      h = med(h, b);
-    }
+    return h == 0 ? 1 : h;  // 0 marks a free slot
   }
-  return h == 0 ? 1 : h;  // 0 marks a free slot
+  // Each letter in small, each run of blanks one blank, none at the ends.
+  bool noe = false;     // a letter so far
+  bool mellom = false;  // blanks since it
+  unsigned char forrige = 0;
+  for (const char c : navn) {
+    auto b = static_cast<unsigned char>(c);
+    if (b == ' ' || b == '\t') {
+      mellom = noe;
+      continue;
+    }
+    if (mellom) {
+      h = med(h, ' ');
+      mellom = false;
+    }
+    noe = true;
+    if (b >= 'A' && b <= 'Z') {
+      b = static_cast<unsigned char>(b + 0x20);
+    } else if (forrige == 0xC3 && b >= 0x80 && b <= 0x9E && b != 0x97) {
+      // A capital of Latin-1 after UTF-8's lead byte C3: Æ, Ø, Å.
+      b = static_cast<unsigned char>(b + 0x20);
+    }
+    forrige = static_cast<unsigned char>(c);
+    h = med(h, b);
+  }
+  if (!noe) return 0;  // no one: a row with neither number nor name
+  return h == 0 ? 1 : h;
 }
 
 bool medlemmer::legg_til(std::uint64_t nokkel, rad_sted sted,
@@ -62,9 +61,11 @@ bool medlemmer::legg_til(std::uint64_t nokkel, rad_sted sted,
       return false;
     }
     if (p.nokkel == 0) {
-      constexpr long maks = std::numeric_limits<std::uint32_t>::max();
+      // long is 32 bits on Windows: compared as 64.
+      constexpr long long maks = std::numeric_limits<std::uint32_t>::max();
+      const long long linje = sted.linje;
       p = {nokkel, sted.fil,
-           static_cast<std::uint32_t>(sted.linje < maks ? sted.linje : maks)};
+           static_cast<std::uint32_t>(linje < maks ? linje : maks)};
       ++antall_;
       return true;
     }
