@@ -14,19 +14,6 @@ bool noe_heltall(const felter& f) {
   return false;
 }
 
-linjeart grunn_for(tallart art) {
-  switch (art) {
-    case tallart::tomt:
-      return linjeart::tom_plassering;
-    case tallart::utenfor:
-      return linjeart::utenfor;
-    case tallart::ikke_tall:
-    case tallart::tall:
-      break;
-  }
-  return linjeart::ikke_tall;
-}
-
 // A last field that is empty or no number after four numbers: a column
 // after the placements, which --felt leaves out.
 bool velg_felt(const felter& f, std::size_t n, const oppsett& o) {
@@ -101,7 +88,8 @@ void vurder(const felter& f, std::string_view post, char skille,
   }
   for (std::size_t k = 0; k < 4; ++k) {
     if (art[k] != tallart::tall) {
-      avvis(v, grunn_for(art[k]), velg_felt(f, n, o));
+      avvis(v, linjeart::plassering, velg_felt(f, n, o));
+      v.plassering = art[k];
       return;
     }
   }

@@ -147,7 +147,7 @@ void radleser::vurder_linje(std::string_view linje, long nummer, char skille) {
       merk(nummer, v_.merk, linje);
       return;
     case vurdering::art::avvist:
-      avvis(nummer, v_.grunn, linje, v_.velg_felt);
+      avvis(nummer, v_.grunn, linje, v_.velg_felt, v_.plassering);
       return;
     case vurdering::art::rad:
       break;
@@ -167,9 +167,10 @@ utfall& radleser::ny(utfall::art hva, long nummer) {
 }
 
 void radleser::avvis(long nummer, linjeart grunn, std::string_view linje,
-                     bool velg) {
+                     bool velg, tallart plassering) {
   utfall& u = ny(utfall::art::avvist, nummer);
   u.grunn = grunn;
+  u.plassering = plassering;
   u.velg_felt = velg;
   u.linje.assign(linje);
 }

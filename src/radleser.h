@@ -26,6 +26,7 @@ struct utfall {
   long nummer = 0;         // the line it starts on, counted from 1
   listerad rad;            // a row
   linjeart grunn{};        // a rejection
+  tallart plassering{};    // the rejected placement's kind
   bool velg_felt = false;  // a rejection that --felt could have avoided
   merknad merk{};          // a notice
   std::string linje;       // a rejected or noticed line, as read
@@ -53,7 +54,7 @@ class radleser {
   void les_forste_medlem(const post& p, char skille);
   void vurder_linje(std::string_view linje, long nummer, char skille);
   void avvis(long nummer, linjeart grunn, std::string_view linje,
-             bool velg = false);
+             bool velg = false, tallart plassering = tallart::ikke_tall);
   void merk(long nummer, merknad m, std::string_view linje);
   utfall& ny(utfall::art hva, long nummer);
 

@@ -166,7 +166,7 @@ struct utdata {
       std::cerr << "merk: " << tekst_for(u.merk);
     } else {
       // Named by the encoding read, which a mark or the bytes may choose.
-      const aarsakstekst t = tekst_for(u.grunn);
+      const aarsakstekst t = tekst_for(u.grunn, u.plassering);
       std::cerr << t.foran;
       if (u.grunn == linjeart::ugyldig_tekst) {
         std::cerr << tegnsettnavn(inn.lest()) << t.etter;
