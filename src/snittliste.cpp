@@ -299,7 +299,7 @@ int kjor(int argc, const char* const* argv) {
 
 int kjor_snittliste(int argc, const char* const* argv) {
   navngi_program("snittliste");
-  if (!velg_lokale()) return 1;
+  velg_lokale_eller_utf8();
   return med_standardstrommer(tegnutvalg::unicode,
                               [=] { return kjor(argc, argv); });
 }
