@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "heltall.h"
+#include "tabellrad.h"
 
 namespace {
 
@@ -73,6 +74,7 @@ void vurder(const felter& f, std::string_view post, char skille,
     if (!v.navn.empty()) v.navn += ' ';
     v.navn += del;
   }
+  uten_formelvern(v.navn);
   tallart art[4];
   bool alle_tall = true;
   for (std::size_t k = 0; k < 4; ++k) {
