@@ -25,7 +25,6 @@ constexpr int eof = std::char_traits<char>::eof();
 // What a character is to the reader.
 enum klasse : unsigned char {
   i_token,    // anything else
-  null,       // '0': a token that starts with it is read apart, as rare
   blank,      // a blank of the classic locale, which formatted extraction skips
   tabulator,  // a blank in a stream, a field's end in rows
   linjeslutt,
@@ -34,7 +33,7 @@ enum klasse : unsigned char {
 };
 
 // Whether a character of class k belongs to a token.
-bool i_token_eller_null(klasse k) { return k <= null; }
+bool tokentegn(klasse k) { return k == i_token; }
 
 // Indexed by c + 1, so that eof has a place. One load per character where
 // bit tests over a range that takes in the digits cost more
@@ -47,7 +46,6 @@ struct klassetabell {
     av['\n' + 1] = linjeslutt;
     av['\r' + 1] = linjeslutt;
     av[';' + 1] = semikolon;
-    av['0' + 1] = null;
     av[eof + 1] = slutt;
   }
 };
@@ -57,7 +55,7 @@ klasse klasse_av(int c) { return klasser.av[c + 1]; }
 
 bool skiller_tokens(int c) {
   const klasse k = klasse_av(c);
-  return !i_token_eller_null(k) && k != slutt;
+  return !tokentegn(k) && k != slutt;
 }
 
 bool avbrutt(const lesing& l) { return l.avbrutt != nullptr && l.avbrutt(); }
@@ -130,44 +128,42 @@ void vis_avvist(vist_tekst& vist, std::size_t lengde, std::size_t nuller,
 }
 
 // The token that starts at c, read to its end: its kind, its value in
-// tall, and on a rejection the token in vist as a message shows it. A
-// token whose digits start with '0' is read by nuller_foran = true, with a
-// loop for its leading zeros that the others need not pass: the first of
-// them is kept, the rest counted, so that a number out of range is shown
-// by the digits that matter, however many zeros lead.
-lest les_nulltoken(std::streambuf& buf, int c, const lesing& l, int& tall,
-                   vist_tekst& vist, std::size_t lengde, bool negativ);
-
-// Inlined by force, and the rare paths kept out of line, so that the
-// stream's reader stays one tight function (bench/README.md).
-template <bool nuller_foran>
+// tall, and on a rejection the token in vist as a message shows it. Of
+// its leading zeros the first is kept, the rest counted, so that a number
+// out of range is shown by the digits that matter, however many zeros
+// lead.
+// Inlined by force into both readers: 92 instructions a participant of
+// 2,682 (make bench).
 [[gnu::always_inline]] inline lest les_token(std::streambuf& buf, int c,
                                              const lesing& l, int& tall,
-                                             vist_tekst& vist,
-                                             std::size_t lengde = 0,
-                                             bool negativ = false) {
-  // One pass over the token: a sign, digits, and whatever else follows
-  // them. Keeps c for the message and moves on to the next character.
+                                             vist_tekst& vist) {
+  std::size_t lengde = 0;
+  // Keeps c for the message and moves on to the next character.
   const auto ta = [&buf, &vist, &lengde](int c) {
     if (lengde < vist_bytes) vist[lengde] = static_cast<char>(c);
     ++lengde;
     return buf.snextc();
   };
+  bool negativ = false;
+  std::size_t foer_sifrene = 0;
   std::size_t nuller = 0;
-  if constexpr (nuller_foran) {
-    c = ta(c);
-    for (; c == '0'; c = buf.snextc()) ++nuller;
-  } else if (c == '+' || c == '-') {
+  // Looked for only where the token does not open with a digit from 1 to
+  // 9, as nearly every placement does: 28 instructions a participant of
+  // 2,618 (make bench).
+  if (c < '1' || c > '9') {
     negativ = c == '-';
-    c = ta(c);
-    if (c == '0') return les_nulltoken(buf, c, l, tall, vist, lengde, negativ);
+    if (c == '+' || c == '-') c = ta(c);
+    foer_sifrene = lengde;
+    if (c == '0') {
+      c = ta(c);
+      for (; c == '0'; c = buf.snextc()) ++nuller;
+    }
   }
-  const std::size_t foer_sifrene = lengde - (nuller_foran ? 1 : 0);
   long long verdi = 0;
   for (; c >= '0' && c <= '9'; c = ta(c)) verdi = med_siffer(verdi, c);
   const bool siffer = lengde > foer_sifrene;
-  const bool annet = i_token_eller_null(klasse_av(c));
-  while (i_token_eller_null(klasse_av(c))) c = ta(c);
+  const bool annet = tokentegn(klasse_av(c));
+  while (tokentegn(klasse_av(c))) c = ta(c);
   const tallart art = heltall_av(negativ, siffer, annet, verdi, tall);
   if (art == tallart::tall) return lest::tall;
   // A rejection is not judged where the input was cut off: the token may
@@ -175,13 +171,6 @@ template <bool nuller_foran>
   if (c == eof && avbrutt(l)) return lest::slutt;
   vis_avvist(vist, lengde, nuller, art);
   return som_lest(art);
-}
-
-[[gnu::noinline]] lest les_nulltoken(std::streambuf& buf, int c,
-                                     const lesing& l, int& tall,
-                                     vist_tekst& vist, std::size_t lengde,
-                                     bool negativ) {
-  return les_token<true>(buf, c, l, tall, vist, lengde, negativ);
 }
 
 // A stream's next token. The end stays where it is: the stream buffers
@@ -197,9 +186,6 @@ template <bool nuller_foran>
     if (k == i_token) break;
     if (k == linjeslutt) {
       l.feltstand = 0;
-    } else if (k == null) {
-      l.feltstand |= 1;
-      return les_nulltoken(buf, c, l, tall, vist, 0, false);
     } else if (k == slutt) {
       return lest::slutt;
     } else if (k == semikolon && ender_tomt_felt(l)) {
@@ -209,7 +195,7 @@ template <bool nuller_foran>
     c = buf.snextc();
   }
   l.feltstand |= 1;
-  return les_token<false>(buf, c, l, tall, vist);
+  return les_token(buf, c, l, tall, vist);
 }
 
 // Whether the line from here holds a value after a ';' or a tab, as far as
@@ -224,7 +210,7 @@ bool rader_foran(std::streambuf& buf) {
     ++lest_her;
     if (k == linjeslutt) break;
     if (k == semikolon || k == tabulator) skilt = true;
-    funnet = skilt && i_token_eller_null(k);
+    funnet = skilt && tokentegn(k);
   }
   for (; lest_her > 0; --lest_her) buf.sungetc();
   return funnet;
@@ -244,7 +230,7 @@ void ny_linje(lesing& l) {
   int c = buf.sgetc();
   for (;; c = buf.snextc()) {
     const klasse k = klasse_av(c);
-    if (i_token_eller_null(k)) break;
+    if (tokentegn(k)) break;
     if (k == semikolon || k == tabulator) {
       if (!l.felt_med_verdi && l.plass == 0) {
         ++l.tomme;
@@ -277,9 +263,7 @@ void ny_linje(lesing& l) {
   }
   ++l.plass;
   l.felt_med_verdi = true;
-  const lest art = klasse_av(c) == null
-                       ? les_nulltoken(buf, c, l, tall, vist, 0, false)
-                       : les_token<false>(buf, c, l, tall, vist);
+  const lest art = les_token(buf, c, l, tall, vist);
   if (art == lest::tall && avbrutt_her(buf, l)) return lest::slutt;
   return art;
 }
