@@ -225,8 +225,7 @@ void ny_linje(lesing& l) {
 
 // The next value or empty value of a row, or of a file or pipe not yet
 // known to be rows.
-[[gnu::noinline]] lest les_i_rad(std::streambuf& buf, lesing& l, int& tall,
-                                 vist_tekst& vist) {
+lest les_i_rad(std::streambuf& buf, lesing& l, int& tall, vist_tekst& vist) {
   int c = buf.sgetc();
   for (;; c = buf.snextc()) {
     const klasse k = klasse_av(c);
