@@ -271,7 +271,9 @@ lest les_i_rad(std::streambuf& buf, lesing& l, int& tall, vist_tekst& vist) {
 
 lest les_plassering(std::istream& inn, lesing& l, int& tall, vist_tekst& vist) {
   std::streambuf& buf = *inn.rdbuf();
-  if (l.maate > lesemaate::strom) return les_i_rad(buf, l, tall, vist);
+  if (l.maate == lesemaate::uavklart || l.maate == lesemaate::rader) {
+    return les_i_rad(buf, l, tall, vist);
+  }
   return les_i_strom(buf, l, tall, vist);
 }
 
