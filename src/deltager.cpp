@@ -99,28 +99,27 @@ lest spor_om(std::istream& inn, lesing& l, std::ostream& ut, std::ostream& feil,
 
 bool beregn_deltager(std::istream& inn, lesing& l, std::ostream& ut,
                      std::ostream& feil) {
-  int tall1 = 0;
-  int tall2 = 0;
-  int tall3 = 0;
-  int tall4 = 0;
+  constexpr std::string_view ledetekster[] = {
+      "Skriv første resultat her: ", "Skriv andre resultat her: ",
+      "Skriv tredje resultat her: ", "Skriv fjerde resultat her: "};
+  int tall[4] = {};
   vist_tekst vist;  // one for the four reads
-  // A row is one participant: after a value of it is rejected, the next
-  // row gives the participant's first placement, not the one asked for,
-  // lest every later row shift.
-  for (lest art;
-       (art = spor_om(inn, l, ut, feil, "Skriv første resultat her: ", tall1,
-                      vist)) != lest::tall ||
-       (art = spor_om(inn, l, ut, feil, "Skriv andre resultat her: ", tall2,
-                      vist)) != lest::tall ||
-       (art = spor_om(inn, l, ut, feil, "Skriv tredje resultat her: ", tall3,
-                      vist)) != lest::tall ||
-       (art = spor_om(inn, l, ut, feil, "Skriv fjerde resultat her: ", tall4,
-                      vist)) != lest::tall;) {
-    if (art == lest::slutt) return false;
+  for (std::size_t i = 0; i < 4;) {
+    const lest art = spor_om(inn, l, ut, feil, ledetekster[i], tall[i], vist);
+    if (art == lest::tall) {
+      ++i;
+    } else if (art == lest::slutt) {
+      return false;
+    } else {
+      // A row is one participant: after a value of it is rejected, the
+      // next row gives the participant's first placement, not the one
+      // asked for, lest every later row shift.
+      i = 0;
+    }
   }
   // The last placement may have been cut short.
   if (avbrutt_her(inn, l)) return false;
-  const int snitt = snitt_av(tall1, tall2, tall3, tall4);
+  const int snitt = snitt_av(tall[0], tall[1], tall[2], tall[3]);
   ut << std::endl
      << "Snittplasseringen 4 siste resultater er: " << snitt
      << vist_vurdering[vurderingstrinn(snitt)] << std::endl;
