@@ -15,7 +15,8 @@ namespace {
 
 // The ratings set off by a blank on each side, as the dialogue shows
 // them: made when the program is compiled, so that a result costs one
-// insertion (bench/README.md).
+// insertion, not three: 134 instructions a participant of 2,699 (make
+// bench).
 struct med_blanke {
   char tekst[32];
   std::size_t lengde;
