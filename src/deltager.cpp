@@ -41,8 +41,7 @@ constexpr std::string_view vist_vurdering[] = {
 
 // Reports and counts a token that is not a placement, an empty value, or
 // values past a row's fourth, and what else its line held, which is
-// dropped. A function of its own, so that
-// the prompt loop stays short (bench/README.md).
+// dropped.
 void avvis_verdi(std::istream& inn, lesing& l, std::ostream& feil, lest art,
                  vist_tekst& vist) {
   ++l.avviste;
@@ -75,9 +74,9 @@ void avvis_verdi(std::istream& inn, lesing& l, std::ostream& feil, lest art,
 lest spor_om(std::istream& inn, lesing& l, std::ostream& ut, std::ostream& feil,
              std::string_view ledetekst, int& tall, vist_tekst& vist) {
   for (;;) {
-    // Straight to the buffer: the stream's sentry, which checks a state
-    // that nothing sets here, cost the prompts as much as the reading
-    // (bench/README.md). A lost write is the buffer's to tell.
+    // Straight to the buffer, past the stream's sentry, which checks a
+    // state that nothing sets here: 281 instructions a participant of
+    // 2,846 (make bench). A lost write is the buffer's to tell.
     ut.rdbuf()->sputn(ledetekst.data(),
                       static_cast<std::streamsize>(ledetekst.size()));
     const lest art = les_plassering(inn, l, tall, vist);
