@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <string_view>
 
@@ -40,58 +41,23 @@ constexpr std::string_view vist_vurdering[] = {
     {satt_av_blanke[2].tekst, satt_av_blanke[2].lengde}};
 
 // Reports and counts a token that is not a placement, an empty value, or
-// values past a row's fourth, and what else its line held, which is
-// dropped.
-void avvis_verdi(std::istream& inn, lesing& l, std::ostream& feil, lest art,
-                 vist_tekst& vist) {
+// (art none) values past a row's fourth, and what else its line held,
+// which is dropped.
+void avvis_verdi(std::istream& inn, lesing& l, std::ostream& feil,
+                 std::optional<tallart> art, vist_tekst& vist) {
   ++l.avviste;
-  switch (art) {
-    case lest::tomt:
-      feil << "Tom verdi: skriv et helt tall." << std::endl;
-      break;
-    case lest::utenfor:
-      feil << "Ugyldig verdi \"" << vist << "\": " << utenfor_tekst << '.'
-           << std::endl;
-      break;
-    case lest::overtallig:  // the rest of the line says it all
-      break;
-    case lest::ikke_tall:
-    case lest::tall:   // never rejected
-    case lest::slutt:  // never rejected
-      feil << "Ugyldig verdi \"" << vist << "\": skriv et helt tall."
-           << std::endl;
-      break;
-  }
+  if (art == tallart::tomt) {
+    feil << "Tom verdi: skriv et helt tall." << std::endl;
+  } else if (art == tallart::utenfor) {
+    feil << "Ugyldig verdi \"" << vist << "\": " << utenfor_tekst << '.'
+         << std::endl;
+  } else if (art) {
+    feil << "Ugyldig verdi \"" << vist << "\": skriv et helt tall."
+         << std::endl;
+  }  // else the rest of the line says it all
   // The message is out before the rest of the line is waited for.
   if (forkast_linje(inn, l, vist)) {
     feil << "Hoppet over resten av linjen: \"" << vist << '"' << std::endl;
-  }
-}
-
-// Writes the prompt and reads a placement, asking again after a token
-// that is not one: lest::tall, or lest::slutt at the end of input. In
-// rows, a rejection is returned instead, once reported.
-lest spor_om(std::istream& inn, lesing& l, std::ostream& ut, std::ostream& feil,
-             std::string_view ledetekst, int& tall, vist_tekst& vist) {
-  for (;;) {
-    // Straight to the buffer, past the stream's sentry, which checks a
-    // state that nothing sets here: 281 instructions a participant of
-    // 2,846 (make bench). A lost write is the buffer's to tell.
-    ut.rdbuf()->sputn(ledetekst.data(),
-                      static_cast<std::streamsize>(ledetekst.size()));
-    const lest art = les_plassering(inn, l, tall, vist);
-    switch (art) {
-      case lest::tall:
-      case lest::slutt:
-        return art;
-      case lest::ikke_tall:
-      case lest::utenfor:
-      case lest::tomt:
-      case lest::overtallig:
-        avvis_verdi(inn, l, feil, art, vist);
-        if (l.maate == lesemaate::rader) return art;
-        break;
-    }
   }
 }
 
@@ -105,17 +71,22 @@ bool beregn_deltager(std::istream& inn, lesing& l, std::ostream& ut,
   int tall[4] = {};
   vist_tekst vist;  // one for the four reads
   for (std::size_t i = 0; i < 4;) {
-    const lest art = spor_om(inn, l, ut, feil, ledetekster[i], tall[i], vist);
-    if (art == lest::tall) {
+    // Straight to the buffer, past the stream's sentry, which checks a
+    // state that nothing sets here: 281 instructions a participant of
+    // 2,846 (make bench). A lost write is the buffer's to tell.
+    ut.rdbuf()->sputn(ledetekster[i].data(),
+                      static_cast<std::streamsize>(ledetekster[i].size()));
+    const std::optional<tallart> art = les_plassering(inn, l, tall[i], vist);
+    if (art == tallart::tall) {
       ++i;
-    } else if (art == lest::slutt) {
-      return false;
-    } else {
-      // A row is one participant: after a value of it is rejected, the
-      // next row gives the participant's first placement, not the one
-      // asked for, lest every later row shift.
-      i = 0;
+      continue;
     }
+    if (!art && ved_slutt(inn)) return false;
+    avvis_verdi(inn, l, feil, art, vist);
+    // A row is one participant: after a value of it is rejected, the next
+    // row gives the participant's first placement, not the one asked for,
+    // lest every later row shift. Elsewhere the same one is asked again.
+    if (l.maate == lesemaate::rader) i = 0;
   }
   // The last placement may have been cut short.
   if (avbrutt_her(inn, l)) return false;

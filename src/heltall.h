@@ -7,7 +7,9 @@
 
 #include <string_view>
 
-enum class tallart {
+// One byte, so that the dialogue's optional value of it is two, in one
+// register: 39 instructions a participant of 2,572 (make bench).
+enum class tallart : unsigned char {
   tall,       // a whole number within int's range
   ikke_tall,  // anything but a sign and digits
   utenfor,    // a sign and digits past int's range, however many

@@ -3,6 +3,7 @@
 #include "plassering.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "visning.h"
 
@@ -21,6 +22,10 @@ void vis_ved(vist_tekst& vist, const char* tekst, std::size_t lengde) {
 }
 
 constexpr int eof = std::char_traits<char>::eof();
+
+// What the readers give: a value of its kind, or none.
+using verdi = std::optional<tallart>;
+constexpr verdi ingen = std::nullopt;
 
 // What a character is to the reader.
 enum klasse : unsigned char {
@@ -81,21 +86,6 @@ bool ender_tomt_felt(lesing& l) {
   return false;
 }
 
-// A token's kind as the dialogue hears it.
-lest som_lest(tallart art) {
-  switch (art) {
-    case tallart::tall:
-      return lest::tall;
-    case tallart::ikke_tall:
-      return lest::ikke_tall;
-    case tallart::utenfor:
-      return lest::utenfor;
-    case tallart::tomt:
-      break;
-  }
-  return lest::tomt;
-}
-
 // A rejected token as a message shows it, from vist, which holds it but
 // for nuller zeros more after the first of its leading zeros, lengde
 // characters without them: a number out of range by its sign, "0...",
@@ -134,9 +124,9 @@ void vis_avvist(vist_tekst& vist, std::size_t lengde, std::size_t nuller,
 // lead.
 // Inlined by force into both readers: 92 instructions a participant of
 // 2,682 (make bench).
-[[gnu::always_inline]] inline lest les_token(std::streambuf& buf, int c,
-                                             const lesing& l, int& tall,
-                                             vist_tekst& vist) {
+[[gnu::always_inline]] inline verdi les_token(std::streambuf& buf, int c,
+                                              const lesing& l, int& tall,
+                                              vist_tekst& vist) {
   std::size_t lengde = 0;
   // Keeps c for the message and moves on to the next character.
   const auto ta = [&buf, &vist, &lengde](int c) {
@@ -159,24 +149,24 @@ void vis_avvist(vist_tekst& vist, std::size_t lengde, std::size_t nuller,
       for (; c == '0'; c = buf.snextc()) ++nuller;
     }
   }
-  long long verdi = 0;
-  for (; c >= '0' && c <= '9'; c = ta(c)) verdi = med_siffer(verdi, c);
+  long long sifrene = 0;
+  for (; c >= '0' && c <= '9'; c = ta(c)) sifrene = med_siffer(sifrene, c);
   const bool siffer = lengde > foer_sifrene;
   const bool annet = tokentegn(klasse_av(c));
   while (tokentegn(klasse_av(c))) c = ta(c);
-  const tallart art = heltall_av(negativ, siffer, annet, verdi, tall);
-  if (art == tallart::tall) return lest::tall;
+  const tallart art = heltall_av(negativ, siffer, annet, sifrene, tall);
+  if (art == tallart::tall) return art;
   // A rejection is not judged where the input was cut off: the token may
   // have gone on.
-  if (c == eof && avbrutt(l)) return lest::slutt;
+  if (c == eof && avbrutt(l)) return ingen;
   vis_avvist(vist, lengde, nuller, art);
-  return som_lest(art);
+  return art;
 }
 
 // A stream's next token. The end stays where it is: the stream buffers
 // report their end again without reading on.
-[[gnu::always_inline]] inline lest les_i_strom(std::streambuf& buf, lesing& l,
-                                               int& tall, vist_tekst& vist) {
+[[gnu::always_inline]] inline verdi les_i_strom(std::streambuf& buf, lesing& l,
+                                                int& tall, vist_tekst& vist) {
   int c = buf.sgetc();
   // Blanks in a loop of their own, as tight as it can be: between the
   // numbers of a row they are most of what is skipped.
@@ -187,10 +177,10 @@ void vis_avvist(vist_tekst& vist, std::size_t lengde, std::size_t nuller,
     if (k == linjeslutt) {
       l.feltstand = 0;
     } else if (k == slutt) {
-      return lest::slutt;
+      return ingen;
     } else if (k == semikolon && ender_tomt_felt(l)) {
       buf.sbumpc();
-      return lest::tomt;
+      return tallart::tomt;
     }
     c = buf.snextc();
   }
@@ -225,7 +215,7 @@ void ny_linje(lesing& l) {
 
 // The next value or empty value of a row, or of a file or pipe not yet
 // known to be rows.
-lest les_i_rad(std::streambuf& buf, lesing& l, int& tall, vist_tekst& vist) {
+verdi les_i_rad(std::streambuf& buf, lesing& l, int& tall, vist_tekst& vist) {
   int c = buf.sgetc();
   for (;; c = buf.snextc()) {
     const klasse k = klasse_av(c);
@@ -236,16 +226,16 @@ lest les_i_rad(std::streambuf& buf, lesing& l, int& tall, vist_tekst& vist) {
       } else if (!l.felt_med_verdi && l.plass < 4) {
         ++l.plass;
         buf.sbumpc();
-        return lest::tomt;
+        return tallart::tomt;
       }
       l.felt_med_verdi = false;
     } else if (k == linjeslutt || k == slutt) {
       // A row that ends before its fourth, the input's end included
       // unless it was cut off, has one empty value.
       if (l.plass > 0 && l.plass < 4 && (k == linjeslutt || !avbrutt(l))) {
-        return lest::tomt;
+        return tallart::tomt;
       }
-      if (k == slutt) return lest::slutt;
+      if (k == slutt) return ingen;
       ny_linje(l);
     }
   }
@@ -256,26 +246,29 @@ lest les_i_rad(std::streambuf& buf, lesing& l, int& tall, vist_tekst& vist) {
       if (l.maate == lesemaate::strom) return les_i_strom(buf, l, tall, vist);
     }
     // More empty fields than the first line had: its first is empty.
-    if (l.tomme > l.foran) return lest::tomt;
+    if (l.tomme > l.foran) return tallart::tomt;
   } else if (l.plass >= 4) {
-    return lest::overtallig;
+    return ingen;  // the value past the fourth unread: see ved_slutt
   }
   ++l.plass;
   l.felt_med_verdi = true;
-  const lest art = les_token(buf, c, l, tall, vist);
-  if (art == lest::tall && avbrutt_her(buf, l)) return lest::slutt;
+  const verdi art = les_token(buf, c, l, tall, vist);
+  if (art == tallart::tall && avbrutt_her(buf, l)) return ingen;
   return art;
 }
 
 }  // namespace
 
-lest les_plassering(std::istream& inn, lesing& l, int& tall, vist_tekst& vist) {
+std::optional<tallart> les_plassering(std::istream& inn, lesing& l, int& tall,
+                                      vist_tekst& vist) {
   std::streambuf& buf = *inn.rdbuf();
   if (l.maate == lesemaate::uavklart || l.maate == lesemaate::rader) {
     return les_i_rad(buf, l, tall, vist);
   }
   return les_i_strom(buf, l, tall, vist);
 }
+
+bool ved_slutt(std::istream& inn) { return inn.rdbuf()->sgetc() == eof; }
 
 bool avbrutt_her(std::istream& inn, const lesing& l) {
   return avbrutt_her(*inn.rdbuf(), l);

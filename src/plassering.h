@@ -7,21 +7,10 @@
 
 #include <cstddef>
 #include <istream>
+#include <optional>
 
 #include "heltall.h"
 #include "rom.h"
-
-// What les_plassering found: a token of one of the kinds of whole-number
-// text, an empty value, a value past a row's fourth, or the end of the
-// input.
-enum class lest : unsigned char {
-  tall,        // a placement
-  ikke_tall,   // a token that is not a whole number
-  utenfor,     // a whole number out of int's range
-  tomt,        // an empty value
-  overtallig,  // a value after a row's fourth
-  slutt,       // the end of the input
-};
 
 // How the input is read.
 enum class lesemaate : unsigned char {
@@ -71,13 +60,18 @@ constexpr std::size_t maks_vist = 32;
 constexpr std::size_t vist_bytes = 4 * maks_vist + 1;
 using vist_tekst = char[rom_for(vist_bytes + 4)];
 
-// What the next token is, with a placement in tall; lest::slutt at the
-// end of the input, which every later call finds again. On
-// lest::ikke_tall and lest::utenfor, vist holds the token as a message
-// shows it (vis, visning.h); on those, on lest::tomt and on
-// lest::overtallig the rest of its line is still unread: see
-// forkast_linje.
-lest les_plassering(std::istream& inn, lesing& l, int& tall, vist_tekst& vist);
+// The next value's kind (an empty value is tallart::tomt), a placement's
+// value in tall. On tallart::ikke_tall and tallart::utenfor, vist holds
+// the token as a message shows it (vis, visning.h); on those and on
+// tallart::tomt the rest of its line is still unread: see forkast_linje.
+// None where the participant has no value here: at the end of the input,
+// which every later call finds again, or in rows at a value past a row's
+// fourth, whose line is still unread; ved_slutt tells which.
+std::optional<tallart> les_plassering(std::istream& inn, lesing& l, int& tall,
+                                      vist_tekst& vist);
+
+// Whether the input stands at its end.
+bool ved_slutt(std::istream& inn);
 
 // Whether the input was cut off (lesing::avbrutt) right after the token
 // just read: a placement les_plassering took there may have gone on, and
