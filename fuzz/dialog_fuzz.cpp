@@ -292,9 +292,10 @@ void kjor_dialog(const std::string& data, lesemaate maate,
   lesing l;
   l.maate = maate;
   std::size_t deltagere = 0;
-  while (beregn_deltager(inn, l, ut, feil)) ++deltagere;
+  long avvist = 0;
+  while (beregn_deltager(inn, l, avvist, ut, feil)) ++deltagere;
   krev(deltagere == tall.size() / 4);
-  krev(l.avviste == avviste);
+  krev(avvist == avviste);
 
   const std::string tekst = ut.str();
   const std::string merke = "\nSnittplasseringen 4 siste resultater er: ";

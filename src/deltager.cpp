@@ -40,12 +40,11 @@ constexpr std::string_view vist_vurdering[] = {
     {satt_av_blanke[1].tekst, satt_av_blanke[1].lengde},
     {satt_av_blanke[2].tekst, satt_av_blanke[2].lengde}};
 
-// Reports and counts a token that is not a placement, an empty value, or
+// Reports a token that is not a placement, an empty value, or
 // (art none) values past a row's fourth, and what else its line held,
 // which is dropped.
 void avvis_verdi(std::istream& inn, lesing& l, std::ostream& feil,
                  std::optional<tallart> art, vist_tekst& vist) {
-  ++l.avviste;
   if (art == tallart::tomt) {
     feil << "Tom verdi: skriv et helt tall." << std::endl;
   } else if (art == tallart::utenfor) {
@@ -63,8 +62,8 @@ void avvis_verdi(std::istream& inn, lesing& l, std::ostream& feil,
 
 }  // namespace
 
-bool beregn_deltager(std::istream& inn, lesing& l, std::ostream& ut,
-                     std::ostream& feil) {
+bool beregn_deltager(std::istream& inn, lesing& l, long& avviste,
+                     std::ostream& ut, std::ostream& feil) {
   constexpr std::string_view ledetekster[] = {
       "Skriv første resultat her: ", "Skriv andre resultat her: ",
       "Skriv tredje resultat her: ", "Skriv fjerde resultat her: "};
@@ -82,6 +81,7 @@ bool beregn_deltager(std::istream& inn, lesing& l, std::ostream& ut,
       continue;
     }
     if (!art && ved_slutt(inn)) return false;
+    ++avviste;
     avvis_verdi(inn, l, feil, art, vist);
     // A row is one participant: after a value of it is rejected, the next
     // row gives the participant's first placement, not the one asked for,

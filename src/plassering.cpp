@@ -70,19 +70,17 @@ bool avbrutt_her(std::streambuf& buf, const lesing& l) {
   return buf.sgetc() == eof && avbrutt(l);
 }
 
-// A stream's line's fields are held in lesing::feltstand as 2 * s + v,
-// where s counts the ';' since the line's first value and v is 1 once the
-// field after the last of them holds a value; 0 before the first value.
-// Past the fourth field nothing more is counted.
-constexpr unsigned fjerde_felt_slutt = 2 * 4;
+void ny_linje(lesing& l) { l.linje = {}; }
 
 // A ';' read in a stream: whether it ends an empty field where a value
-// should be.
+// should be, one of the line's four fields from its first value on.
 bool ender_tomt_felt(lesing& l) {
-  const unsigned stand = l.feltstand;
-  if (stand == 0 || stand >= fjerde_felt_slutt) return false;
-  if ((stand & 1) == 0) return l.maate != lesemaate::terminal;
-  l.feltstand = stand + 1;
+  lesing::felt& f = l.linje;
+  const bool foer_foerste_verdi = f.skilt == 0 && !f.med_verdi;
+  if (foer_foerste_verdi || f.skilt >= 4) return false;
+  if (!f.med_verdi) return l.maate != lesemaate::terminal;
+  ++f.skilt;
+  f.med_verdi = false;
   return false;
 }
 
@@ -175,7 +173,7 @@ void vis_avvist(vist_tekst& vist, std::size_t lengde, std::size_t nuller,
     const klasse k = klasse_av(c);
     if (k == i_token) break;
     if (k == linjeslutt) {
-      l.feltstand = 0;
+      ny_linje(l);
     } else if (k == slutt) {
       return ingen;
     } else if (k == semikolon && ender_tomt_felt(l)) {
@@ -184,7 +182,7 @@ void vis_avvist(vist_tekst& vist, std::size_t lengde, std::size_t nuller,
     }
     c = buf.snextc();
   }
-  l.feltstand |= 1;
+  l.linje.med_verdi = true;
   return les_token(buf, c, l, tall, vist);
 }
 
@@ -206,13 +204,6 @@ bool rader_foran(std::streambuf& buf) {
   return funnet;
 }
 
-void ny_linje(lesing& l) {
-  l.feltstand = 0;
-  l.tomme = 0;
-  l.plass = 0;
-  l.felt_med_verdi = false;
-}
-
 // The next value or empty value of a row, or of a file or pipe not yet
 // known to be rows.
 verdi les_i_rad(std::streambuf& buf, lesing& l, int& tall, vist_tekst& vist) {
@@ -221,37 +212,38 @@ verdi les_i_rad(std::streambuf& buf, lesing& l, int& tall, vist_tekst& vist) {
     const klasse k = klasse_av(c);
     if (tokentegn(k)) break;
     if (k == semikolon || k == tabulator) {
-      if (!l.felt_med_verdi && l.plass == 0) {
-        ++l.tomme;
-      } else if (!l.felt_med_verdi && l.plass < 4) {
-        ++l.plass;
+      if (!l.linje.med_verdi && l.linje.plass == 0) {
+        ++l.linje.tomme;
+      } else if (!l.linje.med_verdi && l.linje.plass < 4) {
+        ++l.linje.plass;
         buf.sbumpc();
         return tallart::tomt;
       }
-      l.felt_med_verdi = false;
+      l.linje.med_verdi = false;
     } else if (k == linjeslutt || k == slutt) {
       // A row that ends before its fourth, the input's end included
       // unless it was cut off, has one empty value.
-      if (l.plass > 0 && l.plass < 4 && (k == linjeslutt || !avbrutt(l))) {
+      if (l.linje.plass > 0 && l.linje.plass < 4 &&
+          (k == linjeslutt || !avbrutt(l))) {
         return tallart::tomt;
       }
       if (k == slutt) return ingen;
       ny_linje(l);
     }
   }
-  if (l.plass == 0) {
+  if (l.linje.plass == 0) {
     if (l.maate == lesemaate::uavklart) {
       l.maate = rader_foran(buf) ? lesemaate::rader : lesemaate::strom;
-      l.foran = l.tomme;
+      l.foran = l.linje.tomme;
       if (l.maate == lesemaate::strom) return les_i_strom(buf, l, tall, vist);
     }
     // More empty fields than the first line had: its first is empty.
-    if (l.tomme > l.foran) return tallart::tomt;
-  } else if (l.plass >= 4) {
+    if (l.linje.tomme > l.foran) return tallart::tomt;
+  } else if (l.linje.plass >= 4) {
     return ingen;  // the value past the fourth unread: see ved_slutt
   }
-  ++l.plass;
-  l.felt_med_verdi = true;
+  ++l.linje.plass;
+  l.linje.med_verdi = true;
   const verdi art = les_token(buf, c, l, tall, vist);
   if (art == tallart::tall && avbrutt_her(buf, l)) return ingen;
   return art;

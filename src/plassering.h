@@ -31,25 +31,29 @@ enum class lesemaate : unsigned char {
   rader,
 };
 
-// What the reader keeps from one token to the next.
+// What the reader keeps from one token to the next: how the input is
+// read, and where the line read stands among its fields.
 struct lesing {
   lesemaate maate = lesemaate::terminal;
-  // Where a stream's line stands among its fields (plassering.cpp).
-  unsigned feltstand = 0;
-  // Rows: the empty fields before the placements, as the first line with
-  // a value has them; the line's empty fields so far before its first
-  // value; which of the four its last value or empty field was, 0 before
-  // its first value; whether the line's open field holds a value.
-  unsigned foran = 0;
-  unsigned tomme = 0;
-  unsigned plass = 0;
-  bool felt_med_verdi = false;
-  // The values rejected so far, as the dialogue counts them.
-  long avviste = 0;
   // Whether the input ended cut off (a read error, or output lost) rather
   // than at its end; nullptr if it never does. A token or a line it cut is
   // not judged (see also avbrutt_her).
   bool (*avbrutt)() = nullptr;
+  // Rows: the empty fields before the placements, as the first line with
+  // a value has them.
+  unsigned foran = 0;
+  // The line's fields so far, anew at each line (plassering.cpp).
+  struct felt {
+    // Whether the open field holds a value.
+    bool med_verdi = false;
+    // A stream's: the ';' since its first value, counted to four.
+    unsigned skilt = 0;
+    // A row's: its empty fields so far before its first value; which of
+    // the four its last value or empty field was, 0 before its first
+    // value.
+    unsigned tomme = 0;
+    unsigned plass = 0;
+  } linje;
 };
 
 // Text from the input as a message shows it: at most 32 characters, then
