@@ -120,8 +120,8 @@ void vis_avvist(vist_tekst& vist, std::size_t lengde, std::size_t nuller,
 // its leading zeros the first is kept, the rest counted, so that a number
 // out of range is shown by the digits that matter, however many zeros
 // lead.
-// Inlined by force into both readers: 92 instructions a participant of
-// 2,682 (make bench).
+// Inlined by force into both readers (make bench: 2,706 instructions a
+// participant without it, 2,536 with).
 [[gnu::always_inline]] inline verdi les_token(std::streambuf& buf, int c,
                                               const lesing& l, int& tall,
                                               vist_tekst& vist) {
