@@ -135,9 +135,10 @@ void vis_avvist(vist_tekst& vist, std::size_t lengde, std::size_t nuller,
   bool negativ = false;
   std::size_t foer_sifrene = 0;
   std::size_t nuller = 0;
-  // Looked for only where the token does not open with a digit from 1 to
-  // 9, as nearly every placement does: 28 instructions a participant of
-  // 2,618 (make bench).
+  // A sign and leading zeros, looked for only where the token does not
+  // open with a digit from 1 to 9, as nearly every placement does (make
+  // bench: 2,589 instructions a participant without the test, 2,536
+  // with).
   if (c < '1' || c > '9') {
     negativ = c == '-';
     if (c == '+' || c == '-') c = ta(c);
