@@ -163,7 +163,9 @@ void vis_avvist(vist_tekst& vist, std::size_t lengde, std::size_t nuller,
 }
 
 // A stream's next token. The end stays where it is: the stream buffers
-// report their end again without reading on.
+// report their end again without reading on. Inlined by force into
+// les_plassering (make bench: 2,677 instructions a participant without
+// it, 2,536 with).
 [[gnu::always_inline]] inline verdi les_i_strom(std::streambuf& buf, lesing& l,
                                                 int& tall, vist_tekst& vist) {
   int c = buf.sgetc();
