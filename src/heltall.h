@@ -7,8 +7,9 @@
 
 #include <string_view>
 
-// One byte, so that the dialogue's optional value of it is two, in one
-// register: 39 instructions a participant of 2,572 (make bench).
+// One byte, so that the dialogue's optional kind is two, in one register
+// (make bench: 2,577 instructions a participant as wide as an int, 2,536
+// so).
 enum class tallart : unsigned char {
   tall,       // a whole number within int's range
   ikke_tall,  // anything but a sign and digits
