@@ -16,8 +16,8 @@ namespace {
 
 // The ratings set off by a blank on each side, as the dialogue shows
 // them: made when the program is compiled, so that a result costs one
-// insertion, not three: 134 instructions a participant of 2,699 (make
-// bench).
+// insertion, not three (make bench: 2,668 instructions a participant
+// with three, 2,536 with one).
 struct med_blanke {
   char tekst[32];
   std::size_t lengde;
@@ -71,8 +71,9 @@ bool beregn_deltager(std::istream& inn, lesing& l, long& avviste,
   vist_tekst vist;  // one for the four reads
   for (std::size_t i = 0; i < 4;) {
     // Straight to the buffer, past the stream's sentry, which checks a
-    // state that nothing sets here: 281 instructions a participant of
-    // 2,846 (make bench). A lost write is the buffer's to tell.
+    // state that nothing sets here (make bench: 2,820 instructions a
+    // participant with '<<', 2,536 so). A lost write is the buffer's to
+    // tell.
     ut.rdbuf()->sputn(ledetekster[i].data(),
                       static_cast<std::streamsize>(ledetekster[i].size()));
     const std::optional<tallart> art = les_plassering(inn, l, tall[i], vist);
