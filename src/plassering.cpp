@@ -40,9 +40,7 @@ enum klasse : unsigned char {
 // Whether a character of class k belongs to a token.
 bool tokentegn(klasse k) { return k == i_token; }
 
-// Indexed by c + 1, so that eof has a place. One load per character where
-// bit tests over a range that takes in the digits cost more
-// (bench/README.md).
+// Indexed by c + 1, so that eof has a place.
 struct klassetabell {
   klasse av[257] = {};
   constexpr klassetabell() {
