@@ -167,10 +167,7 @@ void vis_avvist(vist_tekst& vist, std::size_t lengde, std::size_t nuller,
 [[gnu::always_inline]] inline verdi les_i_strom(std::streambuf& buf, lesing& l,
                                                 int& tall, vist_tekst& vist) {
   int c = buf.sgetc();
-  // Blanks in a loop of their own, as tight as it can be: between the
-  // numbers of a row they are most of what is skipped.
-  for (;;) {
-    while (klasse_av(c) == blank) c = buf.snextc();
+  for (;; c = buf.snextc()) {
     const klasse k = klasse_av(c);
     if (k == i_token) break;
     if (k == linjeslutt) {
@@ -181,7 +178,6 @@ void vis_avvist(vist_tekst& vist, std::size_t lengde, std::size_t nuller,
       buf.sbumpc();
       return tallart::tomt;
     }
-    c = buf.snextc();
   }
   l.linje.med_verdi = true;
   return les_token(buf, c, l, tall, vist);
