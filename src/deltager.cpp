@@ -77,11 +77,12 @@ bool beregn_deltager(std::istream& inn, lesing& l, long& avviste,
     ut.rdbuf()->sputn(ledetekster[i].data(),
                       static_cast<std::streamsize>(ledetekster[i].size()));
     const std::optional<tallart> art = les_plassering(inn, l, tall[i], vist);
-    if (art == tallart::tall) {
+    if (!art) {
+      if (ved_slutt(inn)) return false;
+    } else if (*art == tallart::tall) {
       ++i;
       continue;
     }
-    if (!art && ved_slutt(inn)) return false;
     ++avviste;
     avvis_verdi(inn, l, feil, art, vist);
     // A row is one participant: after a value of it is rejected, the next
