@@ -202,8 +202,11 @@ bool rader_foran(std::streambuf& buf) {
 }
 
 // The next value or empty value of a row, or of a file or pipe not yet
-// known to be rows.
-verdi les_i_rad(std::streambuf& buf, lesing& l, int& tall, vist_tekst& vist) {
+// known to be rows. Kept out of line by force, so that the stream's reader
+// around it stays tight (make bench: 2,250 instructions a participant
+// inlined, 2,201 so).
+[[gnu::noinline]] verdi les_i_rad(std::streambuf& buf, lesing& l, int& tall,
+                                  vist_tekst& vist) {
   int c = buf.sgetc();
   for (;; c = buf.snextc()) {
     const klasse k = klasse_av(c);
