@@ -16,8 +16,8 @@ namespace {
 
 // The ratings set off by a blank on each side, as the dialogue shows
 // them: made when the program is compiled, so that a result costs one
-// insertion, not three (make bench: 2,688 instructions a participant
-// with three, 2,556 with one).
+// insertion, not three (make bench: 2,334 instructions a participant
+// with three, 2,201 with one).
 struct med_blanke {
   char tekst[32];
   std::size_t lengde;
@@ -71,8 +71,8 @@ bool beregn_deltager(std::istream& inn, lesing& l, long& avviste,
   vist_tekst vist;  // one for the four reads
   for (std::size_t i = 0; i < 4;) {
     // Straight to the buffer, past the stream's sentry, which checks a
-    // state that nothing sets here (make bench: 2,836 instructions a
-    // participant with '<<', 2,556 so). A lost write is the buffer's to
+    // state that nothing sets here (make bench: 2,481 instructions a
+    // participant with '<<', 2,201 so). A lost write is the buffer's to
     // tell.
     ut.rdbuf()->sputn(ledetekster[i].data(),
                       static_cast<std::streamsize>(ledetekster[i].size()));

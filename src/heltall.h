@@ -8,7 +8,7 @@
 #include <string_view>
 
 // One byte, so that the dialogue's optional kind is two, in one register
-// (make bench: 2,605 instructions a participant as wide as an int, 2,556
+// (make bench: 2,278 instructions a participant as wide as an int, 2,201
 // so).
 enum class tallart : unsigned char {
   tall,       // a whole number within int's range

@@ -118,8 +118,8 @@ void vis_avvist(vist_tekst& vist, std::size_t lengde, std::size_t nuller,
 // its leading zeros the first is kept, the rest counted, so that a number
 // out of range is shown by the digits that matter, however many zeros
 // lead.
-// Inlined by force into both readers (make bench: 2,716 instructions a
-// participant without it, 2,556 with).
+// Inlined by force into both readers (make bench: 2,400 instructions a
+// participant without it, 2,201 with).
 [[gnu::always_inline]] inline verdi les_token(std::streambuf& buf, int c,
                                               const lesing& l, int& tall,
                                               vist_tekst& vist) {
@@ -135,7 +135,7 @@ void vis_avvist(vist_tekst& vist, std::size_t lengde, std::size_t nuller,
   std::size_t nuller = 0;
   // A sign and leading zeros, looked for only where the token does not
   // open with a digit from 1 to 9, as nearly every placement does (make
-  // bench: 2,608 instructions a participant without the test, 2,556
+  // bench: 2,230 instructions a participant without the test, 2,201
   // with).
   if (c < '1' || c > '9') {
     negativ = c == '-';
@@ -162,8 +162,8 @@ void vis_avvist(vist_tekst& vist, std::size_t lengde, std::size_t nuller,
 
 // A stream's next token. The end stays where it is: the stream buffers
 // report their end again without reading on. Inlined by force into
-// les_plassering (make bench: 2,681 instructions a participant without
-// it, 2,556 with).
+// les_plassering (make bench: 2,335 instructions a participant without
+// it, 2,201 with).
 [[gnu::always_inline]] inline verdi les_i_strom(std::streambuf& buf, lesing& l,
                                                 int& tall, vist_tekst& vist) {
   int c = buf.sgetc();

@@ -62,8 +62,8 @@ int utbuffer::sync() {
   return ok_ ? 0 : -1;
 }
 
-// Faster than the library's own xsputn (make bench: 2,754 instructions a
-// participant and 2,988 a member with the library's, 2,556 and 2,957 with
+// Faster than the library's own xsputn (make bench: 2,399 instructions a
+// participant and 2,271 a member with the library's, 2,201 and 2,240 with
 // this).
 std::streamsize utbuffer::xsputn(const char* tekst, std::streamsize n) {
   if (n <= epptr() - pptr()) {  // the common case, kept short
