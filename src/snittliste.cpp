@@ -169,7 +169,7 @@ struct utdata {
       const aarsakstekst t = tekst_for(u.grunn, u.plassering);
       std::cerr << t.foran;
       if (u.grunn == linjeart::ugyldig_tekst) {
-        std::cerr << tegnsettnavn(inn.lest()) << t.etter;
+        std::cerr << tegnsettnavn(inn.kodingen()) << t.etter;
       }
       if (u.velg_felt) std::cerr << " (velg plasseringene med --felt)";
     }
