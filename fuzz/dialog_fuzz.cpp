@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -180,21 +181,21 @@ std::vector<long long> les_alle(const std::string& data, bool fra_fil,
   for (;;) {
     const std::streamoff fra = inn.tellg();
     int verdi = 0;
-    const lest r = les_plassering(inn, l, verdi, vist);
+    const std::optional<tallart> r = les_plassering(inn, l, verdi, vist);
     bool tomt_felt = false;
     const std::size_t start = neste_token(data, static_cast<std::size_t>(fra),
                                           fra_fil, felt, tomt_felt);
-    if (r == lest::slutt) {
-      krev(start == grense && !tomt_felt);
+    if (!r) {  // a stream has no rows to hold values past their fourth
+      krev(ved_slutt(inn) && start == grense && !tomt_felt);
       break;
     }
-    krev((r == lest::tomt) == tomt_felt);
-    if (r != lest::tall) ++avviste;
+    krev((r == tallart::tomt) == tomt_felt);
+    if (r != tallart::tall) ++avviste;
     // Only a rejected token is shown, and ends in a NUL.
     const std::string ventet_vist =
-        r == lest::tall || r == lest::tomt ? "" : vist;
+        r == tallart::tall || r == tallart::tomt ? "" : vist;
     vist_tekst rest;
-    const bool hoppet = r != lest::tall && forkast_linje(inn, l, rest);
+    const bool hoppet = r != tallart::tall && forkast_linje(inn, l, rest);
     inn.clear(inn.rdstate() & ~std::ios::eofbit);  // so tellg answers
     std::streamoff til = inn.tellg();
     if (til < 0) til = static_cast<std::streamoff>(data.size());
@@ -203,7 +204,7 @@ std::vector<long long> les_alle(const std::string& data, bool fra_fil,
     while (!tomt_felt && slutt < grense && !er_blank(data[slutt])) ++slutt;
     krev(slutt <= grense && (tomt_felt || start < slutt));
     const std::string token = data.substr(start, slutt - start);
-    if (r == lest::tall) {
+    if (r == tallart::tall) {
       krev(static_cast<std::size_t>(til) == slutt);
       krev(kanonisk(token) == std::to_string(verdi));
       tall.push_back(verdi);
@@ -254,9 +255,9 @@ std::vector<long long> fullfoert(const std::string& data, long& avviste) {
     krev(kall <= 2 * data.size() + 2);
     int verdi = 0;
     vist_tekst vist;
-    const lest r = les_plassering(inn, l, verdi, vist);
-    if (r == lest::slutt) break;
-    if (r == lest::tall) {
+    const std::optional<tallart> r = les_plassering(inn, l, verdi, vist);
+    if (!r && ved_slutt(inn)) break;
+    if (r == tallart::tall) {
       deltager.push_back(verdi);
       if (deltager.size() == 4) {
         ferdige.insert(ferdige.end(), deltager.begin(), deltager.end());
@@ -291,9 +292,10 @@ void kjor_dialog(const std::string& data, lesemaate maate,
   lesing l;
   l.maate = maate;
   std::size_t deltagere = 0;
-  while (beregn_deltager(inn, l, ut, feil)) ++deltagere;
+  long avvist = 0;
+  while (beregn_deltager(inn, l, avvist, ut, feil)) ++deltagere;
   krev(deltagere == tall.size() / 4);
-  krev(l.avviste == avviste);
+  krev(avvist == avviste);
 
   const std::string tekst = ut.str();
   const std::string merke = "\nSnittplasseringen 4 siste resultater er: ";

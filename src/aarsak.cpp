@@ -1,21 +1,25 @@
 // The words of each rejection and notice, in one table each.
 #include "aarsak.h"
 
-#include "heltall.h"
-
 namespace {
 
 constexpr aarsakstekst linjearter[antall_linjearter] = {
     {"for få felt", ""},
-    {"ikke et helt tall", ""},
-    {"tom plassering", ""},
-    {utenfor_tekst, ""},
+    {"", ""},  // by the placement's kind: see plasseringer
     {"mer enn fire tall etter navnet", ""},
     {"anførselstegn som ikke lukkes", ""},
     {"linjen er for lang", ""},
     {"posten er lengre enn 1 MiB", ""},
     {"ugyldig ", "-tekst"},
     {"færre enn fire plasseringskolonner", ""},
+};
+
+// A placement rejected, by what it was, in tallart's order.
+constexpr std::string_view plasseringer[] = {
+    "",  // tallart::tall, never rejected
+    "ikke et helt tall",
+    utenfor_tekst,
+    "tom plassering",
 };
 
 constexpr std::string_view merknader[antall_merknader] = {
@@ -32,7 +36,10 @@ constexpr std::string_view merknader[antall_merknader] = {
 
 }  // namespace
 
-aarsakstekst tekst_for(linjeart art) {
+aarsakstekst tekst_for(linjeart art, tallart plassering) {
+  if (art == linjeart::plassering) {
+    return {plasseringer[static_cast<int>(plassering)], ""};
+  }
   return linjearter[static_cast<int>(art)];
 }
 

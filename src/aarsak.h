@@ -5,20 +5,20 @@
 
 #include <string_view>
 
+#include "heltall.h"
+
 // Why a line gives no row.
 enum class linjeart {
   for_faa_felt,
-  ikke_tall,                // a placement that is not a whole number
-  tom_plassering,           // an empty field where a placement should be
-  utenfor,                  // a placement outside int's range
-  for_mange_tall,           // a whole number just before the last four
-  uavsluttet,               // a quote that is not closed
-  for_lang,                 // too long to be held: see linjeleser
-  post_for_lang,            // a quote whose record would pass postleser's limit
-  ugyldig_tekst,            // input invalid in its encoding: see dekoder
+  plassering,      // a placement that is no whole number: tallart says what
+  for_mange_tall,  // a whole number just before the last four
+  uavsluttet,      // a quote that is not closed
+  for_lang,        // too long to be held: see linjeleser
+  post_for_lang,   // a quote whose record would pass postleser's limit
+  ugyldig_tekst,   // input invalid in its encoding: see dekoder
   faa_plasseringskolonner,  // a heading with fewer than four placements
 };
-constexpr int antall_linjearter = 10;
+constexpr int antall_linjearter = 8;
 
 // A line that is no member, and says so.
 enum class merknad {
@@ -40,7 +40,8 @@ struct aarsakstekst {
   std::string_view foran;
   std::string_view etter;
 };
-aarsakstekst tekst_for(linjeart art);
+// plassering: what a rejected placement was, for linjeart::plassering.
+aarsakstekst tekst_for(linjeart art, tallart plassering = tallart::ikke_tall);
 std::string_view tekst_for(merknad m);
 
 #endif

@@ -1,5 +1,8 @@
 // Runs of ASCII copied 16 bytes at a time where SSE2 is at hand: the text
-// layer's fast path both ways (its gain: bench/README.md).
+// layer's fast path both ways. Its gain (make bench, instructions a
+// participant of the dialogue, a member of the list): 2,273 and 2,398
+// byte by byte; 2,202 and 2,323 with each block checked before it is
+// stored, so that nothing lands past the text; 2,201 and 2,263 as here.
 #ifndef SNITTPLASSERING_ASCII_H
 #define SNITTPLASSERING_ASCII_H
 

@@ -79,7 +79,7 @@ class dekoder {
   const std::vector<std::size_t>& ugyldige() const { return ugyldige_; }
 
   // The encoding read: fra, or what a mark or the bytes said.
-  koding lest() const { return koding_; }
+  koding kodingen() const { return koding_; }
 
  private:
   int les_start(const unsigned char* p, std::size_t n, bool siste);

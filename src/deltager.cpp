@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <string_view>
 
@@ -15,7 +16,8 @@ namespace {
 
 // The ratings set off by a blank on each side, as the dialogue shows
 // them: made when the program is compiled, so that a result costs one
-// insertion (bench/README.md).
+// insertion, not three (make bench: 2,334 instructions a participant
+// with three, 2,201 with one).
 struct med_blanke {
   char tekst[32];
   std::size_t lengde;
@@ -38,89 +40,59 @@ constexpr std::string_view vist_vurdering[] = {
     {satt_av_blanke[1].tekst, satt_av_blanke[1].lengde},
     {satt_av_blanke[2].tekst, satt_av_blanke[2].lengde}};
 
-// Reports and counts a token that is not a placement, an empty value, or
-// values past a row's fourth, and what else its line held, which is
-// dropped. A function of its own, so that
-// the prompt loop stays short (bench/README.md).
-void avvis_verdi(std::istream& inn, lesing& l, std::ostream& feil, lest art,
-                 vist_tekst& vist) {
-  ++l.avviste;
-  switch (art) {
-    case lest::tomt:
-      feil << "Tom verdi: skriv et helt tall." << std::endl;
-      break;
-    case lest::utenfor:
-      feil << "Ugyldig verdi \"" << vist << "\": " << utenfor_tekst << '.'
-           << std::endl;
-      break;
-    case lest::overtallig:  // the rest of the line says it all
-      break;
-    case lest::ikke_tall:
-    case lest::tall:   // never rejected
-    case lest::slutt:  // never rejected
-      feil << "Ugyldig verdi \"" << vist << "\": skriv et helt tall."
-           << std::endl;
-      break;
-  }
+// Reports a token that is not a placement, an empty value, or
+// (art none) values past a row's fourth, and what else its line held,
+// which is dropped.
+void avvis_verdi(std::istream& inn, lesing& l, std::ostream& feil,
+                 std::optional<tallart> art, vist_tekst& vist) {
+  if (art == tallart::tomt) {
+    feil << "Tom verdi: skriv et helt tall." << std::endl;
+  } else if (art == tallart::utenfor) {
+    feil << "Ugyldig verdi \"" << vist << "\": " << utenfor_tekst << '.'
+         << std::endl;
+  } else if (art) {
+    feil << "Ugyldig verdi \"" << vist << "\": skriv et helt tall."
+         << std::endl;
+  }  // else the rest of the line says it all
   // The message is out before the rest of the line is waited for.
   if (forkast_linje(inn, l, vist)) {
     feil << "Hoppet over resten av linjen: \"" << vist << '"' << std::endl;
   }
 }
 
-// Writes the prompt and reads a placement, asking again after a token
-// that is not one: lest::tall, or lest::slutt at the end of input. In
-// rows, a rejection is returned instead, once reported.
-lest spor_om(std::istream& inn, lesing& l, std::ostream& ut, std::ostream& feil,
-             std::string_view ledetekst, int& tall, vist_tekst& vist) {
-  for (;;) {
-    // Straight to the buffer: the stream's sentry, which checks a state
-    // that nothing sets here, cost the prompts as much as the reading
-    // (bench/README.md). A lost write is the buffer's to tell.
-    ut.rdbuf()->sputn(ledetekst.data(),
-                      static_cast<std::streamsize>(ledetekst.size()));
-    const lest art = les_plassering(inn, l, tall, vist);
-    switch (art) {
-      case lest::tall:
-      case lest::slutt:
-        return art;
-      case lest::ikke_tall:
-      case lest::utenfor:
-      case lest::tomt:
-      case lest::overtallig:
-        avvis_verdi(inn, l, feil, art, vist);
-        if (l.maate == lesemaate::rader) return art;
-        break;
-    }
-  }
-}
-
 }  // namespace
 
-bool beregn_deltager(std::istream& inn, lesing& l, std::ostream& ut,
-                     std::ostream& feil) {
-  int tall1 = 0;
-  int tall2 = 0;
-  int tall3 = 0;
-  int tall4 = 0;
+bool beregn_deltager(std::istream& inn, lesing& l, long& avviste,
+                     std::ostream& ut, std::ostream& feil) {
+  constexpr std::string_view ledetekster[] = {
+      "Skriv første resultat her: ", "Skriv andre resultat her: ",
+      "Skriv tredje resultat her: ", "Skriv fjerde resultat her: "};
+  int tall[4] = {};
   vist_tekst vist;  // one for the four reads
-  // A row is one participant: after a value of it is rejected, the next
-  // row gives the participant's first placement, not the one asked for,
-  // lest every later row shift.
-  for (lest art;
-       (art = spor_om(inn, l, ut, feil, "Skriv første resultat her: ", tall1,
-                      vist)) != lest::tall ||
-       (art = spor_om(inn, l, ut, feil, "Skriv andre resultat her: ", tall2,
-                      vist)) != lest::tall ||
-       (art = spor_om(inn, l, ut, feil, "Skriv tredje resultat her: ", tall3,
-                      vist)) != lest::tall ||
-       (art = spor_om(inn, l, ut, feil, "Skriv fjerde resultat her: ", tall4,
-                      vist)) != lest::tall;) {
-    if (art == lest::slutt) return false;
+  for (std::size_t i = 0; i < 4;) {
+    // Straight to the buffer, past the stream's sentry, which checks a
+    // state that nothing sets here (make bench: 2,481 instructions a
+    // participant with '<<', 2,201 so). A lost write is the buffer's to
+    // tell.
+    ut.rdbuf()->sputn(ledetekster[i].data(),
+                      static_cast<std::streamsize>(ledetekster[i].size()));
+    const std::optional<tallart> art = les_plassering(inn, l, tall[i], vist);
+    if (!art) {
+      if (ved_slutt(inn)) return false;
+    } else if (*art == tallart::tall) {
+      ++i;
+      continue;
+    }
+    ++avviste;
+    avvis_verdi(inn, l, feil, art, vist);
+    // A row is one participant: after a value of it is rejected, the next
+    // row gives the participant's first placement, not the one asked for,
+    // lest every later row shift. Elsewhere the same one is asked again.
+    if (l.maate == lesemaate::rader) i = 0;
   }
   // The last placement may have been cut short.
   if (avbrutt_her(inn, l)) return false;
-  const int snitt = snitt_av(tall1, tall2, tall3, tall4);
+  const int snitt = snitt_av(tall[0], tall[1], tall[2], tall[3]);
   ut << std::endl
      << "Snittplasseringen 4 siste resultater er: " << snitt
      << vist_vurdering[vurderingstrinn(snitt)] << std::endl;

@@ -8,12 +8,13 @@
 struct lesing;  // plassering.h
 
 // Asks for four placements on ut, reads them from inn as l says, and
-// writes the average and its rating. A token that is not a placement, or
-// an empty value, is reported on feil and asked for again; in rows, the
-// participant's four are asked for again from the next row. Returns false
-// if input ends first, cannot be read (a placement the failure cut short
-// included), or is no longer read because output has been lost.
-bool beregn_deltager(std::istream& inn, lesing& l, std::ostream& ut,
-                     std::ostream& feil);
+// writes the average and its rating. A token that is not a placement, an
+// empty value, or values past a row's fourth, is reported on feil,
+// counted in avviste and asked for again; in rows, the participant's four
+// are asked for again from the next row. Returns false if input ends
+// first, cannot be read (a placement the failure cut short included), or
+// is no longer read because output has been lost.
+bool beregn_deltager(std::istream& inn, lesing& l, long& avviste,
+                     std::ostream& ut, std::ostream& feil);
 
 #endif

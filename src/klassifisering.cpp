@@ -5,6 +5,7 @@
 
 #include "heltall.h"
 #include "medlemmer.h"
+#include "tabellrad.h"
 
 namespace {
 
@@ -13,19 +14,6 @@ bool noe_heltall(const felter& f) {
     if (er_heltall(f.felt(k))) return true;
   }
   return false;
-}
-
-linjeart grunn_for(tallart art) {
-  switch (art) {
-    case tallart::tomt:
-      return linjeart::tom_plassering;
-    case tallart::utenfor:
-      return linjeart::utenfor;
-    case tallart::ikke_tall:
-    case tallart::tall:
-      break;
-  }
-  return linjeart::ikke_tall;
 }
 
 // A last field that is empty or no number after four numbers: a column
@@ -95,6 +83,7 @@ void navn_etter_roller(const felter& f, const kolonneroller& k,
   } else {
     for (const std::size_t i : k.navn) legg_til(i);
   }
+  uten_formelvern(navn);
 }
 
 // The member number in column k, where it holds a whole number.
@@ -139,7 +128,8 @@ void vurder_sesong(const felter& f, std::string_view post, const oppsett& o,
     int tall = 0;
     const tallart art = les_plassering(celle, tall);
     if (art != tallart::tall) {
-      avvis(v, grunn_for(art));
+      avvis(v, linjeart::plassering);
+      v.plassering = art;
       v.kolonne = o.kolonnenavn(kol);
       return;
     }
@@ -192,7 +182,8 @@ void vurder_etter_roller(const felter& f, std::string_view post, std::size_t n,
   }
   for (std::size_t i = 0; i < 4; ++i) {
     if (art[i] != tallart::tall) {
-      avvis(v, grunn_for(art[i]), velg_felt(f, n, o));
+      avvis(v, linjeart::plassering, velg_felt(f, n, o));
+      v.plassering = art[i];
       return;
     }
   }
@@ -251,6 +242,7 @@ void vurder(const felter& f, std::string_view post, char skille,
   } else {
     for (const std::size_t k : o.navn) legg_til(k);
   }
+  uten_formelvern(v.navn);
   tallart art[4];
   bool alle_tall = true;
   for (std::size_t k = 0; k < 4; ++k) {
@@ -266,7 +258,8 @@ void vurder(const felter& f, std::string_view post, char skille,
   }
   for (std::size_t k = 0; k < 4; ++k) {
     if (art[k] != tallart::tall) {
-      avvis(v, grunn_for(art[k]), velg_felt(f, n, o));
+      avvis(v, linjeart::plassering, velg_felt(f, n, o));
+      v.plassering = art[k];
       return;
     }
   }

@@ -16,6 +16,7 @@ struct vurdering {
   enum class art : unsigned char { rad, avvist, merknad };
   art hva = art::rad;
   linjeart grunn{};         // a rejection
+  tallart plassering{};     // the rejected placement's kind
   bool velg_felt = false;   // a rejection that --felt could have avoided
   merknad merk{};           // a notice
   bool merk_foran = false;  // a row noted as leses_som_medlem before it

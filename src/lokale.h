@@ -8,4 +8,10 @@
 // returns false: the program then ends with status 1, before any output.
 bool velg_lokale();
 
+// snittliste's start, which runs where the user's locale is missing, as
+// ls and sort do: C.UTF-8 then, or the classic locale where that is
+// missing too, with a notice on stderr that names the locale asked for
+// (LC_ALL, else LC_CTYPE, else LANG).
+void velg_lokale_eller_utf8();
+
 #endif

@@ -57,7 +57,8 @@ int kjor_dialog() {
   // be read, or once output has been lost: the reader will not wait for
   // input that no one could be prompted for. The streams' closing tells
   // which.
-  while (beregn_deltager(std::cin, l, std::cout, std::cerr)) {
+  long avviste = 0;
+  while (beregn_deltager(std::cin, l, avviste, std::cout, std::cerr)) {
     std::cout << skillelinje << std::endl
               << std::endl
               << "Skriv inn plasseringer på neste deltager du vil beregne: "
@@ -66,8 +67,8 @@ int kjor_dialog() {
   }
   // The shell's prompt starts on a fresh line.
   std::cout << std::endl;
-  const bool avvist = l.maate != lesemaate::terminal && l.avviste > 0;
-  if (avvist) meld_avviste(l.avviste);
+  const bool avvist = l.maate != lesemaate::terminal && avviste > 0;
+  if (avvist) meld_avviste(avviste);
   return avvist ? 1 : 0;
 }
 

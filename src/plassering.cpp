@@ -3,6 +3,7 @@
 #include "plassering.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "visning.h"
 
@@ -22,10 +23,13 @@ void vis_ved(vist_tekst& vist, const char* tekst, std::size_t lengde) {
 
 constexpr int eof = std::char_traits<char>::eof();
 
+// What the readers give: a value of its kind, or none.
+using verdi = std::optional<tallart>;
+constexpr verdi ingen = std::nullopt;
+
 // What a character is to the reader.
 enum klasse : unsigned char {
   i_token,    // anything else
-  null,       // '0': a token that starts with it is read apart, as rare
   blank,      // a blank of the classic locale, which formatted extraction skips
   tabulator,  // a blank in a stream, a field's end in rows
   linjeslutt,
@@ -34,11 +38,9 @@ enum klasse : unsigned char {
 };
 
 // Whether a character of class k belongs to a token.
-bool i_token_eller_null(klasse k) { return k <= null; }
+bool tokentegn(klasse k) { return k == i_token; }
 
-// Indexed by c + 1, so that eof has a place. One load per character where
-// bit tests over a range that takes in the digits cost more
-// (bench/README.md).
+// Indexed by c + 1, so that eof has a place.
 struct klassetabell {
   klasse av[257] = {};
   constexpr klassetabell() {
@@ -47,7 +49,6 @@ struct klassetabell {
     av['\n' + 1] = linjeslutt;
     av['\r' + 1] = linjeslutt;
     av[';' + 1] = semikolon;
-    av['0' + 1] = null;
     av[eof + 1] = slutt;
   }
 };
@@ -57,7 +58,7 @@ klasse klasse_av(int c) { return klasser.av[c + 1]; }
 
 bool skiller_tokens(int c) {
   const klasse k = klasse_av(c);
-  return !i_token_eller_null(k) && k != slutt;
+  return !tokentegn(k) && k != slutt;
 }
 
 bool avbrutt(const lesing& l) { return l.avbrutt != nullptr && l.avbrutt(); }
@@ -67,35 +68,18 @@ bool avbrutt_her(std::streambuf& buf, const lesing& l) {
   return buf.sgetc() == eof && avbrutt(l);
 }
 
-// A stream's line's fields are held in lesing::feltstand as 2 * s + v,
-// where s counts the ';' since the line's first value and v is 1 once the
-// field after the last of them holds a value; 0 before the first value.
-// Past the fourth field nothing more is counted.
-constexpr unsigned fjerde_felt_slutt = 2 * 4;
+void ny_linje(lesing& l) { l.linje = {}; }
 
 // A ';' read in a stream: whether it ends an empty field where a value
-// should be.
+// should be, one of the line's four fields from its first value on.
 bool ender_tomt_felt(lesing& l) {
-  const unsigned stand = l.feltstand;
-  if (stand == 0 || stand >= fjerde_felt_slutt) return false;
-  if ((stand & 1) == 0) return l.maate != lesemaate::terminal;
-  l.feltstand = stand + 1;
+  lesing::felt& f = l.linje;
+  const bool foer_foerste_verdi = f.skilt == 0 && !f.med_verdi;
+  if (foer_foerste_verdi || f.skilt >= 4) return false;
+  if (!f.med_verdi) return l.maate != lesemaate::terminal;
+  ++f.skilt;
+  f.med_verdi = false;
   return false;
-}
-
-// A token's kind as the dialogue hears it.
-lest som_lest(tallart art) {
-  switch (art) {
-    case tallart::tall:
-      return lest::tall;
-    case tallart::ikke_tall:
-      return lest::ikke_tall;
-    case tallart::utenfor:
-      return lest::utenfor;
-    case tallart::tomt:
-      break;
-  }
-  return lest::tomt;
 }
 
 // A rejected token as a message shows it, from vist, which holds it but
@@ -130,86 +114,73 @@ void vis_avvist(vist_tekst& vist, std::size_t lengde, std::size_t nuller,
 }
 
 // The token that starts at c, read to its end: its kind, its value in
-// tall, and on a rejection the token in vist as a message shows it. A
-// token whose digits start with '0' is read by nuller_foran = true, with a
-// loop for its leading zeros that the others need not pass: the first of
-// them is kept, the rest counted, so that a number out of range is shown
-// by the digits that matter, however many zeros lead.
-lest les_nulltoken(std::streambuf& buf, int c, const lesing& l, int& tall,
-                   vist_tekst& vist, std::size_t lengde, bool negativ);
-
-// Inlined by force, and the rare paths kept out of line, so that the
-// stream's reader stays one tight function (bench/README.md).
-template <bool nuller_foran>
-[[gnu::always_inline]] inline lest les_token(std::streambuf& buf, int c,
-                                             const lesing& l, int& tall,
-                                             vist_tekst& vist,
-                                             std::size_t lengde = 0,
-                                             bool negativ = false) {
-  // One pass over the token: a sign, digits, and whatever else follows
-  // them. Keeps c for the message and moves on to the next character.
+// tall, and on a rejection the token in vist as a message shows it. Of
+// its leading zeros the first is kept, the rest counted, so that a number
+// out of range is shown by the digits that matter, however many zeros
+// lead.
+// Inlined by force into both readers (make bench: 2,400 instructions a
+// participant without it, 2,201 with).
+[[gnu::always_inline]] inline verdi les_token(std::streambuf& buf, int c,
+                                              const lesing& l, int& tall,
+                                              vist_tekst& vist) {
+  std::size_t lengde = 0;
+  // Keeps c for the message and moves on to the next character.
   const auto ta = [&buf, &vist, &lengde](int c) {
     if (lengde < vist_bytes) vist[lengde] = static_cast<char>(c);
     ++lengde;
     return buf.snextc();
   };
+  bool negativ = false;
+  std::size_t foer_sifrene = 0;
   std::size_t nuller = 0;
-  if constexpr (nuller_foran) {
-    c = ta(c);
-    for (; c == '0'; c = buf.snextc()) ++nuller;
-  } else if (c == '+' || c == '-') {
+  // A sign and leading zeros, looked for only where the token does not
+  // open with a digit from 1 to 9, as nearly every placement does (make
+  // bench: 2,230 instructions a participant without the test, 2,201
+  // with).
+  if (c < '1' || c > '9') {
     negativ = c == '-';
-    c = ta(c);
-    if (c == '0') return les_nulltoken(buf, c, l, tall, vist, lengde, negativ);
+    if (c == '+' || c == '-') c = ta(c);
+    foer_sifrene = lengde;
+    if (c == '0') {
+      c = ta(c);
+      for (; c == '0'; c = buf.snextc()) ++nuller;
+    }
   }
-  const std::size_t foer_sifrene = lengde - (nuller_foran ? 1 : 0);
-  long long verdi = 0;
-  for (; c >= '0' && c <= '9'; c = ta(c)) verdi = med_siffer(verdi, c);
+  long long sifrene = 0;
+  for (; c >= '0' && c <= '9'; c = ta(c)) sifrene = med_siffer(sifrene, c);
   const bool siffer = lengde > foer_sifrene;
-  const bool annet = i_token_eller_null(klasse_av(c));
-  while (i_token_eller_null(klasse_av(c))) c = ta(c);
-  const tallart art = heltall_av(negativ, siffer, annet, verdi, tall);
-  if (art == tallart::tall) return lest::tall;
+  const bool annet = tokentegn(klasse_av(c));
+  while (tokentegn(klasse_av(c))) c = ta(c);
+  const tallart art = heltall_av(negativ, siffer, annet, sifrene, tall);
+  if (art == tallart::tall) return art;
   // A rejection is not judged where the input was cut off: the token may
   // have gone on.
-  if (c == eof && avbrutt(l)) return lest::slutt;
+  if (c == eof && avbrutt(l)) return ingen;
   vis_avvist(vist, lengde, nuller, art);
-  return som_lest(art);
-}
-
-[[gnu::noinline]] lest les_nulltoken(std::streambuf& buf, int c,
-                                     const lesing& l, int& tall,
-                                     vist_tekst& vist, std::size_t lengde,
-                                     bool negativ) {
-  return les_token<true>(buf, c, l, tall, vist, lengde, negativ);
+  return art;
 }
 
 // A stream's next token. The end stays where it is: the stream buffers
-// report their end again without reading on.
-[[gnu::always_inline]] inline lest les_i_strom(std::streambuf& buf, lesing& l,
-                                               int& tall, vist_tekst& vist) {
+// report their end again without reading on. Inlined by force into
+// les_plassering (make bench: 2,335 instructions a participant without
+// it, 2,201 with).
+[[gnu::always_inline]] inline verdi les_i_strom(std::streambuf& buf, lesing& l,
+                                                int& tall, vist_tekst& vist) {
   int c = buf.sgetc();
-  // Blanks in a loop of their own, as tight as it can be: between the
-  // numbers of a row they are most of what is skipped.
-  for (;;) {
-    while (klasse_av(c) == blank) c = buf.snextc();
+  for (;; c = buf.snextc()) {
     const klasse k = klasse_av(c);
     if (k == i_token) break;
     if (k == linjeslutt) {
-      l.feltstand = 0;
-    } else if (k == null) {
-      l.feltstand |= 1;
-      return les_nulltoken(buf, c, l, tall, vist, 0, false);
+      ny_linje(l);
     } else if (k == slutt) {
-      return lest::slutt;
+      return ingen;
     } else if (k == semikolon && ender_tomt_felt(l)) {
       buf.sbumpc();
-      return lest::tomt;
+      return tallart::tomt;
     }
-    c = buf.snextc();
   }
-  l.feltstand |= 1;
-  return les_token<false>(buf, c, l, tall, vist);
+  l.linje.med_verdi = true;
+  return les_token(buf, c, l, tall, vist);
 }
 
 // Whether the line from here holds a value after a ';' or a tab, as far as
@@ -224,73 +195,72 @@ bool rader_foran(std::streambuf& buf) {
     ++lest_her;
     if (k == linjeslutt) break;
     if (k == semikolon || k == tabulator) skilt = true;
-    funnet = skilt && i_token_eller_null(k);
+    funnet = skilt && tokentegn(k);
   }
   for (; lest_her > 0; --lest_her) buf.sungetc();
   return funnet;
 }
 
-void ny_linje(lesing& l) {
-  l.feltstand = 0;
-  l.tomme = 0;
-  l.plass = 0;
-  l.felt_med_verdi = false;
-}
-
 // The next value or empty value of a row, or of a file or pipe not yet
-// known to be rows.
-[[gnu::noinline]] lest les_i_rad(std::streambuf& buf, lesing& l, int& tall,
-                                 vist_tekst& vist) {
+// known to be rows. Kept out of line by force, so that the stream's reader
+// around it stays tight (make bench: 2,250 instructions a participant
+// inlined, 2,201 so).
+[[gnu::noinline]] verdi les_i_rad(std::streambuf& buf, lesing& l, int& tall,
+                                  vist_tekst& vist) {
   int c = buf.sgetc();
   for (;; c = buf.snextc()) {
     const klasse k = klasse_av(c);
-    if (i_token_eller_null(k)) break;
+    if (tokentegn(k)) break;
     if (k == semikolon || k == tabulator) {
-      if (!l.felt_med_verdi && l.plass == 0) {
-        ++l.tomme;
-      } else if (!l.felt_med_verdi && l.plass < 4) {
-        ++l.plass;
+      if (!l.linje.med_verdi && l.linje.plass == 0) {
+        ++l.linje.tomme;
+      } else if (!l.linje.med_verdi && l.linje.plass < 4) {
+        ++l.linje.plass;
         buf.sbumpc();
-        return lest::tomt;
+        return tallart::tomt;
       }
-      l.felt_med_verdi = false;
+      l.linje.med_verdi = false;
     } else if (k == linjeslutt || k == slutt) {
       // A row that ends before its fourth, the input's end included
       // unless it was cut off, has one empty value.
-      if (l.plass > 0 && l.plass < 4 && (k == linjeslutt || !avbrutt(l))) {
-        return lest::tomt;
+      if (l.linje.plass > 0 && l.linje.plass < 4 &&
+          (k == linjeslutt || !avbrutt(l))) {
+        return tallart::tomt;
       }
-      if (k == slutt) return lest::slutt;
+      if (k == slutt) return ingen;
       ny_linje(l);
     }
   }
-  if (l.plass == 0) {
+  if (l.linje.plass == 0) {
     if (l.maate == lesemaate::uavklart) {
       l.maate = rader_foran(buf) ? lesemaate::rader : lesemaate::strom;
-      l.foran = l.tomme;
+      l.foran = l.linje.tomme;
       if (l.maate == lesemaate::strom) return les_i_strom(buf, l, tall, vist);
     }
     // More empty fields than the first line had: its first is empty.
-    if (l.tomme > l.foran) return lest::tomt;
-  } else if (l.plass >= 4) {
-    return lest::overtallig;
+    if (l.linje.tomme > l.foran) return tallart::tomt;
+  } else if (l.linje.plass >= 4) {
+    return ingen;  // the value past the fourth unread: see ved_slutt
   }
-  ++l.plass;
-  l.felt_med_verdi = true;
-  const lest art = klasse_av(c) == null
-                       ? les_nulltoken(buf, c, l, tall, vist, 0, false)
-                       : les_token<false>(buf, c, l, tall, vist);
-  if (art == lest::tall && avbrutt_her(buf, l)) return lest::slutt;
+  ++l.linje.plass;
+  l.linje.med_verdi = true;
+  const verdi art = les_token(buf, c, l, tall, vist);
+  if (art == tallart::tall && avbrutt_her(buf, l)) return ingen;
   return art;
 }
 
 }  // namespace
 
-lest les_plassering(std::istream& inn, lesing& l, int& tall, vist_tekst& vist) {
+std::optional<tallart> les_plassering(std::istream& inn, lesing& l, int& tall,
+                                      vist_tekst& vist) {
   std::streambuf& buf = *inn.rdbuf();
-  if (l.maate > lesemaate::strom) return les_i_rad(buf, l, tall, vist);
+  if (l.maate == lesemaate::uavklart || l.maate == lesemaate::rader) {
+    return les_i_rad(buf, l, tall, vist);
+  }
   return les_i_strom(buf, l, tall, vist);
 }
+
+bool ved_slutt(std::istream& inn) { return inn.rdbuf()->sgetc() == eof; }
 
 bool avbrutt_her(std::istream& inn, const lesing& l) {
   return avbrutt_her(*inn.rdbuf(), l);

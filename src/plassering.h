@@ -7,21 +7,10 @@
 
 #include <cstddef>
 #include <istream>
+#include <optional>
 
 #include "heltall.h"
 #include "rom.h"
-
-// What les_plassering found: a token of one of the kinds of whole-number
-// text, an empty value, a value past a row's fourth, or the end of the
-// input.
-enum class lest : unsigned char {
-  tall,        // a placement
-  ikke_tall,   // a token that is not a whole number
-  utenfor,     // a whole number out of int's range
-  tomt,        // an empty value
-  overtallig,  // a value after a row's fourth
-  slutt,       // the end of the input
-};
 
 // How the input is read.
 enum class lesemaate : unsigned char {
@@ -42,25 +31,29 @@ enum class lesemaate : unsigned char {
   rader,
 };
 
-// What the reader keeps from one token to the next.
+// What the reader keeps from one token to the next: how the input is
+// read, and where the line read stands among its fields.
 struct lesing {
   lesemaate maate = lesemaate::terminal;
-  // Where a stream's line stands among its fields (plassering.cpp).
-  unsigned feltstand = 0;
-  // Rows: the empty fields before the placements, as the first line with
-  // a value has them; the line's empty fields so far before its first
-  // value; which of the four its last value or empty field was, 0 before
-  // its first value; whether the line's open field holds a value.
-  unsigned foran = 0;
-  unsigned tomme = 0;
-  unsigned plass = 0;
-  bool felt_med_verdi = false;
-  // The values rejected so far, as the dialogue counts them.
-  long avviste = 0;
   // Whether the input ended cut off (a read error, or output lost) rather
   // than at its end; nullptr if it never does. A token or a line it cut is
   // not judged (see also avbrutt_her).
   bool (*avbrutt)() = nullptr;
+  // Rows: the empty fields before the placements, as the first line with
+  // a value has them.
+  unsigned foran = 0;
+  // The line's fields so far, anew at each line (plassering.cpp).
+  struct felt {
+    // Whether the open field holds a value.
+    bool med_verdi = false;
+    // A stream's: the ';' since its first value, counted to four.
+    unsigned skilt = 0;
+    // A row's: its empty fields so far before its first value; which of
+    // the four its last value or empty field was, 0 before its first
+    // value.
+    unsigned tomme = 0;
+    unsigned plass = 0;
+  } linje;
 };
 
 // Text from the input as a message shows it: at most 32 characters, then
@@ -71,13 +64,18 @@ constexpr std::size_t maks_vist = 32;
 constexpr std::size_t vist_bytes = 4 * maks_vist + 1;
 using vist_tekst = char[rom_for(vist_bytes + 4)];
 
-// What the next token is, with a placement in tall; lest::slutt at the
-// end of the input, which every later call finds again. On
-// lest::ikke_tall and lest::utenfor, vist holds the token as a message
-// shows it (vis, visning.h); on those, on lest::tomt and on
-// lest::overtallig the rest of its line is still unread: see
-// forkast_linje.
-lest les_plassering(std::istream& inn, lesing& l, int& tall, vist_tekst& vist);
+// The next value's kind (an empty value is tallart::tomt), a placement's
+// value in tall. On tallart::ikke_tall and tallart::utenfor, vist holds
+// the token as a message shows it (vis, visning.h); on those and on
+// tallart::tomt the rest of its line is still unread: see forkast_linje.
+// None where the participant has no value here: at the end of the input,
+// which every later call finds again, or in rows at a value past a row's
+// fourth, whose line is still unread; ved_slutt tells which.
+std::optional<tallart> les_plassering(std::istream& inn, lesing& l, int& tall,
+                                      vist_tekst& vist);
+
+// Whether the input stands at its end.
+bool ved_slutt(std::istream& inn);
 
 // Whether the input was cut off (lesing::avbrutt) right after the token
 // just read: a placement les_plassering took there may have gone on, and

@@ -275,7 +275,7 @@ void radleser::vurder_linje(std::string_view linje, long nummer, char skille) {
       }
       return;
     case vurdering::art::avvist:
-      avvis(nummer, v_.grunn, linje, v_.velg_felt);
+      avvis(nummer, v_.grunn, linje, v_.velg_felt, v_.plassering);
       if (!v_.kolonne.empty()) {
         ut_[i_ut_ - 1].tillegg = " i kolonnen «" + v_.kolonne + "»";
       }
@@ -301,9 +301,10 @@ utfall& radleser::ny(utfall::art hva, long nummer) {
 }
 
 void radleser::avvis(long nummer, linjeart grunn, std::string_view linje,
-                     bool velg) {
+                     bool velg, tallart plassering) {
   utfall& u = ny(utfall::art::avvist, nummer);
   u.grunn = grunn;
+  u.plassering = plassering;
   u.velg_felt = velg;
   u.linje.assign(linje);
 }

@@ -28,6 +28,7 @@ struct utfall {
   long nummer = 0;         // the line it starts on, counted from 1
   listerad rad;            // a row
   linjeart grunn{};        // a rejection
+  tallart plassering{};    // the rejected placement's kind
   bool velg_felt = false;  // a rejection that --felt could have avoided
   merknad merk{};          // a notice
   std::string tillegg;     // what the message adds to its words, if any
@@ -63,7 +64,7 @@ class radleser {
   bool gir_rad(std::string_view linje, char skille);
   void velg(kolonneroller& k, std::size_t n) const;
   void avvis(long nummer, linjeart grunn, std::string_view linje,
-             bool velg = false);
+             bool velg = false, tallart plassering = tallart::ikke_tall);
   utfall& merk(long nummer, merknad m, std::string_view linje);
   utfall& ny(utfall::art hva, long nummer);
 

@@ -211,10 +211,10 @@ struct utdata {
       std::cerr << "merk: " << tekst_for(u.merk);
     } else {
       // Named by the encoding read, which a mark or the bytes may choose.
-      const aarsakstekst t = tekst_for(u.grunn);
+      const aarsakstekst t = tekst_for(u.grunn, u.plassering);
       std::cerr << t.foran;
       if (u.grunn == linjeart::ugyldig_tekst) {
-        std::cerr << tegnsettnavn(inn.lest()) << t.etter;
+        std::cerr << tegnsettnavn(inn.kodingen()) << t.etter;
       }
       if (u.velg_felt) std::cerr << " (velg plasseringene med --felt)";
     }
@@ -362,7 +362,7 @@ int kjor(int argc, const char* const* argv) {
 
 int kjor_snittliste(int argc, const char* const* argv) {
   navngi_program("snittliste");
-  if (!velg_lokale()) return 1;
+  velg_lokale_eller_utf8();
   return med_standardstrommer(tegnutvalg::unicode,
                               [=] { return kjor(argc, argv); });
 }

@@ -62,7 +62,9 @@ int utbuffer::sync() {
   return ok_ ? 0 : -1;
 }
 
-// Faster than the library's own xsputn (bench/README.md).
+// Faster than the library's own xsputn (make bench: 2,399 instructions a
+// participant and 2,296 a member with the library's, 2,201 and 2,263 with
+// this).
 std::streamsize utbuffer::xsputn(const char* tekst, std::streamsize n) {
   if (n <= epptr() - pptr()) {  // the common case, kept short
     std::memcpy(pptr(), tekst, static_cast<std::size_t>(n));
@@ -92,18 +94,18 @@ innbuffer::innbuffer(int fd, enhet e, const dekoder& d, utbuffer& tilknyttet)
   setg(tekst_, tekst_, tekst_);
 }
 
-// Bytes read into lest_: a console's UTF-16 units as UTF-16LE.
+// Bytes read into bytes_: a console's UTF-16 units as UTF-16LE.
 long innbuffer::les_bytes() {
   // What the bytes read decode to, with those held back, must fit the
   // text's buffer.
   const std::size_t maks =
-      std::min(sizeof lest_, dekoder::bit_som_passer(sizeof tekst_));
-  if (!konsoll_) return les(fd_, lest_, maks, feil_);
+      std::min(sizeof bytes_, dekoder::bit_som_passer(sizeof tekst_));
+  if (!konsoll_) return les(fd_, bytes_, maks, feil_);
   const long n = les_konsoll(
       fd_, u16_, std::min(sizeof u16_ / sizeof *u16_, maks / 2), feil_);
   for (long i = 0; i < n; ++i) {
-    lest_[2 * i] = static_cast<char>(u16_[i] & 0xFF);
-    lest_[2 * i + 1] = static_cast<char>(u16_[i] >> 8);
+    bytes_[2 * i] = static_cast<char>(u16_[i] & 0xFF);
+    bytes_[2 * i + 1] = static_cast<char>(u16_[i] >> 8);
   }
   return n < 0 ? n : 2 * n;
 }
@@ -117,7 +119,7 @@ long innbuffer::fyll() {
       return -1;
     }
     ferdig_ = n == 0;
-    std::size_t m = dekoder_.dekod(lest_, static_cast<std::size_t>(n), ferdig_,
+    std::size_t m = dekoder_.dekod(bytes_, static_cast<std::size_t>(n), ferdig_,
                                    rom(tekst_, sizeof tekst_));
     // Ctrl+Z, the old end-of-file mark, ends the input where it stands.
     const std::size_t foer = ctrl_z_.foer_slutten(tekst_, m, ferdig_);
@@ -169,7 +171,7 @@ void innbuffer::les_etter_ctrl_z() {
       feilet_ = true;
       return;
     }
-    const std::size_t m = dekoder_.dekod(lest_, static_cast<std::size_t>(n),
+    const std::size_t m = dekoder_.dekod(bytes_, static_cast<std::size_t>(n),
                                          n == 0, rom(tekst_, sizeof tekst_));
     if (ctrl_z_.finn_tekst(tekst_, tekst_ + m) || n == 0) return;
   }

@@ -84,7 +84,7 @@ class innbuffer : public std::streambuf {
   // Where the text handed out held invalid input, for a reader to take.
   ugyldige_steder& ugyldige() { return ugyldige_; }
   // The encoding read, as far as the input has shown it.
-  koding lest() const { return dekoder_.lest(); }
+  koding kodingen() const { return dekoder_.kodingen(); }
 
  protected:
   int_type underflow() override;
@@ -110,7 +110,7 @@ class innbuffer : public std::streambuf {
   bool ugyldig_paa_linjen_ = false;
   std::uint64_t levert_ = 0;     // the text handed out before tekst_
   char16_t u16_[storrelse / 2];  // read from a console
-  char lest_[storrelse];         // bytes for the decoder
+  char bytes_[storrelse];        // bytes for the decoder
   char tekst_[dekoder::rom_for_dekodet(storrelse)];
 };
 

@@ -79,6 +79,27 @@ bool navn_ma_siteres(std::string_view navn) {
   return ma_siteres(navn, ';') || (!navn.empty() && navn.front() == '#');
 }
 
+}  // namespace
+
+bool som_formel(std::string_view navn) {
+  std::size_t i = 0;
+  while (i < navn.size() &&
+         (navn[i] == ' ' || navn[i] == '\t' || navn[i] == '\r')) {
+    ++i;
+  }
+  return i < navn.size() &&
+         (navn[i] == '=' || navn[i] == '+' || navn[i] == '-' || navn[i] == '@');
+}
+
+void uten_formelvern(std::string& navn) {
+  if (!navn.empty() && navn[0] == '\'' &&
+      som_formel(std::string_view(navn).substr(1))) {
+    navn.erase(0, 1);
+  }
+}
+
+namespace {
+
 void skriv_navn(std::string_view navn, rom& p) {
   bool endres = false;
   for (const char c : navn) {
@@ -87,16 +108,18 @@ void skriv_navn(std::string_view navn, rom& p) {
   // With neither ';' nor '"' in it, only its ends can make it quoted: a
   // look at each rather than a search of the name for either, which cost
   // 250 instructions a row (bench/README.md).
+  const bool formel = som_formel(navn);
   const bool kant =
       !navn.empty() && (er_feltblank(navn.front(), ';') ||
                         er_feltblank(navn.back(), ';') || navn.front() == '#');
-  if (!endres && !kant) {  // the common case
+  if (!endres && !kant && !formel) {  // the common case
     skriv_tekst(navn, p);
     return;
   }
   const bool sitert = navn_ma_siteres(navn);
 
   if (sitert) legg_til(p, '"');
+  if (formel) legg_til(p, '\'');
   for (std::size_t i = 0; i < navn.size();) i += skriv_tegn(navn, i, p);
   if (sitert) legg_til(p, '"');
 }
@@ -104,9 +127,9 @@ void skriv_navn(std::string_view navn, rom& p) {
 }  // namespace
 
 std::size_t rom_for_rad(const listerad& rad, int snitt) {
-  // The name quoted with each '"' doubled; ';' and a number five times;
-  // ';', the rating and the line end.
-  return rom_for(2 * rad.navn.size() + 2 + 5 * (1 + maks_siffer) + 1 +
+  // The name quoted with each '"' doubled and a ' before it; ';' and a
+  // number five times; ';', the rating and the line end.
+  return rom_for(2 * rad.navn.size() + 3 + 5 * (1 + maks_siffer) + 1 +
                  vurdering(snitt).size() + 1);
 }
 

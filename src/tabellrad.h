@@ -26,6 +26,15 @@ constexpr std::string_view tabellhode_med_lag =
     "Navn;Plassering 1;Plassering 2;Plassering 3;Plassering 4;Snitt;"
     "Vurdering;Lag\n";
 
+// Whether a spreadsheet opening the table would take the name for a
+// formula: its first character, blanks, tabs and CRs before it aside, is
+// '=', '+', '-' or '@'. Such a name is written after a ', which keeps it
+// text (a quoted "=1+1" is still run), and read back without it.
+bool som_formel(std::string_view navn);
+
+// The name a list's fields give, the ' that keeps a formula text dropped.
+void uten_formelvern(std::string& navn);
+
 // The bytes the row of rad, whose average is snitt, may take, with the
 // slack of a room (rom.h).
 std::size_t rom_for_rad(const listerad& rad, int snitt);

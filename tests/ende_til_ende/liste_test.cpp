@@ -84,6 +84,31 @@ TEST(liste, forste_linje_avgjort_av_neste) {
   EXPECT_EQ(vent(b.pid), 0);
 }
 
+// A locale that is not installed, as on a fresh machine: the list is read
+// and written in UTF-8, and a notice names the locale by the variable
+// setlocale reads first.
+TEST(liste, lokale_som_mangler) {
+  const struct {
+    std::vector<std::string> miljo;
+    const char* navn;
+  } tilfeller[] = {
+      {{"LANG=xx_XX.UTF-8", "PATH=/usr/bin:/bin"}, "xx_XX.UTF-8"},
+      {{"LANG=C.UTF-8", "LC_CTYPE=yy_YY", "PATH=/usr/bin:/bin"}, "yy_YY"},
+      {{"LANG=C.UTF-8", "LC_CTYPE=yy_YY", "LC_ALL=zz_ZZ.ISO-8859-1",
+        "PATH=/usr/bin:/bin"},
+       "zz_ZZ.ISO-8859-1"},
+  };
+  for (const auto& t : tilfeller) {
+    const kjoring k = kjor({SNITTLISTE}, "K\xC3\xA5re;1;2;3;4\n", t.miljo);
+    EXPECT_EQ(k.ut, hode + "K\xC3\xA5re;1;2;3;4;2;Flott innsats\n") << t.navn;
+    EXPECT_EQ(k.feil, std::string("snittliste: merk: lokalet \xC2\xAB") +
+                          t.navn +
+                          "\xC2\xBB finnes ikke; leser og skriver "
+                          "UTF-8\n");
+    EXPECT_EQ(k.status, 0);
+  }
+}
+
 // What a terminal gets, typed in its locale's UTF-8, whatever valg says
 // of the files' encoding or the table's.
 void leser_terminalens_tegnsett(const char* valg) {
@@ -207,14 +232,6 @@ TEST(liste, post_innenfor_grensen) {
   EXPECT_EQ(k.ut, hode + "\"" + navn + " slutt\";1;2;3;4;2;Flott innsats\n");
   EXPECT_EQ(k.feil, "");
   EXPECT_EQ(k.status, 0);
-}
-
-TEST(liste, lokale_som_ikke_finnes) {
-  const kjoring k = kjor({SNITTLISTE}, "Ola;1;2;3;4\n", miljo("xx_YY.UTF-8"));
-  EXPECT_EQ(k.ut, "");
-  EXPECT_EQ(k.feil,
-            "Can't set the specified locale! Check LANG, LC_CTYPE, LC_ALL.\n");
-  EXPECT_EQ(k.status, 1);
 }
 
 // On Linux /? is a path like any other.

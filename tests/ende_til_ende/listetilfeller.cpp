@@ -531,6 +531,25 @@ void legg_til_rader(std::vector<tilfelle>& alle) {
        ""},
       // The table reads back as it was written, names the reader would
       // trim or skip in quotes.
+      // A name a spreadsheet would run as a formula is written after a
+      // ', and read back without it; a date-like 1/2 is left as it is.
+      {"navn_som_formel",
+       {},
+       {},
+       "=1+1;1;2;3;4\n+47 Ola;1;2;3;4\n-Kari;1;2;3;4\n@SUM(A1);1;2;3;4\n"
+       "\" =2*3\";1;2;3;4\n1/2;1;2;3;4\n",
+       hode + "'=1+1;1;2;3;4;2;Flott innsats\n'+47 Ola;1;2;3;4;2;Flott "
+              "innsats\n'-Kari;1;2;3;4;2;Flott innsats\n'@SUM(A1);1;2;3;4;2;"
+              "Flott innsats\n\"' =2*3\";1;2;3;4;2;Flott innsats\n"
+              "1/2;1;2;3;4;2;Flott innsats\n",
+       ""},
+      {"navn_som_formel_leses_tilbake",
+       {},
+       {"--felt=2-5"},
+       "Navn;P1;P2;P3;P4\n'=1+1;1;2;3;4\n\"' =2*3\";1;2;3;4\n'x;1;2;3;4\n",
+       hode + "'=1+1;1;2;3;4;2;Flott innsats\n\"' =2*3\";1;2;3;4;2;Flott "
+              "innsats\n'x;1;2;3;4;2;Flott innsats\n",
+       ""},
       {"tabellen_leses_tilbake",
        {},
        {"--felt=2-5"},

@@ -118,7 +118,12 @@ TEST(ma_siteres, det_leseren_ellers_leser_annerledes) {
 // Every cause and notice has the words its message says.
 TEST(aarsak, hver_har_tekst) {
   for (int k = 0; k < antall_linjearter; ++k) {
+    if (static_cast<linjeart>(k) == linjeart::plassering) continue;
     EXPECT_FALSE(tekst_for(static_cast<linjeart>(k)).foran.empty()) << k;
+  }
+  for (const tallart a :
+       {tallart::ikke_tall, tallart::utenfor, tallart::tomt}) {
+    EXPECT_FALSE(tekst_for(linjeart::plassering, a).foran.empty());
   }
   for (int k = 0; k < antall_merknader; ++k) {
     EXPECT_FALSE(tekst_for(static_cast<merknad>(k)).empty()) << k;

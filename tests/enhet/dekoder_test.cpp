@@ -370,15 +370,15 @@ TEST(dekoder, utf16_avgjort_av_bytene_for_haanden) {
   dekoder en(koding::cp1252, fil_en_byte);
   EXPECT_EQ(dekod_bit(en, "3", false), "");
   EXPECT_EQ(dekod_bit(en, s("\0;2", 3), false), s("3\0;2", 4));
-  EXPECT_EQ(en.lest(), koding::cp1252);
+  EXPECT_EQ(en.kodingen(), koding::cp1252);
 
   dekoder to(koding::cp1252, fil_en_byte);
   EXPECT_EQ(dekod_bit(to, s("K\0\xC5\x01", 4), false), s("K\0Å\x01", 5));
-  EXPECT_EQ(to.lest(), koding::cp1252);
+  EXPECT_EQ(to.kodingen(), koding::cp1252);
 
   dekoder le(koding::cp1252, fil_en_byte);
   EXPECT_EQ(dekod_bit(le, s("K\0", 2), false), "K");
-  EXPECT_EQ(le.lest(), koding::utf16le);
+  EXPECT_EQ(le.kodingen(), koding::utf16le);
 }
 
 // The locale's own multibyte encoding where it is neither UTF-8 nor a
@@ -432,10 +432,13 @@ INSTANTIATE_TEST_SUITE_P(
 // An encoding the user names is read from a file or a pipe, its mark
 // still naming its own; a terminal keeps its locale's, a console UTF-16.
 TEST(inndekoder, navngitt_tegnsett_der_det_gjelder) {
-  EXPECT_EQ(inndekoder(enhet::fil_eller_ror, koding::mac).lest(), koding::mac);
-  EXPECT_EQ(inndekoder(enhet::fil_eller_ror).lest(), lokalets_koding());
-  EXPECT_EQ(inndekoder(enhet::terminal, koding::mac).lest(), lokalets_koding());
-  EXPECT_EQ(inndekoder(enhet::konsoll, koding::mac).lest(), koding::utf16le);
+  EXPECT_EQ(inndekoder(enhet::fil_eller_ror, koding::mac).kodingen(),
+            koding::mac);
+  EXPECT_EQ(inndekoder(enhet::fil_eller_ror).kodingen(), lokalets_koding());
+  EXPECT_EQ(inndekoder(enhet::terminal, koding::mac).kodingen(),
+            lokalets_koding());
+  EXPECT_EQ(inndekoder(enhet::konsoll, koding::mac).kodingen(),
+            koding::utf16le);
 
   dekoder d = inndekoder(enhet::fil_eller_ror, koding::mac);
   const std::string merket = "\xEF\xBB\xBF\xC3\xB8";
@@ -443,7 +446,7 @@ TEST(inndekoder, navngitt_tegnsett_der_det_gjelder) {
   ut.resize(
       d.dekod(merket.data(), merket.size(), true, rom(&ut[0], ut.size())));
   EXPECT_EQ(ut, "\xC3\xB8");
-  EXPECT_EQ(d.lest(), koding::utf8);
+  EXPECT_EQ(d.kodingen(), koding::utf8);
 }
 
 }  // namespace

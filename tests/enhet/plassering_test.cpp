@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,7 +15,7 @@ namespace {
 struct token {
   const char* navn;
   std::string inn;
-  lest forventet;
+  tallart forventet;
   int tall = 0;
 };
 
@@ -34,29 +35,15 @@ TEST_P(en_plassering, tas_eller_avvises_hel) {
   lesing l;
   l.maate = lesemaate::strom;
   ASSERT_EQ(les_plassering(inn, l, tall, vist), t.forventet);
-  if (t.forventet == lest::tall) {
+  if (t.forventet == tallart::tall) {
     EXPECT_EQ(tall, t.tall);
   } else {
     vist_tekst rest;
     forkast_linje(inn, l, rest);
   }
-  ASSERT_EQ(les_plassering(inn, l, tall, vist), lest::tall);
+  ASSERT_EQ(les_plassering(inn, l, tall, vist), tallart::tall);
   EXPECT_EQ(tall, 7);
-  EXPECT_EQ(les_plassering(inn, l, tall, vist), lest::slutt);
-}
-
-lest som_lest(tallart art) {
-  switch (art) {
-    case tallart::tall:
-      return lest::tall;
-    case tallart::ikke_tall:
-      return lest::ikke_tall;
-    case tallart::utenfor:
-      return lest::utenfor;
-    case tallart::tomt:
-      return lest::tomt;
-  }
-  return lest::slutt;
+  EXPECT_EQ(les_plassering(inn, l, tall, vist), std::nullopt);
 }
 
 // The whole-number texts as tokens, and the token reader's own: blanks
@@ -64,10 +51,10 @@ lest som_lest(tallart art) {
 std::vector<token> tokener() {
   std::vector<token> alle;
   for (const heltallstekst& h : heltallstekster()) {
-    alle.push_back({h.navn, h.tekst, som_lest(h.art), h.tall});
+    alle.push_back({h.navn, h.tekst, h.art, h.tall});
   }
-  constexpr lest nei = lest::ikke_tall;
-  alle.insert(alle.end(), {{"blanke_rundt", " \t\r\v\f 3\r", lest::tall, 3},
+  constexpr tallart nei = tallart::ikke_tall;
+  alle.insert(alle.end(), {{"blanke_rundt", " \t\r\v\f 3\r", tallart::tall, 3},
                            {"tusenskille", "1,000", nei},
                            {"nul_etter", std::string("4\0", 2), nei},
                            {"bokstav_foer_tall", "x 1 2 3 4", nei},
@@ -110,7 +97,7 @@ TEST_P(vist_som, tegn) {
   int tall = 0;
   vist_tekst vist;
   lesing l;
-  ASSERT_EQ(les_plassering(inn, l, tall, vist), lest::ikke_tall);
+  ASSERT_EQ(les_plassering(inn, l, tall, vist), tallart::ikke_tall);
   EXPECT_EQ(vist, v.vist);
 }
 
@@ -175,10 +162,10 @@ TEST_P(plassering, tall_og_saa_slutt) {
   lesing l;
   l.maate = i.maate;
   for (int forventet : i.tall) {
-    ASSERT_EQ(les_plassering(inn, l, tall, vist), lest::tall);
+    ASSERT_EQ(les_plassering(inn, l, tall, vist), tallart::tall);
     EXPECT_EQ(tall, forventet);
   }
-  EXPECT_EQ(les_plassering(inn, l, tall, vist), lest::slutt);
+  EXPECT_EQ(les_plassering(inn, l, tall, vist), std::nullopt);
 }
 
 const inndata hele[] = {
@@ -215,13 +202,14 @@ TEST_P(felt_i_fil, leses_slik) {
   std::string sett;
   int tall = 0;
   vist_tekst vist;
-  for (lest u; (u = les_plassering(inn, l, tall, vist)) != lest::slutt;) {
+  for (std::optional<tallart> u;
+       (u = les_plassering(inn, l, tall, vist)) || !ved_slutt(inn);) {
     if (!sett.empty()) sett += ' ';
-    if (u == lest::tall) {
+    if (u == tallart::tall) {
       sett += std::to_string(tall);
       continue;
     }
-    sett += u == lest::tomt ? "tom" : u == lest::overtallig ? "over" : "x";
+    sett += u == tallart::tomt ? "tom" : !u ? "over" : "x";
     vist_tekst rest;
     if (forkast_linje(inn, l, rest)) sett += " (" + std::string(rest) + ")";
   }
@@ -302,7 +290,7 @@ TEST_P(linjerest, forkastes_og_vises) {
     EXPECT_EQ(std::string(vist), r.vist);
   }
   int tall = 0;
-  ASSERT_EQ(les_plassering(inn, l, tall, vist), lest::tall);
+  ASSERT_EQ(les_plassering(inn, l, tall, vist), tallart::tall);
   EXPECT_EQ(tall, 7);
 }
 

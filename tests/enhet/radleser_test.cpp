@@ -20,12 +20,16 @@ std::string kort(const utfall& u) {
     }
     case utfall::art::avvist: {
       static const char* const grunner[] = {
-          "for_faa_felt",   "ikke_tall",
-          "tom_plassering", "utenfor",
+          "for_faa_felt",   "",
           "for_mange_tall", "uavsluttet",
           "for_lang",       "post_for_lang",
           "ugyldig_tekst",  "faa_plasseringskolonner"};
-      return std::string(grunner[static_cast<int>(u.grunn)]) +
+      // A placement by what it was.
+      static const char* const plasseringer[] = {"", "ikke_tall", "utenfor",
+                                                 "tom_plassering"};
+      return std::string(u.grunn == linjeart::plassering
+                             ? plasseringer[static_cast<int>(u.plassering)]
+                             : grunner[static_cast<int>(u.grunn)]) +
              (u.velg_felt ? "+felt" : "");
     }
     case utfall::art::merknad: {

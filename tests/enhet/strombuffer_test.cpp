@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <istream>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -77,11 +78,11 @@ TEST(innbuffer, ctrl_z_avslutter) {
   int tall = 0;
   vist_tekst vist;
   lesing l;
-  ASSERT_EQ(les_plassering(inn, l, tall, vist), lest::tall);
+  ASSERT_EQ(les_plassering(inn, l, tall, vist), tallart::tall);
   EXPECT_EQ(tall, 12);
-  EXPECT_EQ(les_plassering(inn, l, tall, vist), lest::slutt);
+  EXPECT_EQ(les_plassering(inn, l, tall, vist), std::nullopt);
   ASSERT_EQ(write(ror[1], "6 7\n", 4), 4);
-  EXPECT_EQ(les_plassering(inn, l, tall, vist), lest::slutt);
+  EXPECT_EQ(les_plassering(inn, l, tall, vist), std::nullopt);
   EXPECT_EQ(buf->lesefeil(), nullptr);
   EXPECT_TRUE(buf->tekst_etter_ctrl_z());
   EXPECT_TRUE(buf->siste_linje_avbrutt());  // "5" stands on its line

@@ -702,16 +702,21 @@ def jobb_fil(art, navn, program, args, filer, inn, lokale, mendt=None, modus="")
 
 # ------------------------------------------------------------ the runs --
 
+def lag_fil(mappe, navn, skriv):
+    """The file navn in mappe, written by skriv the first time only, so
+    that a later run takes it as it is."""
+    sti = os.path.join(mappe, navn)
+    if not os.path.exists(sti):
+        with open(sti + ".ny", "wb") as f:
+            skriv(f)
+        os.rename(sti + ".ny", sti)
+    return sti
+
+
 def stress_filer(mappe):
     """make stress's inputs for the list reader, as files; (name, path,
     arguments)."""
-    def lag(navn, skriv):
-        sti = os.path.join(mappe, navn)
-        if not os.path.exists(sti):
-            with open(sti + ".ny", "wb") as f:
-                skriv(f)
-            os.rename(sti + ".ny", sti)
-        return sti
+    lag = lambda navn, skriv: lag_fil(mappe, navn, skriv)
     ola = b"Ola;1;2;3;4\n"
     ut = []
     ut.append(("400000 lines each opening a quote",
@@ -731,13 +736,7 @@ def stress_filer(mappe):
 
 
 def dialog_stress_filer(mappe):
-    def lag(navn, skriv):
-        sti = os.path.join(mappe, navn)
-        if not os.path.exists(sti):
-            with open(sti + ".ny", "wb") as f:
-                skriv(f)
-            os.rename(sti + ".ny", sti)
-        return sti
+    lag = lambda navn, skriv: lag_fil(mappe, navn, skriv)
     r = random.Random(1)
     ut = [("300 MB token of digits",
            lag("sifre", lambda f: f.write(b"7" * 300000000 + b" 9\n1 2 3 4\n"))),
