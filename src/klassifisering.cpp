@@ -208,8 +208,11 @@ void vurder(const felter& f, std::string_view post, char skille,
   // roles. One wider is read as under none, so that no number past them
   // is dropped without a word; one narrower too, a script's short row,
   // whose missing cells may be any.
-  if (o.roller && (o.fra_valg || (skille == o.skille &&
-                                  f.antall() >= o.antall && n <= o.antall))) {
+  // A season named by --felt is read by its columns, however wide the
+  // row: its first four alone would be no season.
+  if (o.roller &&
+      (o.fra_valg || o.alle_felt.size() > 4 ||
+       (skille == o.skille && f.antall() >= o.antall && n <= o.antall))) {
     vurder_etter_roller(f, post, n, o, summer, v);
     return;
   }

@@ -53,7 +53,8 @@ void radlager::skriv_lag(std::streambuf& ut, std::size_t lag,
     hale += '\n';
     ut.sputn(hale.data(), static_cast<std::streamsize>(hale.size()));
   }
-  // The lines between teams, and who stands on both sides of one.
+  // The lines between teams, and who stands on both sides of one: the
+  // lines one average stands across named in one notice, each member once.
   std::vector<const rad*> paa_lag;
   for (const rad& r : rader_) {
     if (!r.uten_lag) paa_lag.push_back(&r);
@@ -61,7 +62,11 @@ void radlager::skriv_lag(std::streambuf& ut, std::size_t lag,
   for (std::size_t linje = lag; linje < paa_lag.size(); linje += lag) {
     const int snitt = paa_lag[linje]->snitt;
     if (paa_lag[linje - 1]->snitt != snitt) continue;
-    likt_snitt l{snitt, linje / lag, {}};
+    if (!likt.empty() && likt.back().snitt == snitt) {
+      likt.back().til_lag = linje / lag + 1;
+      continue;
+    }
+    likt_snitt l{snitt, linje / lag, linje / lag + 1, {}};
     for (const rad* r : paa_lag) {
       if (r->snitt == snitt) l.navn.emplace_back(r->navn, r->navnelengde);
     }

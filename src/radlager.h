@@ -21,11 +21,13 @@ class radlager {
   // they came.
   void skriv_sortert(std::streambuf& ut);
 
-  // Members with the same average on both sides of the line between two
-  // teams: the average, the team above the line, and their names.
+  // Members with the same average on both sides of a line between two
+  // teams: the average, the teams from the one above the first such line
+  // to the one below the last, and their names.
   struct likt_snitt {
     int snitt;
-    std::size_t lag;
+    std::size_t lag;      // the team above the first such line
+    std::size_t til_lag;  // the team below the last
     std::vector<std::string_view> navn;
   };
   // As skriv_sortert, each row with its team last: 1 for the lag best, 2

@@ -203,8 +203,12 @@ struct utdata {
   void melding(const utfall& u) const {
     meld() << navn << ':' << u.nummer << ": ";
     if (u.til != 0) {  // lines not read, the line on which it starts
-      std::cerr << "merk: linjene " << u.nummer << "\u2013" << u.til << " er "
-                << tekst_for(u.merk) << std::endl;
+      if (u.til == u.nummer) {
+        std::cerr << "merk: linjen " << u.nummer;
+      } else {
+        std::cerr << "merk: linjene " << u.nummer << "\u2013" << u.til;
+      }
+      std::cerr << " er " << tekst_for(u.merk) << std::endl;
       return;
     }
     if (u.hva == utfall::art::merknad) {
@@ -300,7 +304,7 @@ int les_filer(const valg& v) {
   // Who is on which side of a line is the club's to decide.
   for (const radlager::likt_snitt& l : likt) {
     meld() << "merk: likt snitt (" << l.snitt << ") mellom lag " << l.lag
-           << " og " << l.lag + 1 << ':';
+           << " og " << l.til_lag << ':';
     for (std::size_t i = 0; i < l.navn.size(); ++i) {
       std::cerr << (i == 0 ? " " : ", ") << linje_vist(l.navn[i]);
     }

@@ -38,7 +38,7 @@ ordform summeringsord(std::string_view navn) {
     if (er_ordet(navn, ord)) return ordform::alene;
     const std::string_view rest = navn.substr(ord.size());
     if (!er_ordet(navn.substr(0, ord.size()), ord)) continue;
-    if (rest.substr(0, 2) == ": ") return ordform::kolon;
+    if (rest.substr(0, 1) == ":") return ordform::kolon;
     if (rest.substr(0, 1) == " ") return ordform::flere;
   }
   return ordform::ingen;

@@ -790,6 +790,39 @@ void legg_til_klubbark(std::vector<tilfelle>& alle) {
        "1 Ola;5;5;5;5;5;Flott innsats;1\n2 Kari;9;9;9;9;9;Flott innsats;2\n",
        "snittliste: -:4: merk: samme medlem som -:2, p\xC3\xA5 ikke noe lag: "
        "\"1 Ola\"\n"},
+      // A season named by --felt, in a row wider than its heading too.
+      {"sesong_med_felt",
+       {},
+       {"--felt=3-7"},
+       "Nr;Navn;A1;A2;A3;A4;A5\n1;Ola;9;;1;2;3\n2;Kari;1;2;3;4;5;6\n",
+       hode + "1 Ola;9;1;2;3;3;Flott innsats\n2 Kari;2;3;4;5;3;Flott "
+              "innsats\n",
+       merk(1, "kolonner: navn Nr, Navn; plasseringer A1 til A5 (5)",
+            "Nr;Navn;A1;A2;A3;A4;A5")},
+      {"snitt_kolon_uten_blank",
+       {},
+       {},
+       "Nr;Navn;P1;P2;P3;P4\n1;Ola;1;2;3;4\n;Snitt:klubben;1;2;3;4\n",
+       hode + "1 Ola;1;2;3;4;2;Flott innsats\n",
+       merk(3, "summerad", ";Snitt:klubben;1;2;3;4")},
+      {"en_linje_ikke_lest",
+       {},
+       {},
+       "Klasse;Antall;Beste;D\xC3\xA5rligste;Snitt\nJunior;5;1;30;12\n",
+       hode,
+       avvist(1, "f\xC3\xA6rre enn fire plasseringskolonner (0)",
+              "Klasse;Antall;Beste;D\xC3\xA5rligste;Snitt") +
+           "snittliste: -:2: merk: linjen 2 er ikke lest\n",
+       1},
+      // One average across two lines: one notice, each member once.
+      {"lag_likt_over_to_linjer",
+       {},
+       {"--lag=1"},
+       "Navn;P1;P2;P3;P4\nA;10;10;10;10\nB;10;10;10;10\nC;10;10;10;10\n",
+       "Navn;Plassering 1;Plassering 2;Plassering 3;Plassering 4;Snitt;"
+       "Vurdering;Lag\nA;10;10;10;10;10;Flott innsats;1\n"
+       "B;10;10;10;10;10;Flott innsats;2\nC;10;10;10;10;10;Flott innsats;3\n",
+       "snittliste: merk: likt snitt (10) mellom lag 1 og 3: A, B, C\n"},
   };
   alle.insert(alle.end(), ark.begin(), ark.end());
 }
