@@ -8,10 +8,10 @@
 
 radleser::radleser(std::streambuf& kilde, bool over_linjer,
                    const std::array<std::size_t, 4>& felt,
-                   ugyldige_steder* ugyldige)
+                   ugyldige_steder* ugyldige, innbuffer* inn)
     : oppsett_(felt),
-      poster_(kilde, over_linjer, linjeleser::maks_lengde, ugyldige,
-              &oppsett_) {}
+      poster_(kilde, over_linjer, linjeleser::maks_lengde, ugyldige, &oppsett_,
+              inn) {}
 
 const utfall* radleser::neste() {
   while (gitt_ == i_ut_) {

@@ -37,10 +37,11 @@ class radleser {
   // over_linjer: records may span lines (see postleser). felt: the
   // placements' field numbers counted from 1, rising; all zero for the
   // last four fields. ugyldige: where kilde's text held invalid input, if
-  // it tells.
+  // it tells. inn: the program's input buffer, where kilde is one (see
+  // linjeleser).
   radleser(std::streambuf& kilde, bool over_linjer,
            const std::array<std::size_t, 4>& felt = {},
-           ugyldige_steder* ugyldige = nullptr);
+           ugyldige_steder* ugyldige = nullptr, innbuffer* inn = nullptr);
 
   // The next outcome, valid until the next call; nullptr at the end.
   const utfall* neste();

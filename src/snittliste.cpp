@@ -182,7 +182,7 @@ struct utdata {
 bool les_liste(innbuffer& inn, const std::string& navn, radlager* lager,
                const std::array<std::size_t, 4>& felt, bool over_linjer) {
   const auto leser =
-      std::make_unique<radleser>(inn, over_linjer, felt, &inn.ugyldige());
+      std::make_unique<radleser>(inn, over_linjer, felt, &inn.ugyldige(), &inn);
   utdata ut{navn, lager, inn, {}};
   bool alle = true;
   while (const utfall* u = leser->neste()) {
