@@ -15,10 +15,9 @@ using spor = std::char_traits<char>;
 
 // The buffer is written before it is read.
 // cppcheck-suppress uninitMemberVar
-linjeleser::linjeleser(std::streambuf& kilde, ugyldige_steder* ugyldige)
-    : kilde_(kilde),
-      inn_(dynamic_cast<innbuffer*>(&kilde)),
-      ugyldige_(ugyldige) {
+linjeleser::linjeleser(std::streambuf& kilde, ugyldige_steder* ugyldige,
+                       innbuffer* inn)
+    : kilde_(kilde), inn_(inn), ugyldige_(ugyldige) {
   if (ugyldige_ != nullptr) ugyldige_->lest = true;
 }
 

@@ -20,9 +20,13 @@ class linjeleser {
 
   // The buffer is written before it is read.
   // cppcheck-suppress uninitMemberVar
-  // ugyldige: where kilde's text held invalid input, if it tells.
+  // ugyldige: where kilde's text held invalid input, if it tells. inn:
+  // the program's input buffer, where kilde is one, which learns the line
+  // its input ended in and tells whether its end was the input's and
+  // whether output is lost.
   explicit linjeleser(std::streambuf& kilde,
-                      ugyldige_steder* ugyldige = nullptr);
+                      ugyldige_steder* ugyldige = nullptr,
+                      innbuffer* inn = nullptr);
   linjeleser(const linjeleser&) = delete;
   linjeleser& operator=(const linjeleser&) = delete;
 

@@ -11,7 +11,7 @@ namespace {
 
 bool er_bokstav(char c) {
   const unsigned char b = static_cast<unsigned char>(c);
-  // Letters beyond ASCII: Windows-1252's from 0xC0, UTF-8's lead bytes.
+  // Letters beyond ASCII: UTF-8's lead bytes, as the list's text is.
   return (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') || b >= 0xC0;
 }
 

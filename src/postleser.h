@@ -30,12 +30,13 @@ class postleser {
   // the longest record, each line end in it counted as one byte.
   // ugyldige: where kilde's text held invalid input, if it tells.
   // oppsett: the list's layout, whose separator a record's quotes must
-  // close at once it is known; without one, each record's own.
+  // close at once it is known; without one, each record's own. inn: as
+  // linjeleser takes it.
   postleser(std::streambuf& kilde, bool over_linjer,
             std::size_t maks = linjeleser::maks_lengde,
             ugyldige_steder* ugyldige = nullptr,
-            const oppsett* oppsett = nullptr)
-      : linjer_(kilde, ugyldige),
+            const oppsett* oppsett = nullptr, innbuffer* inn = nullptr)
+      : linjer_(kilde, ugyldige, inn),
         over_linjer_(over_linjer),
         maks_(maks),
         oppsett_(oppsett) {}

@@ -10,10 +10,10 @@
 radleser::radleser(std::streambuf& kilde, bool over_linjer,
                    const std::vector<std::size_t>& felt,
                    const std::vector<std::size_t>& navn,
-                   ugyldige_steder* ugyldige)
+                   ugyldige_steder* ugyldige, innbuffer* inn)
     : oppsett_(felt, navn),
-      poster_(kilde, over_linjer, linjeleser::maks_lengde, ugyldige,
-              &oppsett_) {}
+      poster_(kilde, over_linjer, linjeleser::maks_lengde, ugyldige, &oppsett_,
+              inn) {}
 
 const utfall* radleser::neste() {
   while (gitt_ == i_ut_) {

@@ -40,11 +40,12 @@ class radleser {
  public:
   // over_linjer: records may span lines (see postleser). felt and navn:
   // the placements' and the name's field numbers, as oppsett takes them.
-  // ugyldige: where kilde's text held invalid input, if it tells.
+  // ugyldige: where kilde's text held invalid input, if it tells. inn: the
+  // program's input buffer, where kilde is one (see linjeleser).
   radleser(std::streambuf& kilde, bool over_linjer,
            const std::vector<std::size_t>& felt = {},
            const std::vector<std::size_t>& navn = {},
-           ugyldige_steder* ugyldige = nullptr);
+           ugyldige_steder* ugyldige = nullptr, innbuffer* inn = nullptr);
 
   // The next outcome, valid until the next call; nullptr at the end.
   const utfall* neste();

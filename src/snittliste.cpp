@@ -230,8 +230,8 @@ struct utdata {
 // rejected. over_linjer: a quoted field may hold line breaks.
 bool les_liste(innbuffer& inn, const std::string& navn, kjoring& k,
                bool over_linjer) {
-  const auto leser = std::make_unique<radleser>(inn, over_linjer, k.v.felt,
-                                                k.v.navn, &inn.ugyldige());
+  const auto leser = std::make_unique<radleser>(
+      inn, over_linjer, k.v.felt, k.v.navn, &inn.ugyldige(), &inn);
   utdata ut{navn, k, inn, {}};
   bool alle = true;
   while (const utfall* u = leser->neste()) {

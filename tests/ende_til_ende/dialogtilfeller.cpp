@@ -203,6 +203,11 @@ std::vector<tilfelle> felles_tilfeller() {
        "1 2 3 4\n5 6 7 8\n",
        banner() + forste + forste + "\n",
        ugyldig("x") + hoppet("9") + avviste(1) + etter_ctrl_z, 1},
+      // First of all: the text after it is named all the same.
+      {"ctrl_z_foerst",
+       "\x1a"
+       "1 2 3 4\n",
+       banner() + forste + "\n", etter_ctrl_z, 1},
       // Blanks, NULs, line ends and more Ctrl+Z after it are nothing.
       {"ctrl_z_foer_tomt", std::string("1 2 3 4\x1a \t\r\n\0\x1a\n", 12),
        banner() + alle_fire + to_flott + forste + "\n", ""},
@@ -257,7 +262,11 @@ std::vector<tilfelle> felles_tilfeller() {
        banner() + alle_fire + resultat + "6 Flott innsats \n" + neste +
            alle_fire + alle_fire + resultat +
            "41 Her m\xC3\xA5 det forbedres \n" + neste + forste + "\n",
-       tom + avviste(1), 1, {}, "", true},
+       tom + avviste(1),
+       1,
+       {},
+       "",
+       true},
       // A row cut short, the last one without its line end too.
       {"kort_rad", "1;2;3\n4;5;6;7\n8;9",
        banner() + alle_fire + alle_fire + resultat + "5 Flott innsats \n" +

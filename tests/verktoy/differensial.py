@@ -702,7 +702,7 @@ def jobb_fil(art, navn, program, args, filer, inn, lokale, mendt=None, modus="")
 
 # ------------------------------------------------------------ the runs --
 
-def lag_fil(mappe, navn, skriv):
+def lag_en_gang(mappe, navn, skriv):
     """The file navn in mappe, written by skriv the first time only, so
     that a later run takes it as it is."""
     sti = os.path.join(mappe, navn)
@@ -716,7 +716,7 @@ def lag_fil(mappe, navn, skriv):
 def stress_filer(mappe):
     """make stress's inputs for the list reader, as files; (name, path,
     arguments)."""
-    lag = lambda navn, skriv: lag_fil(mappe, navn, skriv)
+    lag = lambda navn, skriv: lag_en_gang(mappe, navn, skriv)
     ola = b"Ola;1;2;3;4\n"
     ut = []
     ut.append(("400000 lines each opening a quote",
@@ -736,7 +736,7 @@ def stress_filer(mappe):
 
 
 def dialog_stress_filer(mappe):
-    lag = lambda navn, skriv: lag_fil(mappe, navn, skriv)
+    lag = lambda navn, skriv: lag_en_gang(mappe, navn, skriv)
     r = random.Random(1)
     ut = [("300 MB token of digits",
            lag("sifre", lambda f: f.write(b"7" * 300000000 + b" 9\n1 2 3 4\n"))),
