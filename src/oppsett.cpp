@@ -20,15 +20,33 @@ oppsett::oppsett(const std::vector<std::size_t>& plass,
 }
 
 bool oppsett::er_overskrift(const felter& f, std::size_t n) const {
-  if (overskrift.empty() || n != overskrift.size()) return false;
+  if (overskrift_slutt.empty() || n != overskrift_slutt.size()) return false;
   for (std::size_t k = 0; k < n; ++k) {
-    if (f.felt(k) != overskrift[k]) return false;
+    if (f.felt(k) != overskrift(k)) return false;
   }
   return true;
 }
 
+void oppsett::ta_overskrift(const felter& f, std::size_t n) {
+  overskrift_tekst.clear();
+  overskrift_slutt.clear();
+  overskrift_slutt.reserve(n);
+  for (std::size_t k = 0; k < n; ++k) {
+    overskrift_tekst += f.felt(k);
+    overskrift_slutt.push_back(
+        static_cast<std::uint32_t>(overskrift_tekst.size()));
+  }
+}
+
+std::string_view oppsett::overskrift(std::size_t k) const {
+  if (k >= overskrift_slutt.size()) return {};
+  const std::size_t fra = k == 0 ? 0 : overskrift_slutt[k - 1];
+  return std::string_view(overskrift_tekst)
+      .substr(fra, overskrift_slutt[k] - fra);
+}
+
 std::string oppsett::kolonnenavn(std::size_t k) const {
-  if (k < overskrift.size() && !overskrift[k].empty()) return overskrift[k];
+  if (!overskrift(k).empty()) return std::string(overskrift(k));
   return "felt " + std::to_string(k + 1);
 }
 

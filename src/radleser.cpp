@@ -94,10 +94,7 @@ overskriftsart radleser::som_overskrift_her(std::size_t& n) const {
 
 void radleser::ta_overskrift(const post& p, std::size_t n, overskriftsart art) {
   oppsett_.antall = n;
-  oppsett_.overskrift.clear();
-  for (std::size_t k = 0; k < n; ++k) {
-    oppsett_.overskrift.emplace_back(f_.felt(k));
-  }
+  oppsett_.ta_overskrift(f_, n);
   har_oppsett_ = true;
   if (!ta_roller(p, n)) return;
   if (art != overskriftsart::ord) merk(p.nummer, merknad::overskrift, p.tekst);

@@ -95,6 +95,11 @@ yes '5 +6 -7 12ab 99999999999 8' | head -c 50000000 | kjor "50 MB of mixed lines
 { printf '\xff\xfe'; head -c 10000000 /dev/zero | tr '\0' '\330'
   printf '\r\000\n\000'; printf 'Ola;1;2;3;4\r\n' | iconv -f ascii -t utf-16le; } |
   kjor_liste "10 MB line of invalid UTF-16" 1
+# A heading of a million empty fields before its words, and a member
+# under it: held at four bytes a field, not a string's.
+{ head -c 1048000 /dev/zero | tr '\0' ';'; echo 'Navn;P1;P2;P3;P4'
+  head -c 1048000 /dev/zero | tr '\0' ';'; echo 'Ola;1;2;3;4'; } |
+  kjor_liste "1 MiB heading of empty fields" 0 0
 # Records of three lines, each a title above the list: noted, status 0.
 { yes '"
 ""' | head -n 2000000; echo 'Ola;1;2;3;4'; } |

@@ -70,8 +70,11 @@ TEST(oppsett, plasseringene) {
 
 TEST(oppsett, overskriften_igjen) {
   oppsett o;
-  o.overskrift = {"Navn", "P1", "P2", "P3", "P4"};
   felter f;
+  (void)del_opp(std::string_view("Navn;P1;P2;P3;P4"), ';', &f);
+  o.ta_overskrift(f, 5);
+  EXPECT_EQ(o.overskrift(1), "P1");
+  EXPECT_EQ(o.overskrift(5), "");
   (void)del_opp(std::string_view("Navn;P1;P2;P3;P4;;"), ';', &f);
   EXPECT_TRUE(o.er_overskrift(f, 5));
   EXPECT_FALSE(o.er_overskrift(f, 6));
