@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <iterator>
 
 #include "heltall.h"
 #include "ord.h"
@@ -36,10 +37,9 @@ bool starter_med(std::string_view celle, std::string_view ord) {
 
 bool ett_av(std::string_view celle,
             std::initializer_list<std::string_view> ord) {
-  for (const std::string_view o : ord) {
-    if (starter_med(celle, o)) return true;
-  }
-  return false;
+  return std::any_of(ord.begin(), ord.end(), [celle](std::string_view o) {
+    return starter_med(celle, o);
+  });
 }
 
 bool nummerord(std::string_view celle) {
@@ -66,16 +66,17 @@ bool ikke_lest_ord(std::string_view celle) {
 
 bool maaned(std::string_view celle) {
   if (!celle.empty() && celle.back() == '.') celle.remove_suffix(1);
-  for (const std::string_view m :
-       {"januar",  "februar",  "mars",      "april",   "mai",      "juni",
-        "juli",    "august",   "september", "oktober", "november", "desember",
-        "january", "february", "march",     "may",     "june",     "july",
-        "october", "december", "jan",       "feb",     "mar",      "apr",
-        "jun",     "jul",      "aug",       "sep",     "sept",     "okt",
-        "oct",     "nov",      "des",       "dec"}) {
-    if (celle.size() == m.size() && begynner_med(celle, m)) return true;
-  }
-  return false;
+  static constexpr std::string_view maaneder[] = {
+      "januar",  "februar",  "mars",      "april",   "mai",      "juni",
+      "juli",    "august",   "september", "oktober", "november", "desember",
+      "january", "february", "march",     "may",     "june",     "july",
+      "october", "december", "jan",       "feb",     "mar",      "apr",
+      "jun",     "jul",      "aug",       "sep",     "sept",     "okt",
+      "oct",     "nov",      "des",       "dec"};
+  return std::any_of(
+      std::begin(maaneder), std::end(maaneder), [celle](std::string_view m) {
+        return celle.size() == m.size() && begynner_med(celle, m);
+      });
 }
 
 // The digits from i on, as a number, at least fra and at most til of
@@ -152,7 +153,7 @@ kolonneroller roller_for(const felter& f, std::size_t n) {
   }
   if (!k.brukes) return k;
   for (std::size_t i = forste + 1; i < n; ++i) {
-    if (r[i] == rolle::tom && (i < siste || r[i - 1] == rolle::plassering)) {
+    if (r[i] == rolle::tom && (r[i - 1] == rolle::plassering || i < siste)) {
       r[i] = r[i - 1];
     }
   }

@@ -2,6 +2,7 @@
 #include "medlemmer.h"
 
 #include <limits>
+#include <numeric>
 
 namespace {
 
@@ -17,8 +18,10 @@ std::uint64_t med(std::uint64_t h, unsigned char b) {
 std::uint64_t medlemsnokkel(std::string_view nummer, std::string_view navn) {
   std::uint64_t h = fnv_start;
   if (!nummer.empty()) {
-    h = med(h, '#');
-    for (const char c : nummer) h = med(h, static_cast<unsigned char>(c));
+    h = std::accumulate(nummer.begin(), nummer.end(), med(h, '#'),
+                        [](std::uint64_t a, char c) {
+                          return med(a, static_cast<unsigned char>(c));
+                        });
     return h == 0 ? 1 : h;  // 0 marks a free slot
   }
   // Each letter in small, each run of blanks one blank, none at the ends.
@@ -36,12 +39,11 @@ std::uint64_t medlemsnokkel(std::string_view nummer, std::string_view navn) {
       mellom = false;
     }
     noe = true;
-    if (b >= 'A' && b <= 'Z') {
-      b = static_cast<unsigned char>(b + 0x20);
-    } else if (forrige == 0xC3 && b >= 0x80 && b <= 0x9E && b != 0x97) {
-      // A capital of Latin-1 after UTF-8's lead byte C3: Æ, Ø, Å.
-      b = static_cast<unsigned char>(b + 0x20);
-    }
+    // An ASCII capital, or one of Latin-1 after UTF-8's lead byte C3:
+    // Æ, Ø, Å.
+    const bool stor = (b >= 'A' && b <= 'Z') ||
+                      (forrige == 0xC3 && b >= 0x80 && b <= 0x9E && b != 0x97);
+    if (stor) b = static_cast<unsigned char>(b + 0x20);
     forrige = static_cast<unsigned char>(c);
     h = med(h, b);
   }

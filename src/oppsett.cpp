@@ -2,12 +2,16 @@
 #include "oppsett.h"
 
 #include <algorithm>
+#include <iterator>
 
 oppsett::oppsett(const std::vector<std::size_t>& plass,
                  const std::vector<std::size_t>& navnefelt)
     : valgt(!plass.empty()) {
-  for (const std::size_t k : plass) alle_felt.push_back(k - 1);
-  for (const std::size_t k : navnefelt) navn.push_back(k - 1);
+  const auto fra_null = [](std::size_t k) { return k - 1; };
+  std::transform(plass.begin(), plass.end(), std::back_inserter(alle_felt),
+                 fra_null);
+  std::transform(navnefelt.begin(), navnefelt.end(), std::back_inserter(navn),
+                 fra_null);
   if (valgt) std::copy(alle_felt.begin(), alle_felt.begin() + 4, felt.begin());
   // A season named by --felt: its columns' roles are the options'.
   if (alle_felt.size() > 4) {

@@ -80,16 +80,16 @@ void postleser::les_post(post& p) {
 
 // The record's text from lest_: each run of line ends one blank.
 void postleser::bygg_post() {
-  const std::string_view linjer(lest_.data(), lest_.size() - 1);
+  const std::string_view tekst(lest_.data(), lest_.size() - 1);
   post_.clear();
-  post_.reserve(linjer.size());
+  post_.reserve(tekst.size());
   std::size_t i = 0;
   for (;;) {
-    const std::size_t slutt = linjer.find('\n', i);
-    post_.append(linjer.substr(i, slutt - i));
+    const std::size_t slutt = tekst.find('\n', i);
+    post_.append(tekst.substr(i, slutt - i));
     if (slutt == std::string_view::npos) return;
     post_ += ' ';
-    i = linjer.find_first_not_of('\n', slutt);
+    i = tekst.find_first_not_of('\n', slutt);
     if (i == std::string_view::npos) return;
   }
 }
