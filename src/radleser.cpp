@@ -59,7 +59,19 @@ radleser::delt radleser::del(const post& p, char& skille, linjeart& grunn) {
 void radleser::les(const post& p) {
   char skille = blankskille;
   linjeart grunn{};
-  switch (del(p, skille, grunn)) {
+  const delt hva = del(p, skille, grunn);
+  // Under a heading that was rejected no line is judged, rejected or
+  // not, until the next heading.
+  if (hopper_fra_ != 0) {
+    std::size_t n = 0;
+    if (hva != delt::linje) return;
+    const overskriftsart art = som_overskrift_her(n);
+    if (art == overskriftsart::ingen) return;
+    slutt_hopp(p.nummer - 1);
+    ta_overskrift(p, n, art);
+    return;
+  }
+  switch (hva) {
     case delt::hopp:
       return;
     case delt::avvist:
@@ -67,14 +79,6 @@ void radleser::les(const post& p) {
       return;
     case delt::linje:
       break;
-  }
-  if (hopper_fra_ != 0) {
-    std::size_t n = 0;
-    const overskriftsart art = som_overskrift_her(n);
-    if (art == overskriftsart::ingen) return;
-    slutt_hopp(p.nummer - 1);
-    ta_overskrift(p, n, art);
-    return;
   }
   if (!har_oppsett_) {
     forste_linje(p, skille);
