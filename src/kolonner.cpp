@@ -86,7 +86,9 @@ long tall_fra(std::string_view s, std::size_t& i, std::size_t fra,
   long tall = 0;
   std::size_t n = 0;
   while (i < s.size() && siffer(s[i])) {
-    tall = tall * 10 + (s[i++] - '0');
+    // Past til digits the number is too long anyway: no more is added.
+    if (n < til) tall = tall * 10 + (s[i] - '0');
+    ++i;
     ++n;
   }
   return n >= fra && n <= til ? tall : -1;
