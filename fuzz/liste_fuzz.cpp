@@ -118,7 +118,7 @@ void sjekk_poster(const std::string& tekst, bool over_linjer) {
   std::stringbuf kilde(tekst);
   postleser leser(kilde, over_linjer, grense);
   post p;
-  long forrige = 0;
+  linjenummer forrige = 0;
   std::size_t forrige_lengde = 0;
   bool avvist = false;  // the last was a line whose quote made no record
   // Records still to come that must each be one line: after a record
@@ -191,7 +191,7 @@ void sjekk_linjer(const std::string& tekst,
     krev(u.nummer >= 1 && static_cast<std::size_t>(u.nummer) <= linjer.size());
     const auto n = static_cast<std::size_t>(u.nummer);
     // A notice of lines not read names them all.
-    for (long k = u.nummer; k <= std::max(u.nummer, u.til); ++k) {
+    for (linjenummer k = u.nummer; k <= std::max(u.nummer, u.til); ++k) {
       krev(static_cast<std::size_t>(k) <= linjer.size());
       nevnt[static_cast<std::size_t>(k)] = true;
     }
@@ -230,7 +230,7 @@ void les(const std::string& tekst, bool over_linjer) {
   std::map<int, std::string> etter_snitt;
   std::vector<std::pair<int, std::string>> rader;
   std::vector<utfall> utfallene;
-  long forrige = 0;
+  linjenummer forrige = 0;
   while (const utfall* u = leser.neste()) {
     // Every line's outcome in the order of the input.
     krev(u->nummer >= forrige);

@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "linjenummer.h"
+
 // What both programs say of text after a Ctrl+Z that ended the input.
 constexpr std::string_view ctrl_z_tekst =
     "tekst etter Ctrl+Z (0x1A) er ikke lest";
@@ -40,8 +42,8 @@ class ctrl_z_slutt {
   bool paa_linjen() const { return paa_linjen_; }
   // The line the input ended in, as its line reader reported it; 0 if
   // none did. The first report counts.
-  long linje() const { return sluttlinje_; }
-  void sluttlinje(long linje) {
+  linjenummer linje() const { return sluttlinje_; }
+  void sluttlinje(linjenummer linje) {
     if (sluttlinje_ == 0) sluttlinje_ = linje;
   }
 
@@ -54,7 +56,7 @@ class ctrl_z_slutt {
   bool linjeslutt_etter_ = false;
   bool tekst_etter_ = false;
   bool paa_linjen_ = false;
-  long sluttlinje_ = 0;
+  linjenummer sluttlinje_ = 0;
 };
 
 #endif

@@ -11,6 +11,7 @@
 #include <string_view>
 
 class innbuffer;
+#include "linjenummer.h"
 #include "ugyldige.h"
 
 class linjeleser {
@@ -37,7 +38,7 @@ class linjeleser {
   bool neste(std::string_view& linje, bool& for_lang);
 
   // The line last returned, counted from 1.
-  long nummer() const { return nummer_; }
+  linjenummer nummer() const { return nummer_; }
   // Whether it held input invalid in its encoding, line end included.
   bool ugyldig() const { return ugyldig_; }
 
@@ -58,7 +59,7 @@ class linjeleser {
   std::size_t lengde_ = 0;    // of that line, also what was not kept
   bool cr_ = false;           // an LF next ends the same line
   bool ferdig_ = false;
-  long nummer_ = 0;
+  linjenummer nummer_ = 0;
   bool ugyldig_ = false;
   char buf_[1 << 16];
 };

@@ -59,13 +59,12 @@ bool medlemmer::legg_til(std::uint64_t nokkel, rad_sted sted,
   for (std::size_t i = nokkel & maske;; i = (i + 1) & maske) {
     plass& p = plasser_[i];
     if (p.nokkel == nokkel) {
-      forste = {p.fil, static_cast<long>(p.linje)};
+      forste = {p.fil, p.linje};
       return false;
     }
     if (p.nokkel == 0) {
-      // long is 32 bits on Windows: compared as 64.
-      constexpr long long maks = std::numeric_limits<std::uint32_t>::max();
-      const long long linje = sted.linje;
+      constexpr linjenummer maks = std::numeric_limits<std::uint32_t>::max();
+      const linjenummer linje = sted.linje;
       p = {nokkel, sted.fil,
            static_cast<std::uint32_t>(linje < maks ? linje : maks)};
       ++antall_;

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "linjenummer.h"
+
 // What tells a member: its member number where it has one, else its name
 // with its blanks folded, in any case; 0, no one, for neither.
 std::uint64_t medlemsnokkel(std::string_view nummer, std::string_view navn);
@@ -15,7 +17,7 @@ std::uint64_t medlemsnokkel(std::string_view nummer, std::string_view navn);
 // Where a member's row came from: the file, counted from 0, and the line.
 struct rad_sted {
   std::uint32_t fil = 0;
-  long linje = 0;
+  linjenummer linje = 0;
 };
 
 class medlemmer {

@@ -15,7 +15,7 @@
 
 struct post {
   std::string_view tekst;      // each run of line breaks in it one blank
-  long nummer = 0;             // the line it starts on, counted from 1
+  linjenummer nummer = 0;      // the line it starts on, counted from 1
   bool for_lang = false;       // a line past linjeleser::maks_lengde
   bool uavsluttet = false;     // a quote that makes no record: see neste
   bool post_for_lang = false;  // a line whose record would pass the limit
@@ -51,7 +51,7 @@ class postleser {
   // quotes comes with uavsluttet set. Each line is read at most twice.
   bool neste(post& p);
   // How many lines have been read.
-  long linjer() const { return linjer_.nummer(); }
+  linjenummer linjer() const { return linjer_.nummer(); }
 
  private:
   void les_post(post& p);
@@ -66,11 +66,11 @@ class postleser {
   // The lines of the last record tried, each with a '\n' after it: one
   // buffer, however many lines, to be read again if it did not hold.
   std::string lest_;
-  std::vector<bool> ugyldige_;   // which of lest_'s lines were invalid
-  std::size_t igjen_fra_ = 0;    // the next line in lest_ to be read again
-  std::size_t igjen_linje_ = 0;  // and its place among lest_'s lines
-  long igjen_nummer_ = 0;        // and its number
-  bool siste_for_lang_ = false;  // the last line in lest_ was past the limit
+  std::vector<bool> ugyldige_;    // which of lest_'s lines were invalid
+  std::size_t igjen_fra_ = 0;     // the next line in lest_ to be read again
+  std::size_t igjen_linje_ = 0;   // and its place among lest_'s lines
+  linjenummer igjen_nummer_ = 0;  // and its number
+  bool siste_for_lang_ = false;   // the last line in lest_ was past the limit
   std::string post_;
 };
 

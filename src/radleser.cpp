@@ -177,7 +177,7 @@ void radleser::velg(kolonneroller& k, std::size_t n) const {
 }
 
 // The lines from hopper_fra_ to til named in one notice, if any.
-void radleser::slutt_hopp(long til) {
+void radleser::slutt_hopp(linjenummer til) {
   if (til >= hopper_fra_) {
     merk(hopper_fra_, merknad::ikke_lest, "").til = til;
   }
@@ -208,7 +208,7 @@ void radleser::forste_linje(const post& p, char skille) {
 // which is judged after the member.
 void radleser::les_forste_medlem(const post& p, char skille) {
   const std::string medlem(p.tekst);
-  const long nummer = p.nummer;
+  const linjenummer nummer = p.nummer;
   std::size_t antall = f_.uten_tomme(0);
   post etter;
   char neste_skille = blankskille;
@@ -265,7 +265,8 @@ bool radleser::gir_rad(std::string_view linje, char skille) {
 }
 
 // A line of the list's body, split into f_.
-void radleser::vurder_linje(std::string_view linje, long nummer, char skille) {
+void radleser::vurder_linje(std::string_view linje, linjenummer nummer,
+                            char skille) {
   vurder(f_, linje, skille, oppsett_, summer_, v_);
   ta_med(v_, summer_);
   switch (v_.hva) {
@@ -291,7 +292,7 @@ void radleser::vurder_linje(std::string_view linje, long nummer, char skille) {
   u.rad.medlem = v_.medlem;
 }
 
-utfall& radleser::ny(utfall::art hva, long nummer) {
+utfall& radleser::ny(utfall::art hva, linjenummer nummer) {
   assert(i_ut_ < plasser);
   utfall& u = ut_[i_ut_++];
   u.hva = hva;
@@ -301,7 +302,7 @@ utfall& radleser::ny(utfall::art hva, long nummer) {
   return u;
 }
 
-void radleser::avvis(long nummer, linjeart grunn, std::string_view linje,
+void radleser::avvis(linjenummer nummer, linjeart grunn, std::string_view linje,
                      bool velg, tallart plassering) {
   utfall& u = ny(utfall::art::avvist, nummer);
   u.grunn = grunn;
@@ -310,7 +311,7 @@ void radleser::avvis(long nummer, linjeart grunn, std::string_view linje,
   u.linje.assign(linje);
 }
 
-utfall& radleser::merk(long nummer, merknad m, std::string_view linje) {
+utfall& radleser::merk(linjenummer nummer, merknad m, std::string_view linje) {
   utfall& u = ny(utfall::art::merknad, nummer);
   u.merk = m;
   u.linje.assign(linje);

@@ -25,14 +25,14 @@
 struct utfall {
   enum class art : unsigned char { rad, avvist, merknad };
   art hva = art::rad;
-  long nummer = 0;         // the line it starts on, counted from 1
+  linjenummer nummer = 0;  // the line it starts on, counted from 1
   listerad rad;            // a row
   linjeart grunn{};        // a rejection
   tallart plassering{};    // the rejected placement's kind
   bool velg_felt = false;  // a rejection that --felt could have avoided
   merknad merk{};          // a notice
   std::string tillegg;     // what the message adds to its words, if any
-  long til = 0;            // the last line a notice names, if several
+  linjenummer til = 0;     // the last line a notice names, if several
   std::string linje;       // a rejected or noticed line, as read
 };
 
@@ -57,17 +57,17 @@ class radleser {
   void les(const post& p);
   void forste_linje(const post& p, char skille);
   void les_forste_medlem(const post& p, char skille);
-  void vurder_linje(std::string_view linje, long nummer, char skille);
+  void vurder_linje(std::string_view linje, linjenummer nummer, char skille);
   overskriftsart som_overskrift_her(std::size_t& n) const;
   void ta_overskrift(const post& p, std::size_t n, overskriftsart art);
   bool ta_roller(const post& p, std::size_t n);
-  void slutt_hopp(long til);
+  void slutt_hopp(linjenummer til);
   bool gir_rad(std::string_view linje, char skille);
   void velg(kolonneroller& k, std::size_t n) const;
-  void avvis(long nummer, linjeart grunn, std::string_view linje,
+  void avvis(linjenummer nummer, linjeart grunn, std::string_view linje,
              bool velg = false, tallart plassering = tallart::ikke_tall);
-  utfall& merk(long nummer, merknad m, std::string_view linje);
-  utfall& ny(utfall::art hva, long nummer);
+  utfall& merk(linjenummer nummer, merknad m, std::string_view linje);
+  utfall& ny(utfall::art hva, linjenummer nummer);
 
   oppsett oppsett_;
   postleser poster_;  // reads by oppsett_
@@ -83,7 +83,7 @@ class radleser {
   bool har_oppsett_ = false;  // the heading or first member is read
   // The first line under a heading that was rejected: the lines from it
   // to the next heading are not judged.
-  long hopper_fra_ = 0;
+  linjenummer hopper_fra_ = 0;
   // Outcomes not yet given: a record gives two at most, and the first
   // member's are given with the line after it.
   static constexpr std::size_t plasser = 4;

@@ -69,7 +69,7 @@ class innbuffer : public std::streambuf {
   bool tekst_etter_ctrl_z() const { return ctrl_z_.tekst_etter(); }
   // The line the input ended in, counted from 1, as its line reader
   // reported it (sluttlinje); 0 if none did.
-  long ctrl_z_linje() const { return ctrl_z_.linje(); }
+  linjenummer ctrl_z_linje() const { return ctrl_z_.linje(); }
   // Output lost: no one is left to read what would be made of the input.
   bool utdata_tapt() const { return tilknyttet_.skrivefeil() != nullptr; }
   // At the end of input, whether the text since the last line end was cut
@@ -79,7 +79,7 @@ class innbuffer : public std::streambuf {
     return feilet_ || utdata_tapt() || ctrl_z_.paa_linjen();
   }
   // From a line reader at the end of input: the line it ended in.
-  void sluttlinje(long linje) { ctrl_z_.sluttlinje(linje); }
+  void sluttlinje(linjenummer linje) { ctrl_z_.sluttlinje(linje); }
 
   // Where the text handed out held invalid input, for a reader to take.
   ugyldige_steder& ugyldige() { return ugyldige_; }

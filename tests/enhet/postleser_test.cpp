@@ -12,7 +12,7 @@ namespace {
 enum class art { lest, uavsluttet, post_for_lang, for_lang };
 
 struct lest {
-  long nummer;
+  linjenummer nummer;
   std::string tekst;
   art a = art::lest;
   bool operator==(const lest& l) const {
@@ -192,7 +192,7 @@ TEST(postleser, sitat_som_aapner_hver_linje) {
   const std::vector<lest> ut = les_alle(inn, true, 64);
   ASSERT_EQ(ut.size(), antall + 1u);
   for (std::size_t n = 0; n < ut.size(); ++n) {
-    EXPECT_EQ(ut[n].nummer, static_cast<long>(n + 1));
+    EXPECT_EQ(ut[n].nummer, static_cast<linjenummer>(n + 1));
   }
   EXPECT_EQ(ut.front(), (lest{1, "a\";\"", P}));
   EXPECT_EQ(ut.back(), (lest{antall + 1, "Ola;1;2;3;4"}));
@@ -213,10 +213,10 @@ TEST(postleser, ugyldig_tekst_merker_linjen) {
   ugyldige.steder = {0, 8, 14, 25};
   std::stringbuf kilde(tekst);
   postleser leser(kilde, true, linjeleser::maks_lengde, &ugyldige);
-  std::vector<std::pair<long, bool>> lest;
+  std::vector<std::pair<linjenummer, bool>> lest;
   post p;
   while (leser.neste(p)) lest.emplace_back(p.nummer, p.ugyldig);
-  const std::vector<std::pair<long, bool>> ventet = {
+  const std::vector<std::pair<linjenummer, bool>> ventet = {
       {1, true}, {2, true}, {3, true}, {5, false}, {6, true}, {7, false}};
   EXPECT_EQ(lest, ventet);
   EXPECT_TRUE(ugyldige.steder.empty());
