@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -30,14 +31,25 @@ void krev(bool sant) {
 }
 
 // A name as the table writes it and a reader reads it back: a tab as a
-// blank; a control character, a C1 control and invalid input's U+FFFD as
-// '?'.
+// blank; '?' for a control character, a C1 control, invalid input's
+// U+FFFD, and what can reorder a line or break it on a terminal: U+061C,
+// U+200E, U+200F, U+202A to U+202E, U+2066 to U+2069, U+2028, U+2029.
 std::string som_lest(const std::string& navn) {
+  static const char* const endres[] = {
+      "\xEF\xBF\xBD", "\xD8\x9C",     "\xE2\x80\x8E", "\xE2\x80\x8F",
+      "\xE2\x80\xAA", "\xE2\x80\xAB", "\xE2\x80\xAC", "\xE2\x80\xAD",
+      "\xE2\x80\xAE", "\xE2\x81\xA6", "\xE2\x81\xA7", "\xE2\x81\xA8",
+      "\xE2\x81\xA9", "\xE2\x80\xA8", "\xE2\x80\xA9"};
   std::string ut;
   for (std::size_t i = 0; i < navn.size(); ++i) {
     const unsigned char b = static_cast<unsigned char>(navn[i]);
     const unsigned char neste =
         i + 1 < navn.size() ? static_cast<unsigned char>(navn[i + 1]) : 0;
+    const auto er = [&navn, i](const std::string& tegn) {
+      return navn.compare(i, tegn.size(), tegn) == 0;
+    };
+    const char* const* const funnet =
+        std::find_if(std::begin(endres), std::end(endres), er);
     if (b == '\t') {
       ut += ' ';
     } else if (b < 0x20 || b == 0x7F) {
@@ -45,9 +57,9 @@ std::string som_lest(const std::string& navn) {
     } else if (b == 0xC2 && neste >= 0x80 && neste < 0xA0) {
       ut += '?';
       ++i;
-    } else if (navn.compare(i, 3, "\xEF\xBF\xBD") == 0) {
+    } else if (funnet != std::end(endres)) {
       ut += '?';
-      i += 2;
+      i += std::string(*funnet).size() - 1;
     } else {
       ut += navn[i];
     }

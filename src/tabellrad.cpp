@@ -7,6 +7,8 @@
 #include "csvfelt.h"
 #include "rom.h"
 #include "snitt.h"
+#include "utf8.h"
+#include "visning.h"
 
 namespace {
 
@@ -27,9 +29,10 @@ void skriv_tekst(std::string_view tekst, rom& ut) {
 }
 
 // Bytes that may start a character written otherwise: a control
-// character, a C1 control (C2 80..9F) or U+FFFD (EF BF BD), and the two
-// that make a name quoted. A table, so that the common name costs one
-// load a byte.
+// character, the lead byte of one that styrer_visningen names (C2 for
+// C1, D8 for U+061C, E2 for the rest) or of U+FFFD (EF), and the two that
+// make a name quoted. A table, so that the common name costs one load a
+// byte.
 struct endres_tabell {
   bool kan[256];
 };
@@ -37,35 +40,36 @@ struct endres_tabell {
 constexpr endres_tabell lag_endres_tabell() {
   endres_tabell t{};
   for (int b = 0; b < 0x20; ++b) t.kan[b] = true;
-  for (const int b : {0x7F, 0xC2, 0xEF, int{';'}, int{'"'}}) t.kan[b] = true;
+  for (const int b : {0x7F, 0xC2, 0xD8, 0xE2, 0xEF, int{';'}, int{'"'}}) {
+    t.kan[b] = true;
+  }
   return t;
 }
 
 constexpr endres_tabell kan_endres = lag_endres_tabell();
 
-// A control character (a NUL too) is never written raw, a tab being a
-// blank; nor is invalid input's U+FFFD: each is '?'. Writes the character
-// at navn[i] and returns its length.
+// What can change how a terminal shows a line (styrer_visningen; a NUL
+// too) is never written raw, a tab being a blank; nor is invalid input's
+// U+FFFD: each is '?'. Writes the character at navn[i] and returns its
+// length.
 std::size_t skriv_tegn(std::string_view navn, std::size_t i, rom& p) {
   const unsigned char b = static_cast<unsigned char>(navn[i]);
-  const auto neste = [&navn, i](std::size_t k) {
-    return i + k < navn.size() ? static_cast<unsigned char>(navn[i + k]) : 0;
-  };
   if (b == '\t') {
     legg_til(p, ' ');
     return 1;
   }
-  if (b < 0x20 || b == 0x7F) {
+  if (b >= 0x80 && kan_endres.kan[b] &&
+      utf8_lengde(navn[i]) <= navn.size() - i) {
+    const char* const start = navn.data() + i;
+    const char* q = start;
+    const char32_t u = les_utf8(q);
+    if (styrer_visningen(u) || u == 0xFFFD) {
+      legg_til(p, '?');
+      return static_cast<std::size_t>(q - start);
+    }
+  } else if (b < 0x80 && styrer_visningen(b)) {
     legg_til(p, '?');
     return 1;
-  }
-  if (b == 0xC2 && neste(1) < 0xA0) {
-    legg_til(p, '?');
-    return 2;
-  }
-  if (b == 0xEF && neste(1) == 0xBF && neste(2) == 0xBD) {
-    legg_til(p, '?');
-    return 3;
   }
   if (b == '"') legg_til(p, '"');
   legg_til(p, navn[i]);

@@ -5,7 +5,8 @@
 #include "utf8.h"
 
 bool kan_vises(char32_t u, tegnutvalg utvalg) {
-  if (u < 0x20 || (u >= 0x7F && u <= 0xA0) || u == 0xAD || u == 0xFFFD) {
+  if (styrer_visningen(u) || u == '\t' || u == 0xA0 || u == 0xAD ||
+      u == 0xFFFD) {
     return false;
   }
   return utvalg == tegnutvalg::unicode || cp1252_for(u) >= 0;

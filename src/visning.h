@@ -15,9 +15,23 @@ enum class tegnutvalg {
   windows_1252,
 };
 
-// Whether a message shows u as it is: not a control character, nor one
-// that looks like a blank or like nothing (the no-break space, the soft
-// hyphen), nor invalid input's U+FFFD, and one of utvalg's.
+// Whether u can change how a terminal shows a line, so that a message or
+// the table never shows it: a control character but the tab (C0, DEL,
+// C1), the marks, embeddings, overrides and isolates of bidirectional
+// text, which can make a line read backwards, and the line and paragraph
+// separators.
+constexpr bool styrer_visningen(char32_t u) {
+  if (u < 0x20) return u != '\t';
+  if (u < 0x7F) return false;
+  if (u < 0xA0) return true;
+  return u == 0x061C || u == 0x200E || u == 0x200F ||
+         (u >= 0x2028 && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069);
+}
+
+// Whether a message shows u as it is: not one that styrer_visningen
+// names, nor the tab, nor one that looks like a blank or like nothing
+// (the no-break space, the soft hyphen), nor invalid input's U+FFFD, and
+// one of utvalg's.
 bool kan_vises(char32_t u, tegnutvalg utvalg);
 
 // Writes the first maks characters of the UTF-8 text [tekst, tekst +

@@ -185,6 +185,13 @@ std::vector<tilfelle> felles_tilfeller() {
       avvist("nuller_og_tekst", std::string(40, '0') + "1x",
              ugyldig(std::string(32, '0') + "...")),
       avvist("styretegn_vises_ikke", "a\x1b[2Jb\x7f", ugyldig("a?[2Jb?")),
+      // Marks that reorder a line or break it: U+202E, U+2066, U+061C,
+      // U+2028.
+      avvist("retningstegn_vises_ikke",
+             "1\xE2\x80\xAE"
+             "2\xE2\x81\xA6"
+             "3\xD8\x9C\xE2\x80\xA8",
+             ugyldig("1?2?3??")),
       avvist("bokstav_vises", "1\xC3\xB8", ugyldig("1\xC3\xB8")),
       avvist("token_paa_32_tegn", x32, ugyldig(x32)),
       avvist("token_paa_33_tegn", x32 + "x", ugyldig(x32 + "...")),

@@ -529,6 +529,28 @@ void legg_til_rader(std::vector<tilfelle>& alle) {
        hode + "Ola Nordmann;1;2;3;4;2;Flott innsats\n"
               "Kari\xC2\xA0Hansen;5;6;7;8;6;Flott innsats\n",
        ""},
+      // What can reorder a line or break it on a terminal is '?' in the
+      // table and in a message: U+202E, U+061C, U+200E, U+200F, U+202A,
+      // U+202C, U+2066, U+2069, U+2028, U+2029; their neighbours U+2027,
+      // U+202F, U+2064, U+206A and U+0627, and the dash and euro sign that
+      // share their lead byte, are written as they are.
+      {"retningstegn_vist_som_spoersmaal",
+       {},
+       {},
+       "Ola\xE2\x80\xAE Nordmann;1;2;3;4\n"
+       "\xD8\x9CKari\xE2\x80\x8E\xE2\x80\x8F;5;6;7;8\n"
+       "Per\xE2\x80\xAA\xE2\x80\xAC\xE2\x81\xA6\xE2\x81\xA9 "
+       "Berg\xE2\x80\xA8\xE2\x80\xA9;9;9;9;9\n"
+       "\xC3\x85se \xE2\x80\x93 \xE2\x80\xA7\xE2\x80\xAF\xE2\x81\xA4"
+       "\xE2\x81\xAA\xD8\xA7 \xE2\x82\xAC;2;2;2;2\n"
+       "\xE2\x80\xAEOla \xE2\x80\x93\xE2\x81\xA9;1;2;3;x\n",
+       hode + "Ola? Nordmann;1;2;3;4;2;Flott innsats\n"
+              "?Kari??;5;6;7;8;6;Flott innsats\n"
+              "Per???? Berg??;9;9;9;9;9;Flott innsats\n"
+              "\xC3\x85se \xE2\x80\x93 \xE2\x80\xA7\xE2\x80\xAF\xE2\x81\xA4"
+              "\xE2\x81\xAA\xD8\xA7 \xE2\x82\xAC;2;2;2;2;2;Flott innsats\n",
+       avvist(5, ikke_tall, "?Ola \xE2\x80\x93?;1;2;3;x"),
+       1},
       // The table reads back as it was written, names the reader would
       // trim or skip in quotes.
       // A name a spreadsheet would run as a formula is written after a
