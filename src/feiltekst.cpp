@@ -1,21 +1,24 @@
 // Outside words decoded and shown by the message rule.
 #include "feiltekst.h"
 
+#include <limits>
+
 #include "dekoder.h"
 #include "tegnvalg.h"
 
 namespace {
 
 // Bytes in encoding fra into the program's own text, as a message shows
-// them.
-std::string vist(const std::string& bytes, koding fra, tegnutvalg utvalg) {
+// them: at most maks characters.
+std::string vist(const std::string& bytes, koding fra, tegnutvalg utvalg,
+                 std::size_t maks = std::numeric_limits<std::size_t>::max()) {
   std::string tekst(dekoder::rom_for_dekodet(bytes.size()), '\0');
   tekst.resize(dekoder(fra, gjenkjenning::ingen)
                    .dekod(bytes.data(), bytes.size(), true,
                           rom(&tekst[0], tekst.size())));
   std::string resultat(rom_for(tekst.size() + 3), '\0');
   rom ut(&resultat[0], resultat.size());
-  resultat.resize(vis(tekst.data(), tekst.size(), tekst.size(), utvalg, ut));
+  resultat.resize(vis(tekst.data(), tekst.size(), maks, utvalg, ut));
   return resultat;
 }
 
@@ -32,6 +35,6 @@ std::string som_vist(const systemfeil& feil, tegnutvalg utvalg) {
   return vist(bytes, koding::utf16le, utvalg);
 }
 
-std::string som_vist(const char* tekst, tegnutvalg utvalg) {
-  return vist(tekst, argumentenes_koding(), utvalg);
+std::string som_vist(const char* tekst, tegnutvalg utvalg, std::size_t maks) {
+  return vist(tekst, argumentenes_koding(), utvalg, maks);
 }

@@ -11,6 +11,7 @@
 
 #include "heltall.h"
 #include "rom.h"
+#include "visning.h"
 
 // How the input is read.
 enum class lesemaate : unsigned char {
@@ -60,7 +61,7 @@ struct lesing {
 // "...", then a NUL, in room for them all. A token's first vist_bytes
 // bytes are kept for it: 32 characters of at most four bytes each, and
 // one byte more, which tells that more follow.
-constexpr std::size_t maks_vist = 32;
+constexpr std::size_t maks_vist = maks_vist_verdi;
 constexpr std::size_t vist_bytes = 4 * maks_vist + 1;
 using vist_tekst = char[rom_for(vist_bytes + 4)];
 

@@ -109,9 +109,11 @@ void meld_fil(const std::string& navn, const systemfeil& feil) {
   meld() << navn << ": " << som_vist(feil, tegnutvalg::unicode) << std::endl;
 }
 
-// A usage error, in the lines that tell what was wrong and where to look.
+// A usage error, in the lines that tell what was wrong and where to look:
+// of a value, as much as the dialogue shows of one, however long it is.
 void meld_bruksfeil(const valg& v) {
-  const std::string hva = som_vist(v.hva.c_str(), tegnutvalg::unicode);
+  const std::string hva =
+      som_vist(v.hva.c_str(), tegnutvalg::unicode, maks_vist_verdi);
   meld();
   switch (v.feil) {
     case valgfeil::ukjent:

@@ -15,6 +15,9 @@ enum class tegnutvalg {
   windows_1252,
 };
 
+// The most characters a message shows of a value: a token, an option's.
+constexpr std::size_t maks_vist_verdi = 32;
+
 // Whether u can change how a terminal shows a line, so that a message or
 // the table never shows it: a control character but the tab (C0, DEL,
 // C1), the marks, embeddings, overrides and isolates of bidirectional

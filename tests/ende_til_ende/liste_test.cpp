@@ -242,6 +242,16 @@ TEST(liste, spoersmaalstegn_er_en_fil) {
   EXPECT_EQ(k.status, 1);
 }
 
+// A value of 100 KB, past a Windows command line's 32,767 characters, is
+// shown as any other: its first 32.
+TEST(liste, verdi_paa_100_kb_kortet) {
+  const kjoring k = kjor_liste({"--tegnsett=" + std::string(100000, 'x')}, "");
+  EXPECT_EQ(k.ut, "");
+  EXPECT_EQ(k.feil.substr(0, k.feil.find('\n')),
+            "snittliste: ukjent tegnsett: " + std::string(32, 'x') + "...");
+  EXPECT_EQ(k.status, 2);
+}
+
 TEST(liste, lukket_standard_inn) {
   const kjoring k =
       kjor({"/bin/sh", "-c", "exec \"$0\" <&-", SNITTLISTE}, "", miljo());

@@ -96,6 +96,13 @@ const std::string per_kaare_3_6_sortert =
     "1023 K\xC3\xA5re Olsen;3;5;7;9;6;Flott innsats\n"
     "Per Hansen;40;40;40;40;40;Her m\xC3\xA5 det forbedres\n";
 
+// The text tegn n times over.
+std::string gjentatt(const std::string& tegn, std::size_t n) {
+  std::string ut;
+  for (std::size_t i = 0; i < n; ++i) ut += tegn;
+  return ut;
+}
+
 // A usage error: nothing read, nothing written, one line and the hint.
 tilfelle bruksfeil(const char* navn, std::vector<std::string> argumenter,
                    const std::string& linje) {
@@ -203,6 +210,27 @@ void legg_til_valg(std::vector<tilfelle>& alle, const std::string& hjelp) {
                 "flere fra 1 til 1000000000, som 3,4,5,6 eller 3-12"),
       bruksfeil("bruksfeil_foran_hjelp", {"--tegnsett=x", "-h", "--version"},
                 "ukjent tegnsett: x\n" + kjente_tegnsett),
+      // A value is shown as the dialogue shows one: 32 characters, then
+      // "..." if more follow; what would change the line's look as '?'.
+      bruksfeil("lang_verdi_kortet", {"--tegnsett=" + std::string(20000, 'x')},
+                "ukjent tegnsett: " + std::string(32, 'x') + "...\n" +
+                    kjente_tegnsett),
+      bruksfeil("verdi_paa_32_tegn", {"-f", std::string(32, '3')},
+                "ugyldig --felt: " + std::string(32, '3') +
+                    ": skriv fire stigende feltnumre eller flere fra 1 til "
+                    "1000000000, som 3,4,5,6 eller 3-12"),
+      bruksfeil("verdi_paa_33_tegn_i_bokstaver",
+                {"--ut-tegnsett=" + gjentatt("\xC3\xB8", 33)},
+                "ukjent tegnsett for tabellen: " + gjentatt("\xC3\xB8", 32) +
+                    "...\nKjente tegnsett for tabellen: utf-8, "
+                    "windows-1252 (cp1252), utf-16le."),
+      bruksfeil("langt_valg_kortet", {"--" + std::string(40, 'x')},
+                "ukjent valg: --" + std::string(30, 'x') + "..."),
+      bruksfeil("retningstegn_i_verdi",
+                {"--lag=1\xE2\x80\xAE"
+                 "2\xE2\x80\xA8"},
+                "ugyldig --lag: 1?2?: skriv hvor mange et lag har, et helt "
+                "tall fra 1"),
   };
   alle.insert(alle.end(), valg.begin(), valg.end());
 
