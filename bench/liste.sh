@@ -43,13 +43,15 @@ for valg in "" --sorter; do
   echo "time snittliste${valg:+ $valg}/mawk, $par pairs: $(median_min_max <"$dir/forhold")"
 done
 
-# Without --sorter memory stays flat: the same for a small list as a large.
+# Without --sorter memory stays flat: the same for a small list as a large,
+# but for the members seen. The program's messages go elsewhere than the
+# figure.
 "$lag" 10000 >"$dir/liten.csv"
 for fil in liten.csv liste.csv; do
-  kib=$(/usr/bin/time -f %M "$program" "$dir/$fil" 2>&1 >/dev/null)
+  kib=$(/usr/bin/time -o "$dir/tid" -f %M "$program" "$dir/$fil" >/dev/null 2>&1; cat "$dir/tid")
   echo "peak memory, snittliste, $(($(wc -l <"$dir/$fil") - 1)) members: $kib KiB"
 done
-kib=$(/usr/bin/time -f %M "$program" --sorter "$dir/liste.csv" 2>&1 >/dev/null)
+kib=$(/usr/bin/time -o "$dir/tid" -f %M "$program" --sorter "$dir/liste.csv" >/dev/null 2>&1; cat "$dir/tid")
 echo "peak memory, snittliste --sorter, $antall members: $kib KiB ($((kib * 1024 / antall)) bytes a member)"
 
 if command -v valgrind >/dev/null; then
@@ -65,7 +67,7 @@ if command -v valgrind >/dev/null; then
   "$lag" 10000 sesong >"$dir/sesong-liten.csv"
   "$lag" "$antall" sesong >"$dir/sesong.csv"
   for fil in sesong-liten.csv sesong.csv; do
-    kib=$(/usr/bin/time -f %M "$program" "$dir/$fil" 2>&1 >/dev/null)
+    kib=$(/usr/bin/time -o "$dir/tid" -f %M "$program" "$dir/$fil" >/dev/null 2>&1; cat "$dir/tid")
     echo "peak memory, snittliste, a season, $(($(wc -l <"$dir/$fil") - 1)) members: $kib KiB"
   done
 else
