@@ -238,8 +238,9 @@ std::vector<long long> les_alle(const std::string& data, bool fra_fil,
 
 // A file or a pipe read as the program reads it, as rows or as a stream
 // as its first line decides: the placements of the participants the
-// dialogue must finish, four by four, and in avviste the rejections. In
-// rows a rejection starts the participant again.
+// dialogue must finish, four by four, then those of a participant the
+// input's end cut short, and in avviste the rejections. In rows a
+// rejection starts the participant again.
 std::vector<long long> fullfoert(const std::string& data, long& avviste) {
   std::istringstream inn(data);
   lesing l;
@@ -256,7 +257,10 @@ std::vector<long long> fullfoert(const std::string& data, long& avviste) {
     int verdi = 0;
     vist_tekst vist;
     const std::optional<tallart> r = les_plassering(inn, l, verdi, vist);
-    if (!r && ved_slutt(inn)) break;
+    if (!r && ved_slutt(inn)) {
+      ferdige.insert(ferdige.end(), deltager.begin(), deltager.end());
+      break;
+    }
     if (r == tallart::tall) {
       deltager.push_back(verdi);
       if (deltager.size() == 4) {
@@ -293,8 +297,11 @@ void kjor_dialog(const std::string& data, lesemaate maate,
   l.maate = maate;
   std::size_t deltagere = 0;
   long avvist = 0;
-  while (beregn_deltager(inn, l, avvist, ut, feil)) ++deltagere;
+  unsigned paabegynt = 0;
+  while (beregn_deltager(inn, l, avvist, ut, feil, paabegynt)) ++deltagere;
   krev(deltagere == tall.size() / 4);
+  // The last participant's placements short of four are told, not lost.
+  krev(paabegynt == tall.size() % 4);
   krev(avvist == avviste);
 
   const std::string tekst = ut.str();

@@ -63,7 +63,9 @@ void avvis_verdi(std::istream& inn, lesing& l, std::ostream& feil,
 }  // namespace
 
 bool beregn_deltager(std::istream& inn, lesing& l, long& avviste,
-                     std::ostream& ut, std::ostream& feil) {
+                     std::ostream& ut, std::ostream& feil,
+                     unsigned& paabegynt) {
+  paabegynt = 0;
   constexpr std::string_view ledetekster[] = {
       "Skriv første resultat her: ", "Skriv andre resultat her: ",
       "Skriv tredje resultat her: ", "Skriv fjerde resultat her: "};
@@ -78,7 +80,16 @@ bool beregn_deltager(std::istream& inn, lesing& l, long& avviste,
                       static_cast<std::streamsize>(ledetekster[i].size()));
     const std::optional<tallart> art = les_plassering(inn, l, tall[i], vist);
     if (!art) {
-      if (ved_slutt(inn)) return false;
+      if (ved_slutt(inn)) {
+        // A row cut short is an empty value already; a stream's last
+        // participant would be lost without a word.
+        const bool i_strom =
+            l.maate == lesemaate::strom || l.maate == lesemaate::terminal;
+        if (i_strom && !avbrutt_her(inn, l)) {
+          paabegynt = static_cast<unsigned>(i);
+        }
+        return false;
+      }
     } else if (*art == tallart::tall) {
       ++i;
       continue;

@@ -13,8 +13,10 @@ struct lesing;  // plassering.h
 // counted in avviste and asked for again; in rows, the participant's four
 // are asked for again from the next row. Returns false if input ends
 // first, cannot be read (a placement the failure cut short included), or
-// is no longer read because output has been lost.
+// is no longer read because output has been lost; then paabegynt holds
+// the placements the participant had got where the input came to its end
+// in a stream, 0 to 3, and 0 where it was cut off or read as rows.
 bool beregn_deltager(std::istream& inn, lesing& l, long& avviste,
-                     std::ostream& ut, std::ostream& feil);
+                     std::ostream& ut, std::ostream& feil, unsigned& paabegynt);
 
 #endif

@@ -6,6 +6,7 @@
 #include "deltager.h"
 #include "lokale.h"
 #include "plassering.h"
+#include "programnavn.h"
 #include "standardstrommer.h"
 #include "system.h"
 
@@ -58,18 +59,27 @@ int kjor_dialog() {
   // input that no one could be prompted for. The streams' closing tells
   // which.
   long avviste = 0;
-  while (beregn_deltager(std::cin, l, avviste, std::cout, std::cerr)) {
+  unsigned paabegynt = 0;
+  while (
+      beregn_deltager(std::cin, l, avviste, std::cout, std::cerr, paabegynt)) {
     std::cout << skillelinje << std::endl
               << std::endl
               << "Skriv inn plasseringer på neste deltager du vil beregne: "
               << std::endl
               << std::endl;
   }
-  // The shell's prompt starts on a fresh line.
+  // The shell's prompt starts on a fresh line, and so does the message.
   std::cout << std::endl;
-  const bool avvist = l.maate != lesemaate::terminal && avviste > 0;
-  if (avvist) meld_avviste(avviste);
-  return avvist ? 1 : 0;
+  // A participant whose results the input cut short gets no average; a
+  // batch that leaves one out has failed. The count of rejections sums up
+  // the batch, after it.
+  if (paabegynt > 0) {
+    std::cerr << programnavn() << ": siste deltager fikk bare " << paabegynt
+              << " av 4 plasseringer" << std::endl;
+  }
+  const bool fil = l.maate != lesemaate::terminal;
+  if (fil && avviste > 0) meld_avviste(avviste);
+  return fil && (avviste > 0 || paabegynt > 0) ? 1 : 0;
 }
 
 }  // namespace

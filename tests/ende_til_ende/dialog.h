@@ -50,6 +50,13 @@ inline std::string avviste(int n) {
          "h\xC3\xB8re til feil deltager.\n";
 }
 
+// The line on standard error after a stream that ended with n of a
+// participant's placements.
+inline std::string siste(int n) {
+  return "snittplassering: siste deltager fikk bare " + std::to_string(n) +
+         " av 4 plasseringer\n";
+}
+
 // A recorded session of four participants, its input and what it shows.
 inline const std::string& fire_inn() {
   static const std::string s = les_fil(TESTDATA "/fire-deltagere.inn");

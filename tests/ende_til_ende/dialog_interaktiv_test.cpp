@@ -83,13 +83,17 @@ INSTANTIATE_TEST_SUITE_P(
         slutt_i_terminal{
             "avvist_uten_enter", "x\x04\x04",
             "xUgyldig verdi \"x\": skriv et helt tall.\n" + forste + "\n"},
+        // A participant half typed is named; a person there knows it,
+        // and the status stays 0.
+        slutt_i_terminal{"halv_deltager", "4 8\n\x04",
+                         "4 8\n" + andre + tredje + "\n" + siste(2)},
         // A person who corrected a typing error ends with status 0, and
         // typed ';;' is one blank, not an empty value: no count line.
         slutt_i_terminal{"avvist_og_to_semikolon", "1;2;;x 9\n\x04",
                          "1;2;;x 9\n" + andre + tredje +
                              "Ugyldig verdi \"x\": skriv et helt tall.\n"
                              "Hoppet over resten av linjen: \"9\"\n" +
-                             tredje + "\n"}),
+                             tredje + "\n" + siste(2)}),
     [](const auto& i) { return i.param.navn; });
 
 // Another program answers each prompt only once it has arrived.
@@ -138,11 +142,12 @@ TEST(interaktiv, melding_foer_resten_av_linjen) {
     std::string melding;  // what comes before the rest is sent
     std::string etter;    // after "9\n5\n", up to the next prompt
     std::string neste;
+    int lest;  // the placements the last participant got
   } tilfeller[] = {
       {"x ", "Ugyldig verdi \"x\": skriv et helt tall.\n",
-       "Hoppet over resten av linjen: \"9\"\n" + forste + andre, andre},
+       "Hoppet over resten av linjen: \"9\"\n" + forste + andre, andre, 1},
       {"1;;", andre + "Tom verdi: skriv et helt tall.\n",
-       "Hoppet over resten av linjen: \"9\"\n" + andre + tredje, tredje},
+       "Hoppet over resten av linjen: \"9\"\n" + andre + tredje, tredje, 2},
   };
   for (const auto& t : tilfeller) {
     SCOPED_TRACE(t.inn);
@@ -154,7 +159,7 @@ TEST(interaktiv, melding_foer_resten_av_linjen) {
     skriv_alt(b.inn, "9\n5\n");
     EXPECT_EQ(les_til(b.ut, t.neste), t.etter);
     close(b.inn);
-    EXPECT_EQ(les_til(b.ut, avviste(1)), "\n" + avviste(1));
+    EXPECT_EQ(les_til(b.ut, avviste(1)), "\n" + siste(t.lest) + avviste(1));
     EXPECT_EQ(vent(b.pid), 1);
     close(b.ut);
   }

@@ -228,7 +228,7 @@ std::vector<tilfelle> felles_tilfeller() {
        banner() + forste + andre + tredje + tredje + fjerde + resultat +
            "3 Flott innsats \n" + neste + alle_fire + resultat +
            "8 Flott innsats \n" + neste + forste + andre + tredje + "\n",
-       ugyldig("x") + hoppet("4") + avviste(1), 1},
+       ugyldig("x") + hoppet("4") + siste(2) + avviste(1), 1},
       {"resten_trimmes_og_kortes",
        "x \t 1\t2" + std::string(40, 'y') + " ;\n1 2 3 4\n",
        banner() + forste + alle_fire + to_flott + forste + "\n",
@@ -335,7 +335,9 @@ std::vector<tilfelle> felles_tilfeller() {
       {"to_avviste", "x\n1;;\n1 2 3 4\n",
        banner() + forste + forste + andre + alle_fire.substr(forste.size()) +
            resultat + "1 Flott innsats \n" + neste + forste + andre + "\n",
-       ugyldig("x") + "Tom verdi: skriv et helt tall.\n" + avviste(2), 1},
+       ugyldig("x") + "Tom verdi: skriv et helt tall.\n" + siste(1) +
+           avviste(2),
+       1},
       // Under 2>&1 a message follows the prompt it answers.
       {"melding_etter_ledetekst",
        "1 x\n2 3 4\n",
@@ -345,8 +347,26 @@ std::vector<tilfelle> felles_tilfeller() {
        1,
        {},
        "2>&1"},
+      // A participant the input's end cuts short is named, and a batch
+      // that leaves one out has failed.
       {"slutt_midt_i_deltager", "1 2",
-       banner() + forste + andre + tredje + "\n", ""},
+       banner() + forste + andre + tredje + "\n", siste(2), 1},
+      {"siste_deltager_mangler_en", "1 2 3 4\n5 6 7\n",
+       banner() + alle_fire + to_flott + alle_fire + "\n", siste(3), 1},
+      // After the fresh line that ends the dialogue, before the count line
+      // that sums up the batch.
+      {"siste_deltager_foer_tellingen",
+       "x\n1 2 3 4\n5\n",
+       banner() + forste + ugyldig("x") + alle_fire + to_flott + forste +
+           andre + "\n" + siste(1) + avviste(1),
+       "",
+       1,
+       {},
+       "2>&1"},
+      {"siste_deltager_foer_ctrl_z",
+       "1 2\x1a"
+       "3 4\n",
+       banner() + forste + andre + tredje + "\n", siste(2) + etter_ctrl_z, 1},
       {"tom_inndata", "", banner() + forste + "\n", ""},
       {"store_tall", "2147483647 2147483647 2147483647 2147483647",
        banner() + alle_fire + resultat +

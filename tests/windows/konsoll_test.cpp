@@ -153,9 +153,10 @@ std::vector<konsolltilfelle> konsolltilfeller() {
       {"bokstav_vises", "850", "skriv 1\xC3\xB8{enter}\n" + ferdig,
        banner() + forste + "1\xC3\xB8\n" + melding + "1\xC3\xB8" + hel +
            forste + slutt},
-      // Ctrl+Z ends the input wherever it stands in the line.
+      // Ctrl+Z ends the input wherever it stands in the line; the
+      // participant it cut short is named, and the status stays 0.
       {"ctrl_z_etter_tall", "850", "skriv 12{ctrl-z}{enter}\n",
-       banner() + forste + "12^Z\n" + andre},
+       banner() + forste + "12^Z\n" + andre + "\n" + siste(1)},
       // Standard input from a file, output on the console.
       {"standard_inn_fra_fil", "850", "",
        banner() + alle_fire + resultat + "2 Flott innsats \n" + neste + forste,
