@@ -16,11 +16,16 @@ std::size_t ctrl_z_slutt::foer_slutten(const char* tekst, std::size_t m,
 }
 
 bool ctrl_z_slutt::resten_i_biten() {
-  venter_ = false;
-  return finn_tekst(etter_, etter_slutt_) || i_siste_;
+  if (etter_ != nullptr) {
+    const char* const p = etter_;
+    etter_ = nullptr;
+    (void)finn_tekst(p, etter_slutt_, i_siste_);
+  }
+  return !venter_;
 }
 
-bool ctrl_z_slutt::finn_tekst(const char* p, const char* slutt) {
+bool ctrl_z_slutt::finn_tekst(const char* p, const char* slutt, bool siste) {
+  if (siste) venter_ = false;
   for (; p < slutt; ++p) {
     switch (*p) {
       case '\n':
@@ -37,8 +42,9 @@ bool ctrl_z_slutt::finn_tekst(const char* p, const char* slutt) {
       default:
         tekst_etter_ = true;
         paa_linjen_ = !linjeslutt_etter_;
+        venter_ = false;
         return true;
     }
   }
-  return false;
+  return siste;
 }

@@ -24,17 +24,21 @@ class ctrl_z_slutt {
   std::size_t foer_slutten(const char* tekst, std::size_t m, bool siste);
 
   // Whether the rest of a file or a pipe after its Ctrl+Z is still to be
-  // looked at.
+  // looked at: no text found in it yet, nor its end.
   bool venter() const { return venter_; }
-  // Looks at what the piece held after its Ctrl+Z, once: true if that
-  // settles it, by text or by the input's end; else the rest is read and
-  // each piece given to finn_tekst, until it says true or the input ends.
+  // Looks at what the piece held after its Ctrl+Z, the first time it is
+  // called: true if that settles it, by text or by the input's end; else
+  // the rest is read and each piece given to finn_tekst, until it says
+  // true.
   bool resten_i_biten();
-  // Output lost: the rest is looked at no more.
+  // Output lost, or the rest unreadable: it is looked at no more.
   void glem_resten() { venter_ = false; }
   // Whether text follows in p..slutt: anything but blanks, NULs, line ends
-  // and Ctrl+Z.
-  bool finn_tekst(const char* p, const char* slutt);
+  // and Ctrl+Z. True, too, where siste: the input's end came with it.
+  bool finn_tekst(const char* p, const char* slutt, bool siste);
+  // Whether it is known if text stands on the Ctrl+Z's own line: a line
+  // end or text has followed it, or the input's end.
+  bool linjen_kjent() const { return !venter_ || linjeslutt_etter_; }
 
   // Whether the input went on with text after its Ctrl+Z.
   bool tekst_etter() const { return tekst_etter_; }

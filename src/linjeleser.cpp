@@ -22,11 +22,13 @@ linjeleser::linjeleser(std::streambuf& kilde, ugyldige_steder* ugyldige,
 }
 
 // Whether the line the input ended in was cut off from its own end; the
-// buffer learns which line that is, for its messages.
+// buffer learns which line that is, for its messages. Where the input
+// ended at a line end there is none to cut, and nothing after a Ctrl+Z
+// is waited for.
 bool linjeleser::avbrutt() {
   if (inn_ == nullptr) return false;
   inn_->sluttlinje(nummer_ + 1);
-  return inn_->siste_linje_avbrutt();
+  return lengde_ > 0 && inn_->siste_linje_avbrutt();
 }
 
 // What is there, without waiting for a full buffer: from a terminal or a

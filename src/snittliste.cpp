@@ -271,6 +271,7 @@ bool les_fil(const char* fil, kjoring& k) {
   const dekoder d = inndekoder(e, v.tegnsett);
   const auto inn = std::make_unique<innbuffer>(fd, e, d, standard_ut());
   bool ok = les_liste(*inn, navn, k, e == enhet::fil_eller_ror);
+  inn->les_resten();
   if (inn->lesefeil() != nullptr) {
     meld_fil(navn, *inn->lesefeil());
     ok = false;

@@ -36,6 +36,7 @@ int lukk_standardstrommer() {
     return 0;
   }
   lukket = true;
+  innbuf->les_resten();
   int status = 0;
   systemfeil lukking;
   if (!utbuf->skriv_alt()) {

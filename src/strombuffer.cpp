@@ -156,34 +156,36 @@ void innbuffer::merk_ugyldige(std::size_t m) {
   }
 }
 
-// The rest of a file or a pipe after its Ctrl+Z, read up to its first text
-// in the buffers the input already has. What came before is written out
-// first: the rest of a pipe may be long in coming.
-void innbuffer::les_etter_ctrl_z() {
+// The rest of a file or a pipe after its Ctrl+Z, read up to its first text,
+// or til_linjeslutt up to its first line end if that comes first, in the
+// buffers the input already has. What came before is written out first:
+// the rest of a pipe may be long in coming.
+void innbuffer::les_etter_ctrl_z(bool til_linjeslutt) {
+  if (!ctrl_z_.venter()) return;
   if (!tilknyttet_.skriv_alt()) {
     ctrl_z_.glem_resten();
     return;
   }
   if (ctrl_z_.resten_i_biten()) return;
-  for (;;) {
+  setg(tekst_, tekst_, tekst_);  // the buffer now holds the rest
+  while (!til_linjeslutt || !ctrl_z_.linjen_kjent()) {
     const long n = les_bytes();
     if (n < 0) {
       feilet_ = true;
+      ctrl_z_.glem_resten();
       return;
     }
     const std::size_t m = dekoder_.dekod(bytes_, static_cast<std::size_t>(n),
                                          n == 0, rom(tekst_, sizeof tekst_));
-    if (ctrl_z_.finn_tekst(tekst_, tekst_ + m) || n == 0) return;
+    if (ctrl_z_.finn_tekst(tekst_, tekst_ + m, n == 0)) return;
   }
 }
 
 innbuffer::int_type innbuffer::underflow() {
   if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
-  // Once ended, input stays ended: a terminal is not read past its Ctrl+D.
-  if (ferdig_) {
-    if (ctrl_z_.venter()) les_etter_ctrl_z();
-    return traits_type::eof();
-  }
+  // Once ended, input stays ended: a terminal is not read past its Ctrl+D,
+  // nor a file or a pipe past its Ctrl+Z (see les_resten).
+  if (ferdig_) return traits_type::eof();
   // Nobody can see a prompt that was not written: stop rather than wait.
   if (!tilknyttet_.skriv_alt()) return traits_type::eof();
   if (fyll() <= 0) return traits_type::eof();

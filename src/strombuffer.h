@@ -64,8 +64,16 @@ class innbuffer : public std::streambuf {
 
   // Why input ended by an error rather than by its end; nullptr if not.
   const systemfeil* lesefeil() const { return feilet_ ? &feil_ : nullptr; }
+  // After a Ctrl+Z that ended a file or a pipe, the rest read, once, to
+  // see whether it held text; what is pending in the tied output is
+  // written out first. For the end of reading: text before the Ctrl+Z
+  // not yet taken is dropped. The input's end comes at the Ctrl+Z itself,
+  // so that what a reader holds back until the end is not kept waiting
+  // for the rest of a slow pipe.
+  void les_resten() { les_etter_ctrl_z(false); }
   // Whether the input went on with text after its Ctrl+Z: anything but
-  // blanks, NULs, line ends and more Ctrl+Z. Known once its end was met.
+  // blanks, NULs, line ends and more Ctrl+Z. Known once les_resten was
+  // called.
   bool tekst_etter_ctrl_z() const { return ctrl_z_.tekst_etter(); }
   // The line the input ended in, counted from 1, as its line reader
   // reported it (sluttlinje); 0 if none did.
@@ -74,8 +82,10 @@ class innbuffer : public std::streambuf {
   bool utdata_tapt() const { return tilknyttet_.skrivefeil() != nullptr; }
   // At the end of input, whether the text since the last line end was cut
   // off from its own end, by a read error, lost output or text after
-  // Ctrl+Z on the same line, so that it must not count as a line.
-  bool siste_linje_avbrutt() const {
+  // Ctrl+Z on the same line, so that it must not count as a line. After a
+  // Ctrl+Z, the rest is read up to its first line end to tell.
+  bool siste_linje_avbrutt() {
+    les_etter_ctrl_z(true);
     return feilet_ || utdata_tapt() || ctrl_z_.paa_linjen();
   }
   // From a line reader at the end of input: the line it ended in.
@@ -93,7 +103,7 @@ class innbuffer : public std::streambuf {
   static constexpr int storrelse = 1 << 16;
   long les_bytes();
   long fyll();
-  void les_etter_ctrl_z();
+  void les_etter_ctrl_z(bool til_linjeslutt);
   int fd_;
   bool konsoll_;
   bool fil_;  // a file or a pipe, not typed

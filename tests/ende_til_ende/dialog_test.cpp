@@ -143,7 +143,12 @@ INSTANTIATE_TEST_SUITE_P(
         lesefeil{"rad_kuttet", "1;2;3;4\n5;6;", 12,
                  deltager_vist(1, 2, 3, 4) + forste + andre + tredje, ""},
         lesefeil{"rad_kuttet_i_verdi", "1;2;3;4\n5;6;7;8\n", 15,
-                 deltager_vist(1, 2, 3, 4) + alle_fire, ""}),
+                 deltager_vist(1, 2, 3, 4) + alle_fire, ""},
+        // Ctrl+Z ended the input: the failure after it cuts nothing.
+        lesefeil{"feil_etter_ctrl_z",
+                 "1 1 1 45\x1a"
+                 " 5\n",
+                 9, deltager_vist(1, 1, 1, 45) + forste, ""}),
     [](const auto& i) { return i.param.navn; });
 
 // The count of rejected values closes the dialogue, before a failure line.

@@ -395,7 +395,8 @@ TEST(liste, ingen_linje_etter_tapt_utdata) {
 }
 
 // At a Ctrl+Z the rows before it are out before the rest of a pipe is
-// awaited; the row of the Ctrl+Z's own line waits for the rest of it.
+// awaited; the row of the Ctrl+Z's own line waits for the rest of that
+// line.
 TEST(liste, ctrl_z_skriver_ut_foer_resten) {
   const barn b =
       start({"/bin/sh", "-c", "exec \"$0\" 2>&1", SNITTLISTE}, miljo());
@@ -413,6 +414,41 @@ TEST(liste, ctrl_z_skriver_ut_foer_resten) {
             "snittliste: -:3: tekst etter Ctrl+Z (0x1A) er ikke lest\n");
   close(b.ut);
   EXPECT_EQ(vent(b.pid), 1);
+}
+
+// The first member, held until the next line tells the list's fields, is
+// out at a Ctrl+Z too, before the rest of a pipe; on the Ctrl+Z's own
+// line once a line end follows it.
+TEST(liste, ctrl_z_skriver_foerste_medlem_foer_resten) {
+  const struct {
+    const char* navn;
+    std::string foer;   // sent first
+    std::string siden;  // then, and the row is out
+    const char* linje;  // where the text after the Ctrl+Z is named
+  } tilfeller[] = {
+      {"etter_linjeslutt", "Ola;3;5;7;9\n\x1A", "", "2"},
+      {"paa_linjen", "Ola;3;5;7;9\x1A", " \n", "1"},
+  };
+  for (const auto& t : tilfeller) {
+    SCOPED_TRACE(t.navn);
+    const barn b =
+        start({"/bin/sh", "-c", "exec \"$0\" 2>&1", SNITTLISTE}, miljo());
+    const auto send = [&b](const std::string& tekst) {
+      ASSERT_EQ(write(b.inn, tekst.data(), tekst.size()),
+                static_cast<ssize_t>(tekst.size()));
+    };
+    send(t.foer);
+    send(t.siden);
+    EXPECT_EQ(les_til(b.ut, "innsats\n", 5),
+              hode + "Ola;3;5;7;9;6;Flott innsats\n");
+    send("Per;9;9;9;9\n");
+    close(b.inn);
+    EXPECT_EQ(les_til(b.ut, "\xFF"), std::string("snittliste: -:") + t.linje +
+                                         ": tekst etter Ctrl+Z (0x1A) er ikke "
+                                         "lest\n");
+    close(b.ut);
+    EXPECT_EQ(vent(b.pid), 1);
+  }
 }
 
 // Each file is closed once read: more files than descriptors all read.

@@ -27,7 +27,8 @@ TEST_P(ctrl_z_i_fil, ender_og_ser_etter_tekst) {
   EXPECT_EQ(z.foer_slutten(s.bit.data(), s.bit.size(), false), s.foer);
   ASSERT_TRUE(z.venter());
   if (!z.resten_i_biten()) {
-    (void)z.finn_tekst(s.resten.data(), s.resten.data() + s.resten.size());
+    (void)z.finn_tekst(s.resten.data(), s.resten.data() + s.resten.size(),
+                       true);
   }
   EXPECT_FALSE(z.venter());
   EXPECT_EQ(z.tekst_etter(), s.tekst_etter);

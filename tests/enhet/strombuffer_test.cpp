@@ -83,6 +83,7 @@ TEST(innbuffer, ctrl_z_avslutter) {
   EXPECT_EQ(les_plassering(inn, l, tall, vist), std::nullopt);
   ASSERT_EQ(write(ror[1], "6 7\n", 4), 4);
   EXPECT_EQ(les_plassering(inn, l, tall, vist), std::nullopt);
+  buf->les_resten();  // once reading is done
   EXPECT_EQ(buf->lesefeil(), nullptr);
   EXPECT_TRUE(buf->tekst_etter_ctrl_z());
   EXPECT_TRUE(buf->siste_linje_avbrutt());  // "5" stands on its line

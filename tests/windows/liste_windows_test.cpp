@@ -161,6 +161,27 @@ TEST_F(liste_windows, melding_mellom_filenes_rader) {
   EXPECT_EQ(k.status, 1);
 }
 
+// At a Ctrl+Z in a pipe the first member, held for the next line, is out
+// before the rest of the pipe is awaited.
+TEST_F(liste_windows, ctrl_z_skriver_foerste_medlem_foer_resten) {
+  const barn b = start(
+      {"/bin/sh", "-c", "exec \"$@\" 2>&1", "sh", WINE, SNITTLISTE_WINDOWS_EXE},
+      wine().miljo);
+  const auto send = [&b](const std::string& tekst) {
+    ASSERT_EQ(write(b.inn, tekst.data(), tekst.size()),
+              static_cast<ssize_t>(tekst.size()));
+  };
+  send("Ola;3;5;7;9\r\n\x1A");
+  EXPECT_EQ(les_til(b.ut, "innsats\r\n", 60),
+            windows_tekst(hode + "Ola;3;5;7;9;6;Flott innsats\n"));
+  send("Per;9;9;9;9\r\n");
+  close(b.inn);
+  EXPECT_EQ(les_til(b.ut, "\xFF", 60),
+            "snittliste: -:2: tekst etter Ctrl+Z (0x1A) er ikke lest\r\n");
+  close(b.ut);
+  EXPECT_EQ(vent(b.pid), 1);
+}
+
 // Into an empty file, as Excel opens a table: with --ut-tegnsett=utf-8 a
 // mark first and every letter kept; without, Windows-1252 and '?' for a
 // letter it lacks.
