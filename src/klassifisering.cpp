@@ -152,6 +152,34 @@ void vurder_sesong(const felter& f, std::string_view post, const oppsett& o,
   som_rad(post, !nr.empty(), nr, v);
 }
 
+// The four placements in the columns plass read into v: true where they
+// settle the row, a summary's or rejected. tom_nummer: the row's member
+// number is empty where the name has one.
+bool avgjort_av_plasseringene(const felter& f,
+                              const std::array<std::size_t, 4>& plass,
+                              bool tom_nummer, std::size_t n, const oppsett& o,
+                              const kolonnesummer& summer, vurdering& v) {
+  tallart art[4];
+  bool alle_tall = true;
+  for (std::size_t k = 0; k < 4; ++k) {
+    art[k] = les_plassering(f.felt(plass[k]), v.plass[k]);
+    alle_tall = alle_tall && art[k] == tallart::tall;
+  }
+  if (summer.er_summerad(v.navn, tom_nummer, alle_tall ? v.plass : nullptr)) {
+    v.endring = vurdering::summer::nullstill;
+    merk(v, merknad::summerad);
+    return true;
+  }
+  for (std::size_t k = 0; k < 4; ++k) {
+    if (art[k] != tallart::tall) {
+      avvis(v, linjeart::plassering, velg_felt(f, n, o));
+      v.plassering = art[k];
+      return true;
+    }
+  }
+  return false;
+}
+
 // A row under a heading whose roles name its columns.
 void vurder_etter_roller(const felter& f, std::string_view post, std::size_t n,
                          const oppsett& o, const kolonnesummer& summer,
@@ -167,25 +195,11 @@ void vurder_etter_roller(const felter& f, std::string_view post, std::size_t n,
     merk(v, merknad::ingen_plasseringer);
     return;
   }
-  tallart art[4];
-  bool alle_tall = true;
-  for (std::size_t i = 0; i < 4; ++i) {
-    art[i] = les_plassering(f.felt(k.plass[i]), v.plass[i]);
-    alle_tall = alle_tall && art[i] == tallart::tall;
-  }
   const bool med_nummer = k.nummer != kolonneroller::npos;
-  if (summer.er_summerad(v.navn, med_nummer && f.felt(k.nummer).empty(),
-                         alle_tall ? v.plass : nullptr)) {
-    v.endring = vurdering::summer::nullstill;
-    merk(v, merknad::summerad);
+  if (avgjort_av_plasseringene(
+          f, {k.plass[0], k.plass[1], k.plass[2], k.plass[3]},
+          med_nummer && f.felt(k.nummer).empty(), n, o, summer, v)) {
     return;
-  }
-  for (std::size_t i = 0; i < 4; ++i) {
-    if (art[i] != tallart::tall) {
-      avvis(v, linjeart::plassering, velg_felt(f, n, o));
-      v.plassering = art[i];
-      return;
-    }
   }
   const std::string_view nr =
       nummer(f, med_nummer ? k.nummer : kolonneroller::npos);
@@ -246,25 +260,10 @@ void vurder(const felter& f, std::string_view post, char skille,
     for (const std::size_t k : o.navn) legg_til(k);
   }
   uten_formelvern(v.navn);
-  tallart art[4];
-  bool alle_tall = true;
-  for (std::size_t k = 0; k < 4; ++k) {
-    art[k] = les_plassering(f.felt(plass[k]), v.plass[k]);
-    alle_tall = alle_tall && art[k] == tallart::tall;
-  }
   const bool med_nummer = plass[0] >= 2;
-  if (summer.er_summerad(v.navn, med_nummer && f.felt(0).empty(),
-                         alle_tall ? v.plass : nullptr)) {
-    v.endring = vurdering::summer::nullstill;
-    merk(v, merknad::summerad);
+  if (avgjort_av_plasseringene(f, plass, med_nummer && f.felt(0).empty(), n, o,
+                               summer, v)) {
     return;
-  }
-  for (std::size_t k = 0; k < 4; ++k) {
-    if (art[k] != tallart::tall) {
-      avvis(v, linjeart::plassering, velg_felt(f, n, o));
-      v.plassering = art[k];
-      return;
-    }
   }
   // A fifth number, a sum or a year, would else be a placement in silence.
   if (!o.valgt && plass[0] >= 2 && er_heltall(f.felt(plass[0] - 1))) {
