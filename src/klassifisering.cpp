@@ -225,7 +225,7 @@ void vurder(const felter& f, std::string_view post, char skille,
   // A season named by --felt is read by its columns, however wide the
   // row: its first four alone would be no season.
   if (o.roller &&
-      (o.fra_valg || o.alle_felt.size() > 4 ||
+      (o.alle_felt.size() > 4 ||
        (skille == o.skille && f.antall() >= o.antall && n <= o.antall))) {
     vurder_etter_roller(f, post, n, o, summer, v);
     return;

@@ -16,7 +16,6 @@ oppsett::oppsett(const std::vector<std::size_t>& plass,
   // A season named by --felt: its columns' roles are the options'.
   if (alle_felt.size() > 4) {
     roller = true;
-    fra_valg = true;
     kolonner.brukes = true;
     kolonner.plass = alle_felt;
     kolonner.navn = navn;

@@ -40,7 +40,6 @@ struct oppsett {
   // The columns' roles, where the heading gave them: its placements may
   // be more than four, a season's.
   bool roller = false;
-  bool fra_valg = false;  // the roles are the options', not a heading's
   kolonneroller kolonner;
 
   // How many fields a row needs.

@@ -134,7 +134,6 @@ bool radleser::ta_roller(const post& p, std::size_t n) {
   kolonneroller k = roller_for(f_, n);
   if (!k.brukes) return true;
   oppsett_.roller = false;
-  oppsett_.fra_valg = false;
   if (oppsett_.valgt || !oppsett_.navn.empty()) velg(k, n);
   if (k.plass.size() < 4) {
     avvis(p.nummer, linjeart::faa_plasseringskolonner, p.tekst);
@@ -233,12 +232,7 @@ void radleser::les_forste_medlem(const post& p, char skille) {
   }
   if (hva == delt::linje) {
     const std::size_t n = f_.uten_tomme(0);
-    if (n > antall) {
-      oppsett prov = oppsett_;
-      prov.antall = n;
-      vurder(f_, etter.tekst, neste_skille, prov, summer_, v_);
-      if (v_.hva == vurdering::art::rad) antall = n;
-    }
+    if (n > antall && gir_rad(f_, etter.tekst, neste_skille, n)) antall = n;
   }
   har_oppsett_ = true;
   oppsett_.antall = antall;
@@ -258,9 +252,16 @@ void radleser::les_forste_medlem(const post& p, char skille) {
 // Whether a line, split at skille, gives a row on its own.
 bool radleser::gir_rad(std::string_view linje, char skille) {
   (void)del_opp(linje, skille, &g_);
+  return gir_rad(g_, linje, skille, g_.uten_tomme(0));
+}
+
+// Whether the fields f of linje give a row where the list has antall
+// fields: judged, and nothing changed.
+bool radleser::gir_rad(const felter& f, std::string_view linje, char skille,
+                       std::size_t antall) {
   oppsett prov = oppsett_;
-  prov.antall = g_.uten_tomme(0);
-  vurder(g_, linje, skille, prov, summer_, v_);
+  prov.antall = antall;
+  vurder(f, linje, skille, prov, summer_, v_);
   return v_.hva == vurdering::art::rad;
 }
 

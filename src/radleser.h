@@ -63,6 +63,8 @@ class radleser {
   bool ta_roller(const post& p, std::size_t n);
   void slutt_hopp(linjenummer til);
   bool gir_rad(std::string_view linje, char skille);
+  bool gir_rad(const felter& f, std::string_view linje, char skille,
+               std::size_t antall);
   void velg(kolonneroller& k, std::size_t n) const;
   void avvis(linjenummer nummer, linjeart grunn, std::string_view linje,
              bool velg = false, tallart plassering = tallart::ikke_tall);
