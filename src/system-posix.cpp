@@ -85,6 +85,23 @@ bool er_tom_fil(int fd) {
   return fstat(fd, &s) == 0 && S_ISREG(s.st_mode) && s.st_size == 0;
 }
 
+bool filstorrelse(int fd, std::uint64_t& n) {
+  struct stat s {};
+  if (fstat(fd, &s) != 0 || !S_ISREG(s.st_mode)) return false;
+  n = static_cast<std::uint64_t>(s.st_size);
+  return true;
+}
+
+long les_ved(int fd, std::uint64_t ved, char* buf, std::size_t n,
+             systemfeil& feil) {
+  ssize_t antall;
+  do {
+    antall = pread(fd, buf, n, static_cast<off_t>(ved));
+  } while (antall < 0 && errno == EINTR);
+  if (antall < 0) feil = {errno, false};
+  return static_cast<long>(antall);
+}
+
 void binaert(int /*fd*/) {}
 
 int apne(const char* sti, systemfeil& feil) {

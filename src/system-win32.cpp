@@ -68,6 +68,43 @@ bool er_tom_fil(int fd) {
   return _fstat64(fd, &s) == 0 && (s.st_mode & _S_IFREG) != 0 && s.st_size == 0;
 }
 
+bool filstorrelse(int fd, std::uint64_t& n) {
+  const HANDLE h = handtak(fd);
+  LARGE_INTEGER s{};
+  if (h == INVALID_HANDLE_VALUE || GetFileType(h) != FILE_TYPE_DISK ||
+      GetFileSizeEx(h, &s) == 0) {
+    return false;
+  }
+  n = static_cast<std::uint64_t>(s.QuadPart);
+  return true;
+}
+
+// ReadFile at an offset moves the file's position; it is put back, so
+// that the descriptor reads on where it was.
+long les_ved(int fd, std::uint64_t ved, char* buf, std::size_t n,
+             systemfeil& feil) {
+  const HANDLE h = handtak(fd);
+  LARGE_INTEGER her{};
+  LARGE_INTEGER null{};
+  if (SetFilePointerEx(h, null, &her, FILE_CURRENT) == 0) {
+    feil = {static_cast<int>(GetLastError()), true};
+    return -1;
+  }
+  OVERLAPPED o{};
+  o.Offset = static_cast<DWORD>(ved);
+  o.OffsetHigh = static_cast<DWORD>(ved >> 32);
+  DWORD antall = 0;
+  const DWORD m = static_cast<DWORD>(std::min<std::size_t>(n, 1u << 30));
+  const bool ok = ReadFile(h, buf, m, &antall, &o) != 0;
+  const DWORD kode = GetLastError();
+  (void)SetFilePointerEx(h, her, nullptr, FILE_BEGIN);
+  if (!ok && kode != ERROR_HANDLE_EOF) {
+    feil = {static_cast<int>(kode), true};
+    return -1;
+  }
+  return static_cast<long>(antall);
+}
+
 void binaert(int fd) { (void)_setmode(fd, _O_BINARY); }
 
 // Text mode: LF goes out as CR LF.

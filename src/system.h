@@ -4,6 +4,7 @@
 #define SNITTPLASSERING_SYSTEM_H
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 // What a descriptor is connected to.
@@ -51,6 +52,15 @@ int apne(const char* sti, systemfeil& feil);
 // An argument of the wide command line in UTF-8, which keeps every name a
 // file can have where the ANSI code page would not (Windows only).
 std::string utf8_fra(const wchar_t* tekst);
+
+// Whether fd is a regular file, which can be read by offset: its size to
+// n if so.
+bool filstorrelse(int fd, std::uint64_t& n);
+
+// Up to n bytes of a regular file from the offset ved, its position left
+// as it was: 0 at its end, -1 on an error.
+long les_ved(int fd, std::uint64_t ved, char* buf, std::size_t n,
+             systemfeil& feil);
 
 // Whether fd is a regular file that holds nothing yet.
 bool er_tom_fil(int fd);
