@@ -32,6 +32,7 @@ constexpr std::string_view merknader[antall_merknader] = {
     "kolonner",
     "færre enn fire plasseringer",
     "ikke lest",
+    "skjult rad",
 };
 
 }  // namespace

@@ -31,8 +31,9 @@ enum class merknad {
   kolonner,             // the heading's columns: which are read, and how
   faerre_plasseringer,  // a member of a season with one to three results
   ikke_lest,            // lines under a heading that was rejected
+  skjult_rad,           // a sheet's hidden or filtered row: not read
 };
-constexpr int antall_merknader = 9;
+constexpr int antall_merknader = 10;
 
 // The words of a rejection: for ugyldig_tekst, those around the name of
 // the encoding read, which a mark or the bytes may choose.

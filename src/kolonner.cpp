@@ -140,7 +140,8 @@ rolle rolle_for(std::string_view celle) {
   return rolle::annen;
 }
 
-kolonneroller roller_for(const felter& f, std::size_t n) {
+kolonneroller roller_for(const felter& f, std::size_t n,
+                         const std::vector<std::size_t>& skjulte) {
   kolonneroller k;
   std::vector<rolle> r(n, rolle::tom);
   std::size_t forste = n;  // the first and last cell with text
@@ -158,6 +159,9 @@ kolonneroller roller_for(const felter& f, std::size_t n) {
     if (r[i] == rolle::tom && (r[i - 1] == rolle::plassering || i < siste)) {
       r[i] = r[i - 1];
     }
+  }
+  for (const std::size_t i : skjulte) {
+    if (i < n) r[i] = rolle::ikke_lest;
   }
   std::size_t forste_plass = n;
   for (std::size_t i = 0; i < n; ++i) {

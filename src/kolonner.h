@@ -44,6 +44,9 @@ struct kolonneroller {
 // An empty cell between two with text is merged with the one before it,
 // as is an empty cell after the last text where that is a placement (a
 // heading over the placements' columns); other empty cells are not read.
-kolonneroller roller_for(const felter& f, std::size_t n);
+// The columns in skjulte (0-based, rising: a sheet's hidden ones) are
+// not read, whatever their heading, where the roles decide.
+kolonneroller roller_for(const felter& f, std::size_t n,
+                         const std::vector<std::size_t>& skjulte = {});
 
 #endif

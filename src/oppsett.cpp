@@ -53,8 +53,16 @@ std::string oppsett::kolonnenavn(std::size_t k) const {
   return "felt " + std::to_string(k + 1);
 }
 
+bool oppsett::skjult(std::size_t k) const {
+  return std::binary_search(skjulte.begin(), skjulte.end(), k);
+}
+
 lesning del_opp(std::string_view post, const oppsett& o, felter& f,
                 char& skille) {
+  if (o.fast_skille) {
+    skille = o.skille;
+    return del_opp(post, o.skille, &f);
+  }
   if (o.skille != blankskille) {
     const lesning l = del_opp(post, o.skille, &f);
     if (l.holder(o.skille)) {

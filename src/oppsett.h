@@ -25,6 +25,10 @@ struct oppsett {
   // The file's separator, once its heading or first member has shown one;
   // blankskille while each record chooses its own.
   char skille = blankskille;
+  // The separator is given, not chosen: a sheet's cells, joined at ';'.
+  bool fast_skille = false;
+  // A sheet's hidden columns, 0-based and rising: never read.
+  std::vector<std::size_t> skjulte;
   // Its count of fields, once its heading or first two members have shown
   // it: a short row reads as padded to it.
   std::size_t antall = 0;
@@ -57,9 +61,11 @@ struct oppsett {
   std::string_view overskrift(std::size_t k) const;
   // Column k's heading, or its field number where that is empty.
   std::string kolonnenavn(std::size_t k) const;
+  bool skjult(std::size_t k) const;
 };
 
-// Splits post into f by the separator the layout gives it: the file's,
+// Splits post into f by the separator the layout gives it: the one given,
+// where it is; else the file's,
 // where the record holds it outside quotes, unless that leaves fewer
 // fields than the file has while ';' does not ("Olsen; Per" in a ',' file
 // is a name); else the one the record chooses itself. The separator used

@@ -21,6 +21,7 @@ struct post {
   bool post_for_lang = false;  // a line whose record would pass the limit
   bool ugyldig = false;        // input invalid in its encoding, in any line
   bool kommentar = false;      // "# " and what follows: one line, always
+  bool skjult = false;         // a hidden or filtered row of a sheet
 };
 
 class postleser {

@@ -11,9 +11,52 @@ radleser::radleser(std::streambuf& kilde, bool over_linjer,
                    const std::vector<std::size_t>& felt,
                    const std::vector<std::size_t>& navn,
                    ugyldige_steder* ugyldige, innbuffer* inn)
-    : oppsett_(felt, navn),
-      poster_(kilde, over_linjer, linjeleser::maks_lengde, ugyldige, &oppsett_,
-              inn) {}
+    : oppsett_(felt, navn) {
+  poster_.emplace(kilde, over_linjer, linjeleser::maks_lengde, ugyldige,
+                  &oppsett_, inn);
+}
+
+radleser::radleser(arkleser& ark, const std::vector<std::size_t>& felt,
+                   const std::vector<std::size_t>& navn)
+    : oppsett_(felt, navn), ark_(&ark) {
+  oppsett_.skille = ';';
+  oppsett_.fast_skille = true;
+}
+
+// The next record: the list's, or a sheet's row.
+bool radleser::hent(post& p) {
+  if (ark_ == nullptr) return poster_->neste(p);
+  if (!ark_->neste(rad_)) return false;
+  if (oppsett_.skjulte.empty()) oppsett_.skjulte = ark_->skjulte_kolonner();
+  p = post{};
+  p.tekst = rad_.tekst;
+  p.nummer = rad_.nummer;
+  p.skjult = rad_.skjult;
+  return true;
+}
+
+// A sheet's row where no heading's roles keep its hidden columns out:
+// their cells emptied, in f_ and in the line shown.
+void radleser::uten_skjulte(std::string_view& linje) {
+  if (oppsett_.skjulte.empty() || oppsett_.roller) return;
+  uten_skjulte_.clear();
+  for (std::size_t k = 0; k < f_.antall(); ++k) {
+    if (k > 0) uten_skjulte_ += ';';
+    const std::string_view felt = oppsett_.skjult(k) ? "" : f_.felt(k);
+    if (!ma_siteres(felt, ';')) {
+      uten_skjulte_ += felt;
+      continue;
+    }
+    uten_skjulte_ += '"';
+    for (const char c : felt) {
+      if (c == '"') uten_skjulte_ += '"';
+      uten_skjulte_ += c;
+    }
+    uten_skjulte_ += '"';
+  }
+  (void)del_opp(uten_skjulte_, ';', &f_);
+  linje = uten_skjulte_;
+}
 
 const utfall* radleser::neste() {
   while (gitt_ == i_ut_) {
@@ -26,11 +69,13 @@ const utfall* radleser::neste() {
       p = tilbake_;
       p.tekst = tilbake_tekst_;
       les(p);
-    } else if (poster_.neste(p)) {
+    } else if (hent(p)) {
       les(p);
     } else {
       ferdig_ = true;
-      if (hopper_fra_ != 0) slutt_hopp(poster_.linjer());
+      if (hopper_fra_ != 0) {
+        slutt_hopp(ark_ != nullptr ? rad_.nummer : poster_->linjer());
+      }
     }
   }
   return &ut_[gitt_++];
@@ -49,6 +94,7 @@ radleser::delt radleser::del(const post& p, char& skille, linjeart& grunn) {
   if (p.kommentar || forste_tegn(p.tekst) == std::string_view::npos) {
     return delt::hopp;
   }
+  if (p.skjult) return delt::skjult;
   if (del_opp(p.tekst, oppsett_, f_, skille).apen) {
     grunn = linjeart::uavsluttet;
     return delt::avvist;
@@ -76,6 +122,9 @@ void radleser::les(const post& p) {
       return;
     case delt::avvist:
       avvis(p.nummer, grunn, p.tekst);
+      return;
+    case delt::skjult:
+      merk(p.nummer, merknad::skjult_rad, p.tekst);
       return;
     case delt::linje:
       break;
@@ -110,6 +159,7 @@ void radleser::ta_overskrift(const post& p, std::size_t n, overskriftsart art) {
       for (std::size_t i = 0; i < kol.size(); ++i) {
         if (i > 0) t += ", ";
         t += oppsett_.kolonnenavn(kol[i]);
+        if (oppsett_.skjult(kol[i])) t += " (skjult)";
       }
     };
     if (!k.navn.empty()) {
@@ -131,7 +181,7 @@ void radleser::ta_overskrift(const post& p, std::size_t n, overskriftsart art) {
 // The heading's roles for its columns, where they decide; false, and the
 // heading rejected, where they leave fewer than four placements.
 bool radleser::ta_roller(const post& p, std::size_t n) {
-  kolonneroller k = roller_for(f_, n);
+  kolonneroller k = roller_for(f_, n, oppsett_.skjulte);
   if (!k.brukes) return true;
   oppsett_.roller = false;
   if (oppsett_.valgt || !oppsett_.navn.empty()) velg(k, n);
@@ -214,7 +264,7 @@ void radleser::les_forste_medlem(const post& p, char skille) {
   linjeart grunn{};
   delt hva = delt::hopp;
   bool mer = true;
-  while (hva == delt::hopp && (mer = poster_.neste(etter))) {
+  while (hva == delt::hopp && (mer = hent(etter))) {
     hva = del(etter, neste_skille, grunn);
   }
   // A title holding a ',' or a number ("Medlemsliste MFL, vår 2026")
@@ -242,6 +292,8 @@ void radleser::les_forste_medlem(const post& p, char skille) {
     ferdig_ = true;
   } else if (hva == delt::avvist) {
     avvis(etter.nummer, grunn, etter.tekst);
+  } else if (hva == delt::skjult) {
+    merk(etter.nummer, merknad::skjult_rad, etter.tekst);
   } else {
     (void)del_opp(etter.tekst, oppsett_, f_, neste_skille);
     if (oppsett_.skille == blankskille) oppsett_.skille = neste_skille;
@@ -268,6 +320,7 @@ bool radleser::gir_rad(const felter& f, std::string_view linje, char skille,
 // A line of the list's body, split into f_.
 void radleser::vurder_linje(std::string_view linje, linjenummer nummer,
                             char skille) {
+  uten_skjulte(linje);
   vurder(f_, linje, skille, oppsett_, summer_, v_);
   ta_med(v_, summer_);
   switch (v_.hva) {

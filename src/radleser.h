@@ -8,12 +8,14 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <streambuf>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "aarsak.h"
+#include "arbeidsbok.h"
 #include "klassifisering.h"
 #include "oppsett.h"
 #include "overskrift.h"
@@ -46,13 +48,18 @@ class radleser {
            const std::vector<std::size_t>& felt = {},
            const std::vector<std::size_t>& navn = {},
            ugyldige_steder* ugyldige = nullptr, innbuffer* inn = nullptr);
+  // A workbook's sheet: its rows' cells, joined at ';', are the records.
+  explicit radleser(arkleser& ark, const std::vector<std::size_t>& felt = {},
+                    const std::vector<std::size_t>& navn = {});
 
   // The next outcome, valid until the next call; nullptr at the end.
   const utfall* neste();
 
  private:
   // A record split and ready to be judged, or why it is not.
-  enum class delt { linje, hopp, avvist };
+  enum class delt { linje, hopp, avvist, skjult };
+  bool hent(post& p);
+  void uten_skjulte(std::string_view& linje);
   delt del(const post& p, char& skille, linjeart& grunn);
   void les(const post& p);
   void forste_linje(const post& p, char skille);
@@ -72,7 +79,10 @@ class radleser {
   utfall& ny(utfall::art hva, linjenummer nummer);
 
   oppsett oppsett_;
-  postleser poster_;  // reads by oppsett_
+  std::optional<postleser> poster_;  // reads by oppsett_; or a sheet's:
+  arkleser* ark_ = nullptr;
+  arkrad rad_;
+  std::string uten_skjulte_;  // a row with its hidden columns emptied
   felter f_;
   felter g_;  // a line read ahead of it
   // A record read ahead, to be read again as the list's first line.

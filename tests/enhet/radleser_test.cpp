@@ -38,7 +38,7 @@ std::string kort(const utfall& u) {
           "overskrift_igjen", "ingen_plasseringer",
           "summerad",         "leses_som_medlem",
           "kolonner",         "faerre_plasseringer",
-          "ikke_lest"};
+          "ikke_lest",        "skjult_rad"};
       return std::string("merk:") + merk[static_cast<int>(u.merk)];
     }
   }
@@ -381,5 +381,98 @@ INSTANTIATE_TEST_SUITE_P(
             {"1:merk:kolonner", "2:uavsluttet", "3:Ola|1|2|3|4"},
             {2, 4, 6, 8}}),
     [](const testing::TestParamInfo<fil>& i) { return i.param.navn; });
+
+}  // namespace
+
+namespace {
+
+// A sheet's rows as a workbook's reader gives them.
+class ark_av : public arkleser {
+ public:
+  ark_av(std::vector<arkrad> rader, std::vector<std::size_t> skjulte)
+      : rader_(std::move(rader)), skjulte_(std::move(skjulte)) {}
+  bool neste(arkrad& rad) override {
+    if (i_ == rader_.size()) return false;
+    rad = rader_[i_++];
+    return true;
+  }
+  const bokfeil& feil() const override { return feil_; }
+  const std::vector<std::size_t>& skjulte_kolonner() const override {
+    return skjulte_;
+  }
+  bool formel_uten_verdi() const override { return false; }
+
+ private:
+  std::vector<arkrad> rader_;
+  std::vector<std::size_t> skjulte_;
+  std::size_t i_ = 0;
+  bokfeil feil_;
+};
+
+struct arktilfelle {
+  const char* navn;
+  std::vector<arkrad> rader;
+  std::vector<std::size_t> skjulte;
+  std::vector<std::string> forventet;  // kort(), with the row's number
+};
+
+void PrintTo(const arktilfelle& t, std::ostream* os) { *os << t.navn; }
+
+class et_ark : public testing::TestWithParam<arktilfelle> {};
+
+TEST_P(et_ark, tolkes) {
+  const arktilfelle& t = GetParam();
+  ark_av ark(t.rader, t.skjulte);
+  radleser leser(ark);
+  std::vector<std::string> ut;
+  while (const utfall* u = leser.neste()) {
+    ut.push_back(std::to_string(u->nummer) + ":" + kort(*u));
+  }
+  EXPECT_EQ(ut, t.forventet);
+}
+
+const arktilfelle ark_tilfeller[] = {
+    // Rows are numbered as the sheet numbers them, gaps and all; a cell
+    // is split at ';' alone, its blanks and commas its own.
+    {"rader_med_egne_numre",
+     {{3, "Nr;Navn;P1;P2;P3;P4"},
+      {5, "1;Kari Nordmann 3;1;2;3;4"},
+      {9, "2;\"Olsen; Per\";5;6;7;8"}},
+     {},
+     {"5:1 Kari Nordmann 3|1|2|3|4", "9:2 Olsen; Per|5|6|7|8"}},
+    {"en_celle_er_en_tittel",
+     {{1, "Medlemmer 2026, 1 2 3 4"}, {2, "Navn;P1;P2;P3;P4"}, {3, "Ola;1;2;3;4"}},
+     {},
+     {"1:merk:tittel", "3:Ola|1|2|3|4"}},
+    // A hidden row is named, never read.
+    {"skjult_rad",
+     {{1, "Navn;P1;P2;P3;P4"},
+      {2, "Ola;1;2;3;4"},
+      {3, "Kari;5;6;7;8", true},
+      {4, "Per;9;9;9;9"}},
+     {},
+     {"2:Ola|1|2|3|4", "3:merk:skjult_rad", "4:Per|9|9|9|9"}},
+    {"skjult_rad_etter_forste_medlem",
+     {{1, "Ola;1;2;3;4"}, {2, "Kari;5;6;7;8", true}, {3, "Per;9;9;9;9"}},
+     {},
+     {"1:Ola|1|2|3|4", "2:merk:skjult_rad", "3:Per|9|9|9|9"}},
+    // A hidden column is not read: under a heading by its roles, and
+    // named; without one its cells are emptied.
+    {"skjult_kolonne_under_overskrift",
+     {{1, "Navn;Klubb;P1;P2;P3;P4"}, {2, "Ola;Lyngdal;1;2;3;4"}},
+     {1},
+     {"1:merk:kolonner", "2:Ola|1|2|3|4"}},
+    {"skjult_kolonne_uten_overskrift",
+     {{1, "Ola;912 34 567;1;2;3;4"}, {2, "Kari;;5;6;7;8"}},
+     {1},
+     {"1:Ola|1|2|3|4", "2:Kari|5|6|7|8"}},
+    {"skjult_kolonne_under_overskrift_uten_roller",
+     {{1, "Fisker;Kontakt;A;B;C;D"}, {2, "Ola;912 34 567;1;2;3;4"}},
+     {1},
+     {"1:merk:overskrift", "2:Ola|1|2|3|4"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(ark, et_ark, testing::ValuesIn(ark_tilfeller),
+                         [](const auto& i) { return i.param.navn; });
 
 }  // namespace
