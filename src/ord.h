@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
 // An ASCII letter in lower case, anything else as it is: the one rule
@@ -29,6 +30,21 @@ inline bool begynner_med(std::string_view felt, std::string_view ord) {
     }
   }
   return true;
+}
+
+// tekst in lower case: ASCII's capitals and Latin-1's, Æ, Ø and Å among
+// them, in UTF-8.
+inline std::string i_smaa(std::string_view tekst) {
+  std::string ut(tekst);
+  for (std::size_t i = 0; i < ut.size(); ++i) {
+    const auto b = static_cast<unsigned char>(ut[i]);
+    if (i > 0 && ut[i - 1] == '\xC3' && b >= 0x80 && b <= 0x9E && b != 0x97) {
+      ut[i] = static_cast<char>(b + 0x20);
+    } else {
+      ut[i] = liten(ut[i]);
+    }
+  }
+  return ut;
 }
 
 // Whether felt, its ':' at the end aside, is ord in any case; ord is

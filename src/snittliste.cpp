@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <deque>
 #include <iostream>
 #include <iterator>
 #include <memory>
@@ -14,10 +15,13 @@
 #include <string_view>
 #include <vector>
 
+#include "arbeidsbok.h"
 #include "feiltekst.h"
+#include "filart.h"
 #include "heltall.h"
 #include "lokale.h"
 #include "medlemmer.h"
+#include "ord.h"
 #include "programnavn.h"
 #include "radlager.h"
 #include "radleser.h"
@@ -35,19 +39,21 @@
 namespace {
 
 constexpr std::size_t maks_vist_linje = 60;
+// A workbook's fault: the entry it is in, and what is wrong.
+constexpr std::size_t maks_vist_feil = 240;
 
 // A line as a message shows it, a tab as the blank it looks like. The
 // text is UTF-8 here, from the decoder to the table and every message,
 // so that a name keeps each character its file holds.
-std::string linje_vist(std::string_view linje) {
+std::string linje_vist(std::string_view linje,
+                       std::size_t maks = maks_vist_linje) {
   // Enough to show the most characters a message shows, at four bytes
   // each, and to tell that more follow.
-  std::string blanke(linje.substr(0, 4 * (maks_vist_linje + 1)));
+  std::string blanke(linje.substr(0, 4 * (maks + 1)));
   std::replace(blanke.begin(), blanke.end(), '\t', ' ');
   std::string ut(rom_for(blanke.size() + 3), '\0');
   rom r(&ut[0], ut.size());
-  ut.resize(vis(blanke.data(), blanke.size(), maks_vist_linje,
-                tegnutvalg::unicode, r));
+  ut.resize(vis(blanke.data(), blanke.size(), maks, tegnutvalg::unicode, r));
   return ut;
 }
 
@@ -68,6 +74,7 @@ void skriv_hjelp() {
          "Feltene i listen kan være skilt med ;, tabulator, komma "
          "eller\n"
          "mellomrom. Uten FIL, og der FIL er -, leses standard inn.\n"
+         "En arbeidsbok (.xlsx, .ods, .fods) leses som den er lagret.\n"
          "\n"
          "Valg:\n"
          "  -f, --felt=LISTE      feltene med plasseringene, som 3-6 eller\n"
@@ -77,6 +84,11 @@ void skriv_hjelp() {
          "                        ellers de fire siste feltene)\n"
          "  -n, --navn=LISTE      feltene med navnet, som 2 eller 1,2, i den\n"
          "                        rekkefølgen de skal stå\n"
+         "      --ark=NAVN        arket som leses i en arbeidsbok (.xlsx, "
+         ".ods,\n"
+         "                        .fods); alle for alle synlige ark; kan gis\n"
+         "                        flere ganger (uten valget: det første "
+         "synlige)\n"
          "  -s, --sorter          sorter tabellen etter snitt, beste "
          "først\n"
          "      --lag=N           sorter som --sorter, og del medlemmene i "
@@ -170,13 +182,15 @@ struct kjoring {
   const valg& v;
   std::unique_ptr<radlager> lager;
   medlemmer sett;
-  std::vector<std::string> filer;
+  // The lists' names, a workbook's sheet one of its own: a deque, so
+  // that each name stays where it is as more come.
+  std::deque<std::string> filer;
 };
 
 struct utdata {
-  const std::string& navn;
+  const std::string& navn;  // the file's, and a workbook's sheet's
   kjoring& k;
-  const innbuffer& inn;
+  const innbuffer* inn;  // a workbook has none
   std::string tekst;
 
   // A member's row; a member's second is noted, and on no team.
@@ -219,8 +233,8 @@ struct utdata {
       // Named by the encoding read, which a mark or the bytes may choose.
       const aarsakstekst t = tekst_for(u.grunn, u.plassering);
       std::cerr << t.foran;
-      if (u.grunn == linjeart::ugyldig_tekst) {
-        std::cerr << tegnsettnavn(inn.kodingen()) << t.etter;
+      if (u.grunn == linjeart::ugyldig_tekst && inn != nullptr) {
+        std::cerr << tegnsettnavn(inn->kodingen()) << t.etter;
       }
       if (u.velg_felt) std::cerr << " (velg plasseringene med --felt)";
     }
@@ -228,15 +242,11 @@ struct utdata {
   }
 };
 
-// Reads one list and writes or keeps its rows; false if a line was
-// rejected. over_linjer: a quoted field may hold line breaks.
-bool les_liste(innbuffer& inn, const std::string& navn, kjoring& k,
-               bool over_linjer) {
-  const auto leser = std::make_unique<radleser>(
-      inn, over_linjer, k.v.felt, k.v.navn, &inn.ugyldige(), &inn);
-  utdata ut{navn, k, inn, {}};
+// Writes or keeps a list's rows, and the words on the lines it rejects or
+// notes; false if a line was rejected.
+bool les_rader(radleser& leser, utdata& ut) {
   bool alle = true;
-  while (const utfall* u = leser->neste()) {
+  while (const utfall* u = leser.neste()) {
     switch (u->hva) {
       case utfall::art::rad:
         ut.rad(*u);
@@ -253,6 +263,134 @@ bool les_liste(innbuffer& inn, const std::string& navn, kjoring& k,
   return alle;
 }
 
+// Reads one list and writes or keeps its rows; false if a line was
+// rejected. over_linjer: a quoted field may hold line breaks.
+bool les_liste(innbuffer& inn, const std::string& navn, kjoring& k,
+               bool over_linjer) {
+  const auto leser = std::make_unique<radleser>(
+      inn, over_linjer, k.v.felt, k.v.navn, &inn.ugyldige(), &inn);
+  utdata ut{navn, k, &inn, {}};
+  return les_rader(*leser, ut);
+}
+
+// The sheets --ark names, in the workbook's order: the first visible
+// without it, every visible one for "alle". False, with the names there
+// are, where a name is no sheet's.
+bool velg_ark(const std::vector<ark>& arkene, const std::vector<std::string>& ark_valg,
+              std::vector<bool>& les, std::string& ukjent) {
+  les.assign(arkene.size(), false);
+  if (ark_valg.empty()) {
+    for (std::size_t i = 0; i < arkene.size(); ++i) {
+      if (arkene[i].synlig) {
+        les[i] = true;
+        break;
+      }
+    }
+    return true;
+  }
+  for (const std::string& navn : ark_valg) {
+    if (i_smaa(navn) == "alle") {
+      for (std::size_t i = 0; i < arkene.size(); ++i) {
+        les[i] = les[i] || arkene[i].synlig;
+      }
+      continue;
+    }
+    bool funnet = false;
+    for (std::size_t i = 0; i < arkene.size(); ++i) {
+      if (i_smaa(arkene[i].navn) == i_smaa(navn)) {
+        les[i] = true;
+        funnet = true;
+      }
+    }
+    if (!funnet) {
+      ukjent = navn;
+      return false;
+    }
+  }
+  return true;
+}
+
+// The sheets' names as a message shows them, ", " between.
+std::string arknavn(const std::vector<ark>& arkene, const std::vector<bool>& med,
+                    bool verdi) {
+  std::string ut;
+  for (std::size_t i = 0; i < arkene.size(); ++i) {
+    if (med[i] != verdi) continue;
+    if (!ut.empty()) ut += ", ";
+    ut += linje_vist(arkene[i].navn);
+    if (!arkene[i].synlig) ut += " (skjult)";
+  }
+  return ut;
+}
+
+// A workbook's sheets, each read as a list of its own; false if one could
+// not be read whole, or a row of one was rejected.
+bool les_arbeidsbok(int fd, const std::string& navn, kjoring& k) {
+  bokfeil feil;
+  const std::unique_ptr<arbeidsbok> bok = apne_arbeidsbok(fd, feil);
+  if (bok == nullptr) {
+    meld() << navn << ": " << linje_vist(tekst_for(feil), maks_vist_feil) << std::endl;
+    return false;
+  }
+  const std::vector<ark>& arkene = bok->arkene();
+  std::vector<bool> les;
+  std::string ukjent;
+  if (!velg_ark(arkene, k.v.ark, les, ukjent)) {
+    const std::vector<bool> ingen(arkene.size(), false);
+    meld() << navn << ": arket «" << linje_vist(ukjent)
+           << "» finnes ikke; arkene er " << arknavn(arkene, ingen, false)
+           << std::endl;
+    return false;
+  }
+  if (k.v.tegnsett) {
+    meld() << navn << ": merk: --tegnsett gjelder ikke en arbeidsbok"
+           << std::endl;
+  }
+  const auto ikke_lest = std::count(les.begin(), les.end(), false);
+  if (ikke_lest > 0) {
+    meld() << navn << ": merk: " << (ikke_lest == 1 ? "arket " : "arkene ")
+           << arknavn(arkene, les, false)
+           << " er ikke lest (velg med --ark)" << std::endl;
+  }
+  bool ok = true;
+  for (std::size_t i = 0; i < arkene.size(); ++i) {
+    if (!les[i]) continue;
+    k.filer.push_back(navn + ':' + linje_vist(arkene[i].navn));
+    const std::unique_ptr<arkleser> arket = bok->les(i);
+    const auto leser =
+        std::make_unique<radleser>(*arket, k.v.felt, k.v.navn);
+    utdata ut{k.filer.back(), k, nullptr, {}};
+    ok = les_rader(*leser, ut) && ok;
+    if (arket->feil().hva != bokfeil::art::ingen) {
+      meld() << k.filer.back() << ": " << linje_vist(tekst_for(arket->feil()), maks_vist_feil)
+             << std::endl;
+      ok = false;
+    }
+    if (arket->formel_uten_verdi()) {
+      meld() << k.filer.back()
+             << ": merk: formler uten lagret verdi er lest som tomme celler "
+                "(arbeidsboken er lagret uten verdiene; åpne og lagre den i "
+                "regnearket)"
+             << std::endl;
+    }
+    if (standard_ut().skrivefeil() != nullptr) break;
+  }
+  return ok;
+}
+
+// A file that is no list's text: a workbook read, where it can be, and
+// anything else named in one message.
+bool les_annen_fil(int fd, filart art, bool vanlig, const std::string& navn,
+                   kjoring& k) {
+  if (art == filart::zip || art == filart::xml) {
+    if (vanlig) return les_arbeidsbok(fd, navn, k);
+    meld() << navn << ": arbeidsboken må leses fra en fil" << std::endl;
+    return false;
+  }
+  meld() << navn << ": " << tekst_for(art) << std::endl;
+  return false;
+}
+
 // False if the file could not be opened or read to its end, or a line of
 // it was rejected.
 bool les_fil(const char* fil, kjoring& k) {
@@ -264,6 +402,27 @@ bool les_fil(const char* fil, kjoring& k) {
   const int fd = standard_inn ? 0 : apne(fil, feil);
   if (fd < 0) {
     meld_fil(navn, feil);
+    return false;
+  }
+  // A regular file tells its kind before it is read: a workbook, or a
+  // file of another kind, is never read as lines of text.
+  std::uint64_t storrelse = 0;
+  const bool vanlig = filstorrelse(fd, storrelse);
+  if (vanlig) {
+    char forste[64];
+    const long n = les_ved(fd, 0, forste, sizeof forste, feil);
+    const filart art = n < 0 ? filart::tekst
+                             : filart_for({forste, static_cast<std::size_t>(n)});
+    if (art != filart::tekst) {
+      const bool ok = les_annen_fil(fd, art, true, navn, k);
+      if (!standard_inn) (void)lukk(fd, feil);
+      return ok;
+    }
+  }
+  if (!v.ark.empty()) {
+    meld() << navn << ": --ark gjelder bare en arbeidsbok (.xlsx, .ods)"
+           << std::endl;
+    if (!standard_inn) (void)lukk(fd, feil);
     return false;
   }
   // Each file decoded on its own, by its own byte-order mark.
@@ -290,7 +449,6 @@ bool les_fil(const char* fil, kjoring& k) {
 // Reads every file named and writes the table's rows; the exit status.
 int les_filer(const valg& v) {
   kjoring k{v, v.sorter ? std::make_unique<radlager>() : nullptr, {}, {}};
-  k.filer.reserve(v.filer.size());  // each file's name stays where it is
   int status = 0;
   for (const char* fil : v.filer) {
     if (!les_fil(fil, k)) status = 1;

@@ -14,9 +14,16 @@ namespace {
 
 // Values of the options that have no short form: beyond any char, so that
 // they never pass for an unknown short option in optopt.
-enum : int { versjon_valg = 0x100, tegnsett_valg, ut_tegnsett_valg, lag_valg };
+enum : int {
+  versjon_valg = 0x100,
+  tegnsett_valg,
+  ut_tegnsett_valg,
+  lag_valg,
+  ark_valg,
+};
 
 const option lange_valg[] = {
+    {"ark", required_argument, nullptr, ark_valg},
     {"felt", required_argument, nullptr, 'f'},
     {"help", no_argument, nullptr, 'h'},
     {"lag", required_argument, nullptr, lag_valg},
@@ -168,6 +175,9 @@ valg les_valg(int argc, const char* const* argv, bool windows) {
         }
         break;
       }
+      case ark_valg:
+        if (!tom(v, optarg, "--ark")) v.ark.emplace_back(optarg);
+        break;
       case 's':
         v.sorter = true;
         break;

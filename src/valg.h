@@ -44,6 +44,9 @@ struct valg {
   // The name's field numbers counted from 1, in the order given; none
   // when --navn was not given.
   std::vector<std::size_t> navn;
+  // The sheets of a workbook --ark names, as given, in the order given;
+  // "alle" for every visible one. None: the first visible sheet.
+  std::vector<std::string> ark;
   // The encoding --tegnsett names; a byte-order mark still names its own.
   std::optional<koding> tegnsett;
   // The table's encoding, --ut-tegnsett: utf8, cp1252 or utf16le.

@@ -39,6 +39,7 @@ const std::string hjelp_felles =
     "vurderingen, med ; mellom feltene, slik regneark leser det.\n"
     "Feltene i listen kan v\xC3\xA6re skilt med ;, tabulator, komma eller\n"
     "mellomrom. Uten FIL, og der FIL er -, leses standard inn.\n"
+    "En arbeidsbok (.xlsx, .ods, .fods) leses som den er lagret.\n"
     "\n"
     "Valg:\n"
     "  -f, --felt=LISTE      feltene med plasseringene, som 3-6 eller\n"
@@ -48,6 +49,10 @@ const std::string hjelp_felles =
     "                        ellers de fire siste feltene)\n"
     "  -n, --navn=LISTE      feltene med navnet, som 2 eller 1,2, i den\n"
     "                        rekkef\xC3\xB8lgen de skal st\xC3\xA5\n"
+    "      --ark=NAVN        arket som leses i en arbeidsbok (.xlsx, .ods,\n"
+    "                        .fods); alle for alle synlige ark; kan gis\n"
+    "                        flere ganger (uten valget: det f\xC3\xB8rste "
+    "synlige)\n"
     "  -s, --sorter          sorter tabellen etter snitt, beste f\xC3\xB8rst\n"
     "      --lag=N           sorter som --sorter, og del medlemmene i lag\n"
     "                        p\xC3\xA5 N, i kolonnen Lag\n"
@@ -631,6 +636,63 @@ void legg_til_rader(std::vector<tilfelle>& alle) {
 
 // The sheets a club keeps: columns known by their headings, a season of
 // many competitions, summary rows among real names, several lists, teams.
+// Files that are no list's text: each one message, never a line read as
+// text, and the other files read.
+void legg_til_andre_filer(std::vector<tilfelle>& alle) {
+  const std::string lag = "lagre listen fra regnearket som .xlsx eller CSV\n";
+  std::vector<tilfelle> andre = {
+      {"excel_97",
+       {std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) +
+            std::string(504, '\0'),
+        "Ola;1;2;3;4\n"},
+       {"@0", "@1"},
+       "",
+       hode + "Ola;1;2;3;4;2;Flott innsats\n",
+       "snittliste: @0: en Excel 97\xE2\x80\x93" "2003-arbeidsbok leses ikke; "
+       "lagre den som .xlsx eller CSV\n",
+       1},
+      {"pdf",
+       {"%PDF-1.7\n%\xE2\xE3\xCF\xD3\n1 0 obj\n"},
+       {"@0"},
+       "",
+       hode,
+       "snittliste: @0: en PDF-fil er ingen liste; " + lag,
+       1},
+      {"png",
+       {std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16)},
+       {"@0"},
+       "",
+       hode,
+       "snittliste: @0: et bilde er ingen liste; " + lag,
+       1},
+      {"jpeg",
+       {"\xFF\xD8\xFF\xE0\0\x10JFIF"},
+       {"@0"},
+       "",
+       hode,
+       "snittliste: @0: et bilde er ingen liste; " + lag,
+       1},
+      // --ark is a workbook's: a list's text given it is not read.
+      {"ark_med_tekstfil",
+       {"Ola;1;2;3;4\n"},
+       {"--ark=Herrer", "@0", "-"},
+       "Kari;5;6;7;8\n",
+       hode,
+       "snittliste: @0: --ark gjelder bare en arbeidsbok (.xlsx, .ods)\n"
+       "snittliste: -: --ark gjelder bare en arbeidsbok (.xlsx, .ods)\n",
+       1},
+      {"ark_uten_verdi",
+       {},
+       {"--ark="},
+       "",
+       "",
+       "snittliste: valget --ark m\xC3\xA5 ha en verdi\n" + ukjent_valg_hjelp,
+       2},
+  };
+  for (tilfelle& t : andre) t.raa = true;
+  alle.insert(alle.end(), andre.begin(), andre.end());
+}
+
 void legg_til_klubbark(std::vector<tilfelle>& alle) {
   const std::string kaare = "K\xC3\xA5re Olsen";
   const std::string aase =
@@ -1414,6 +1476,7 @@ std::vector<tilfelle> felles_tilfeller(bool windows) {
   };
   legg_til_rader(alle);
   legg_til_klubbark(alle);
+  legg_til_andre_filer(alle);
   // Saved by LibreOffice Calc from tests/data/medlemmer.fods (see
   // lag_regneark.sh there): text in quotes, a cell with a line break, an
   // empty last cell.

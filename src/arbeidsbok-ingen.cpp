@@ -1,0 +1,18 @@
+// A build without zlib or an XML reader: workbooks are known, and named,
+// but not read.
+#include "arbeidsbok.h"
+
+const bool leser_arbeidsbok = false;
+
+std::string tekst_for(const bokfeil& f) {
+  if (f.del.empty()) return f.tekst;
+  return f.del + ": " + f.tekst;
+}
+
+std::unique_ptr<arbeidsbok> apne_arbeidsbok(int /*fd*/, bokfeil& feil) {
+  feil.hva = bokfeil::art::ikke_bygget;
+  feil.tekst =
+      "denne utgaven av programmet leser ingen arbeidsbok; lagre arket som "
+      "CSV";
+  return nullptr;
+}
