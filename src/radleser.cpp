@@ -222,7 +222,17 @@ void radleser::velg(kolonneroller& k, std::size_t n) const {
       k.ikke_lest.push_back(i);
     }
   }
-  k.nyeste_forst = false;
+  // A season's placements under headings that are dates or years, falling
+  // from left to right, are the newest first, whoever chose them; four
+  // are read in their order, as always.
+  long forrige = 0;
+  bool datoer = k.plass.size() > 4;
+  for (const std::size_t i : k.plass) {
+    const long t = tidspunkt(f_.felt(i));
+    datoer = datoer && t != 0 && (forrige == 0 || t < forrige);
+    forrige = t;
+  }
+  k.nyeste_forst = datoer;
 }
 
 // The lines from hopper_fra_ to til named in one notice, if any.

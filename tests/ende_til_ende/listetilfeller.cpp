@@ -741,6 +741,20 @@ void legg_til_klubbark(std::vector<tilfelle>& alle) {
             "kolonner: navn Navn; plasseringer 03.10.2026 til 01.08.2026 "
             "(5, nyeste f\xC3\xB8rst)",
             "Navn;03.10.2026;26.09.2026;12.09.2026;29.08.2026;01.08.2026")},
+      // --felt choosing among such columns reads them the same way.
+      {"sesong_nyeste_forst_med_felt",
+       {},
+       {"--felt=3-7"},
+       "Navn;03.10.2026;26.09.2026;12.09.2026;29.08.2026;01.08.2026;"
+       "04.07.2026\n"
+       "Ola;1;2;;3;4;5\nKari;;5;6;7;8;9\nPer;9;;1;2;3;4\n",
+       hode + "Ola;5;4;3;2;3;Flott innsats\nKari;8;7;6;5;6;Flott innsats\n"
+              "Per;4;3;2;1;2;Flott innsats\n",
+       merk(1,
+            "kolonner: navn Navn; plasseringer 26.09.2026 til 04.07.2026 "
+            "(5, nyeste f\xC3\xB8rst); ikke lest 03.10.2026",
+            "Navn;03.10.2026;26.09.2026;12.09.2026;29.08.2026;01.08.2026;"
+            "...")},
       // A season's heading under a word no list knows.
       {"sesong_uten_kjent_ord",
        {},
