@@ -223,10 +223,12 @@ void vurder(const felter& f, std::string_view post, char skille,
   // is dropped without a word; one narrower too, a script's short row,
   // whose missing cells may be any.
   // A season named by --felt is read by its columns, however wide the
-  // row: its first four alone would be no season.
+  // row: its first four alone would be no season. A sheet's row holds
+  // every cell it has, and is narrower only by its empty last cells.
   if (o.roller &&
       (o.alle_felt.size() > 4 ||
-       (skille == o.skille && f.antall() >= o.antall && n <= o.antall))) {
+       (skille == o.skille && (f.antall() >= o.antall || o.fast_skille) &&
+        n <= o.antall))) {
     vurder_etter_roller(f, post, n, o, summer, v);
     return;
   }

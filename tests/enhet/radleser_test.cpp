@@ -466,6 +466,13 @@ const arktilfelle ark_tilfeller[] = {
      {{1, "Ola;912 34 567;1;2;3;4"}, {2, "Kari;;5;6;7;8"}},
      {1},
      {"1:Ola|1|2|3|4", "2:Kari|5|6|7|8"}},
+    // A row's empty last cells are not in it: it reads as padded.
+    {"kort_rad_under_sesong",
+     {{1, "Nr;Navn;2021;2022;2023;2024;2025;2026"},
+      {2, "1;Ola;1;2;;3;4"},
+      {3, "2;Kari;5;6;7;8"}},
+     {},
+     {"1:merk:kolonner", "2:1 Ola|1|2|3|4", "3:2 Kari|5|6|7|8"}},
     {"skjult_kolonne_under_overskrift_uten_roller",
      {{1, "Fisker;Kontakt;A;B;C;D"}, {2, "Ola;912 34 567;1;2;3;4"}},
      {1},
