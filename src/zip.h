@@ -32,6 +32,7 @@ struct zipoppforing {
   std::uint64_t komprimert = 0;
   std::uint64_t utpakket = 0;
   std::uint64_t lokal = 0;  // its local header's offset
+  bool kryptert = false;    // encrypted: not read
 };
 
 class zipfil {
@@ -40,7 +41,8 @@ class zipfil {
   static constexpr std::uint64_t maks_forhold = 200;
 
   // Reads the directory of the file open in fd, a regular file that is
-  // read by offset and never by its position.
+  // read by offset and never by its position (ikke_zip where fd is no
+  // regular file).
   zipfeil apne(int fd);
   const std::vector<zipoppforing>& oppforinger() const { return alle_; }
   // The entry named navn, exactly; nullptr where there is none.
@@ -49,8 +51,10 @@ class zipfil {
   const systemfeil& systemfeilen() const { return feil_; }
 
  private:
+  friend class zipleser;
   int fd_ = -1;
   std::vector<zipoppforing> alle_;
+  std::uint64_t data_slutt_ = 0;  // where the entries' bytes end
   systemfeil feil_;
 };
 
