@@ -138,7 +138,13 @@ averages and ratings that the spreadsheet opens again.")
   if(DPKG_SHLIBDEPS)
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
   else()
-    set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6, libstdc++6, libgcc-s1")
+    # By hand where dpkg-shlibdeps cannot say: the C and C++ libraries,
+    # and those the workbooks are read with.
+    set(avhengigheter libc6 libstdc++6 libgcc-s1)
+    if(ZLIB_FOUND)
+      list(APPEND avhengigheter zlib1g)
+    endif()
+    list(JOIN avhengigheter ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
   endif()
 
   set(CPACK_PACKAGE_NAME snittplassering)

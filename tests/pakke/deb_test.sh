@@ -14,6 +14,15 @@ deb=$(ls "$dir"/pakke/*.deb)
 dpkg-deb -x "$deb" "$dir/rot"
 dpkg-deb -f "$deb" Package Version Architecture Depends
 
+# Each library the programs link is named in Depends by its package.
+avhengigheter=$(dpkg-deb -f "$deb" Depends | tr ',' '\n' | awk '{print $1}')
+for bibliotek in $(objdump -p "$dir"/rot/usr/bin/* | awk '$1 == "NEEDED" {print $2}' | sort -u); do
+  pakke=$(dpkg -S "*-linux-gnu/$bibliotek" 2>/dev/null | head -n 1 | cut -d: -f1)
+  [ -n "$pakke" ] || { echo "no package holds $bibliotek"; exit 1; }
+  grep -qxF "$pakke" <<<"$avhengigheter" ||
+    { echo "Depends names no $pakke, whose $bibliotek the programs link"; exit 1; }
+done
+
 for fil in share/man/man1/snittplassering.1.gz \
            share/man/man1/snittliste.1.gz \
            share/doc/snittplassering/copyright \
