@@ -3,6 +3,7 @@
 // read, no entity but the five predefined, nothing from the network, and
 // libxml2 never writes to stderr: its faults are recorded here.
 #include "xml.h"
+#include "xmlvakt.h"
 
 #include <libxml/parser.h>
 #include <libxml/xmlerror.h>
@@ -58,7 +59,10 @@ struct lesing {
   xmlfeil feil = xmlfeil::ingen;
   long linje = 0;
   bool ferdig = false;
+  xmlvakt vakt;
   std::size_t dybde = 0;
+  std::size_t navnerom = 0;          // declarations in force
+  std::vector<std::size_t> erklaert;  // by each open element
   std::size_t tekstlengde = 0;  // of the run since the last tag
   std::vector<xmlattributt> attributter;
   std::vector<std::string> verdier;  // values whose references are read
@@ -85,8 +89,8 @@ struct lesing {
 lesing& leser(void* ctx) { return *static_cast<lesing*>(ctx); }
 
 void start_element(void* ctx, const xmlChar* lokalt, const xmlChar*,
-                   const xmlChar* uri, int, const xmlChar**, int antall,
-                   int, const xmlChar** att) {
+                   const xmlChar* uri, int erklaeringer, const xmlChar**,
+                   int antall, int, const xmlChar** att) {
   auto& l = leser(ctx);
   if (l.feil != xmlfeil::ingen) return;
   l.tekstlengde = 0;
@@ -94,7 +98,10 @@ void start_element(void* ctx, const xmlChar* lokalt, const xmlChar*,
     l.feilet(xmlfeil::for_dyp);
     return;
   }
-  if (static_cast<std::size_t>(antall) > xmlleser::maks_attributter) {
+  l.erklaert.push_back(static_cast<std::size_t>(erklaeringer));
+  l.navnerom += l.erklaert.back();
+  if (static_cast<std::size_t>(antall) > xmlleser::maks_attributter ||
+      l.navnerom > xmlleser::maks_navnerom) {
     l.feilet(xmlfeil::for_mange_attributter);
     return;
   }
@@ -134,6 +141,8 @@ void slutt_element(void* ctx, const xmlChar* lokalt, const xmlChar*,
   if (l.feil != xmlfeil::ingen) return;
   l.tekstlengde = 0;
   --l.dybde;
+  l.navnerom -= l.erklaert.back();
+  l.erklaert.pop_back();
   if (!l.mottaker.slutt({tekst(uri), tekst(lokalt)}))
     l.feilet(xmlfeil::stoppet);
 }
@@ -234,16 +243,22 @@ bool xmlleser::videre() {
     } while (n > 0 && l.i_buf < kjenn_koding);
     if (n < 0) {
       l.feilet(xmlfeil::kilden_feilet, 0);
-    } else if (l.lager() && n == 0) {
-      l.skyv(nullptr, 0, true);
+    } else {
+      l.i_buf = l.vakt.se(l.buf.data(), l.i_buf);
+      if (l.lager() && n == 0 && l.vakt.feil() == xmlfeil::ingen)
+        l.skyv(nullptr, 0, true);
     }
   } else {
     n = l.kilde(l.buf.data(), l.buf.size());
-    if (n < 0)
+    if (n < 0) {
       l.feilet(xmlfeil::kilden_feilet);
-    else
-      l.skyv(l.buf.data(), static_cast<std::size_t>(n), n == 0);
+    } else {
+      std::size_t godt = l.vakt.se(l.buf.data(), static_cast<std::size_t>(n));
+      l.skyv(l.buf.data(), godt, n == 0 && l.vakt.feil() == xmlfeil::ingen);
+    }
   }
+  // What the bytes before the guard's bound held stands before its fault.
+  if (l.vakt.feil() != xmlfeil::ingen) l.feilet(l.vakt.feil());
   if (n == 0 || l.feil != xmlfeil::ingen) l.ferdig = true;
   return !l.ferdig;
 }
