@@ -76,6 +76,11 @@ struct lesing {
   // The first fault stands; the parser is stopped at it.
   void feilet(xmlfeil f, long l) {
     if (feil != xmlfeil::ingen) return;
+    if (f == xmlfeil::ugyldig && vakt.feil() != xmlfeil::ingen) {
+      // The document read to the guard's bound ends there, cut off.
+      f = vakt.feil();
+      l = vakt.linje();
+    }
     feil = f;
     linje = l;
     if (ctxt) xmlStopParser(ctxt);
@@ -245,7 +250,7 @@ bool xmlleser::videre() {
       l.feilet(xmlfeil::kilden_feilet, 0);
     } else {
       l.i_buf = l.vakt.se(l.buf.data(), l.i_buf);
-      if (l.lager() && n == 0 && l.vakt.feil() == xmlfeil::ingen)
+      if (l.lager() && (n == 0 || l.vakt.feil() != xmlfeil::ingen))
         l.skyv(nullptr, 0, true);
     }
   } else {
@@ -254,11 +259,12 @@ bool xmlleser::videre() {
       l.feilet(xmlfeil::kilden_feilet);
     } else {
       std::size_t godt = l.vakt.se(l.buf.data(), static_cast<std::size_t>(n));
-      l.skyv(l.buf.data(), godt, n == 0 && l.vakt.feil() == xmlfeil::ingen);
+      l.skyv(l.buf.data(), godt, n == 0 || l.vakt.feil() != xmlfeil::ingen);
     }
   }
-  // What the bytes before the guard's bound held stands before its fault.
-  if (l.vakt.feil() != xmlfeil::ingen) l.feilet(l.vakt.feil());
+  // The bytes before the guard's bound are read to their end, their
+  // events handed on, as XmlLite does before it asks for more.
+  if (l.vakt.feil() != xmlfeil::ingen) l.feilet(l.vakt.feil(), l.vakt.linje());
   if (n == 0 || l.feil != xmlfeil::ingen) l.ferdig = true;
   return !l.ferdig;
 }

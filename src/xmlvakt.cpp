@@ -1,21 +1,84 @@
 #include "xmlvakt.h"
 
+#include <string_view>
+
 namespace {
 
 constexpr unsigned ikke_ascii = 0x100;
 
 }  // namespace
 
+bool xmlvakt::referanse_start(tilstand tilbake) {
+  tilbake_ = tilbake;
+  tilstand_ = tilstand::referanse;
+  ref_lengde_ = 0;
+  ref_art_ = ref::navn;
+  return true;
+}
+
+// A reference is to one of the five predefined entities or to a
+// character: there is no DTD to declare others. XmlLite as Wine has it
+// passes an undeclared one on as text.
+bool xmlvakt::referanse(unsigned c) {
+  auto galt = [this] {
+    feil_ = xmlfeil::ugyldig;
+    return false;
+  };
+  auto siffer = [](unsigned t) { return t >= '0' && t <= '9'; };
+  auto heks = [&](unsigned t) {
+    return siffer(t) || (t >= 'a' && t <= 'f') || (t >= 'A' && t <= 'F');
+  };
+  if (c == ';') {
+    if (ref_art_ == ref::navn) {
+      std::string_view navn(ref_navn_, ref_lengde_);
+      if (navn != "amp" && navn != "lt" && navn != "gt" && navn != "apos" &&
+          navn != "quot")
+        return galt();
+    } else if (ref_lengde_ == 0) {
+      return galt();
+    }
+    tilstand_ = tilbake_;
+    return true;
+  }
+  switch (ref_art_) {
+    case ref::navn:
+      if (c == '#' && ref_lengde_ == 0) {
+        ref_art_ = ref::tall;
+        return true;
+      }
+      if (ref_lengde_ == sizeof ref_navn_ || c >= 0x80) return galt();
+      ref_navn_[ref_lengde_++] = static_cast<char>(c);
+      return true;
+    case ref::tall:
+      if (c == 'x' && ref_lengde_ == 0) {
+        ref_art_ = ref::heks;
+        return true;
+      }
+      if (!siffer(c)) return galt();
+      break;
+    case ref::heks:
+      if (!heks(c)) return galt();
+      break;
+  }
+  // Leading zeros are allowed, however many.
+  if (ref_lengde_ == 0) ref_lengde_ = 1;
+  return true;
+}
+
 // A markup's state from its characters; comments, CDATA and processing
 // instructions are passed over, so that their text is never counted.
 bool xmlvakt::tegn(unsigned c) {
+  if (c == '\n') ++linje_;
   unsigned f1 = forrige_[0], f2 = forrige_[1];
   forrige_[1] = f1;
   forrige_[0] = c;
   switch (tilstand_) {
     case tilstand::tekst:
       if (c == '<') tilstand_ = tilstand::mindre_enn;
+      else if (c == '&') return referanse_start(tilstand::tekst);
       break;
+    case tilstand::referanse:
+      return referanse(c);
     case tilstand::mindre_enn:
       if (c == '!') {
         tilstand_ = tilstand::utrop;
@@ -48,12 +111,16 @@ bool xmlvakt::tegn(unsigned c) {
       } else if (++antall_verdi_ > maks_verdi) {
         feil_ = xmlfeil::for_lang_tekst;
         return false;
+      } else if (c == '&') {
+        return referanse_start(tilstand::verdi);
       }
       break;
     case tilstand::sluttag:
-    case tilstand::deklarasjon:
-      // A DOCTYPE's subset may hold '>': the readers refuse it anyway.
       if (c == '>') tilstand_ = tilstand::tekst;
+      break;
+    case tilstand::deklarasjon:
+      // A DOCTYPE, which both readers refuse where it starts: what
+      // follows is theirs to judge.
       break;
     case tilstand::utrop:
       tilstand_ = c == '-'   ? tilstand::utrop_strek

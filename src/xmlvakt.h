@@ -1,7 +1,9 @@
-// Bounds the XML readers check on a document's bytes before their parser
-// sees them, where the parser's own work would grow faster than the
-// bytes: a start tag's attributes are compared pairwise as the tag is
+// What the XML readers check on a document's bytes before their parser
+// sees them. Bounds where the parser's own work would grow faster than
+// the bytes: a start tag's attributes are compared pairwise as the tag is
 // read, and the tag is read whole before any callback could count them.
+// And references to entities no document here can declare, which not
+// every XmlLite refuses.
 #ifndef SNITTPLASSERING_XMLVAKT_H
 #define SNITTPLASSERING_XMLVAKT_H
 
@@ -21,13 +23,18 @@ class xmlvakt {
   // the character that passed a bound, which feil() then names.
   std::size_t se(const char* data, std::size_t n);
   xmlfeil feil() const { return feil_; }
+  // The line of the character that passed a bound, from 1.
+  long linje() const { return linje_; }
 
  private:
   enum class tilstand {
     tekst, mindre_enn, tag, verdi, sluttag, utrop, utrop_strek,
-    kommentar, cdata, pi, deklarasjon,
+    kommentar, cdata, pi, deklarasjon, referanse,
   };
+  enum class ref { navn, tall, heks };
   bool tegn(unsigned c);
+  bool referanse_start(tilstand tilbake);
+  bool referanse(unsigned c);
 
   // The document's units: bytes, or UTF-16's pairs (as the first bytes
   // tell), of which only the ASCII characters matter here.
@@ -40,6 +47,11 @@ class xmlvakt {
   unsigned forrige_[2] = {0, 0};
   std::size_t antall_ = 0;
   std::size_t antall_verdi_ = 0;
+  tilstand tilbake_ = tilstand::tekst;  // where a reference was
+  ref ref_art_ = ref::navn;
+  char ref_navn_[4] = {};
+  std::size_t ref_lengde_ = 0;
+  long linje_ = 1;
   xmlfeil feil_ = xmlfeil::ingen;
 };
 
