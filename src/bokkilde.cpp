@@ -118,11 +118,12 @@ void sett_for_stor(bokfeil& f, std::string_view del,
   }
 }
 
-bool les_xml(bokkilde& k, xmlmottaker& m, bokfeil& feil) {
+bool les_xml(bokkilde& k, xmlmottaker& m, bokfeil& feil, xmlfeil* hvilken) {
   xmlleser x([&k](char* buf, std::size_t n) { return k.les(buf, n); }, m);
   while (x.videre()) {
   }
   const xmlfeil f = x.feil();
+  if (hvilken != nullptr) *hvilken = f;
   if (feil.hva != bokfeil::art::ingen) return false;
   if (f == xmlfeil::ingen || f == xmlfeil::stoppet) return true;
   if (f == xmlfeil::kilden_feilet) {

@@ -43,8 +43,10 @@ void sett_for_stor(bokfeil& f, std::string_view del, std::string_view hvilken);
 
 // Reads k's document whole into m. False where it failed, feil then set:
 // by m itself where m stopped with feil.hva set, by k where k failed. A
-// stop of m's with feil.hva still ingen is an end m wished, true.
-bool les_xml(bokkilde& k, xmlmottaker& m, bokfeil& feil);
+// stop of m's with feil.hva still ingen is an end m wished, true. The XML
+// reader's own fault to x, where given.
+bool les_xml(bokkilde& k, xmlmottaker& m, bokfeil& feil,
+             xmlfeil* x = nullptr);
 
 // Bytes a source gives the XML reader at a time: what a sheet reader
 // keeps of rows before they are taken stays this small.

@@ -359,9 +359,11 @@ std::unique_ptr<arbeidsbok> apne(kildelager lag, std::string_view rot,
                                  bokfeil& feil) {
   arkliste liste(rot);
   auto k = lag();
-  const bool lest = les_xml(*k, liste, feil);
-  // XML broken before its root is no workbook either.
-  if (!liste.rot_ok || (lest && !liste.regneark)) {
+  xmlfeil x = xmlfeil::ingen;
+  const bool lest = les_xml(*k, liste, feil, &x);
+  // XML broken before its root is no workbook either, but for a DTD,
+  // which is refused as what it is.
+  if ((!liste.rot_ok && x != xmlfeil::dtd) || (lest && !liste.regneark)) {
     feil = bokfeil();
     feil.hva = bokfeil::art::ikke_bok;
     feil.tekst = "ingen arbeidsbok";
