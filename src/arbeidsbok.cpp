@@ -26,12 +26,12 @@ bool les_mimetype(const std::shared_ptr<const zipfil>& z,
   std::size_t n = 0;
   while (n < sizeof buf) {
     const long lest = k->les(buf + n, sizeof buf - n);
-    if (lest < 0) {
-      k->feil(feil);
-      return false;
-    }
     if (lest == 0) break;
     n += static_cast<std::size_t>(lest);
+  }
+  if (k->feilet()) {
+    k->feil(feil);
+    return false;
   }
   ut.assign(buf, n);
   return true;

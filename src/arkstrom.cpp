@@ -20,21 +20,22 @@ bool arkstrom::les_videre() {
   if (slutt_) return false;
   if (xml_->videre()) return true;
   slutt_ = true;
-  const xmlfeil x = xml_->feil();
-  if (feil_.hva != bokfeil::art::ingen || ferdig_ || x == xmlfeil::ingen) {
-    return false;
-  }
-  if (x == xmlfeil::kilden_feilet) {
+  if (feil_.hva != bokfeil::art::ingen) return false;
+  if (kilde_->feilet()) {
     kilde_->feil(feil_);
-  } else {
-    sett_xmlfeil(feil_, x, kilde_->navn());
+  } else if (ferdig_) {
+    if (!kilde_->les_resten()) kilde_->feil(feil_);
+  } else if (xml_->feil() != xmlfeil::ingen) {
+    sett_xmlfeil(feil_, xml_->feil(), kilde_->navn());
   }
   return false;
 }
 
 bool arkstrom::neste(arkrad& rad) {
+  // The last read may have given rows too.
   while (ko_.empty()) {
-    if (!les_videre()) return false;
+    if (slutt_) return false;
+    les_videre();
   }
   ventende& v = ko_.front();
   rad.nummer = v.nummer;

@@ -10,7 +10,9 @@ class zipkilde : public bokkilde {
       : zip_(std::move(z)), leser_(*zip_, o) {
     navn_ = o.navn;
   }
-  long les(char* buf, std::size_t n) override { return leser_.les(buf, n); }
+  long les_bytes(char* buf, std::size_t n) override {
+    return leser_.les(buf, n);
+  }
   void feil(bokfeil& f) const override {
     sett_zipfeil(f, leser_.feil(), leser_.systemfeilen(), navn_);
   }
@@ -23,7 +25,7 @@ class zipkilde : public bokkilde {
 class fil : public bokkilde {
  public:
   explicit fil(int fd) : fd_(fd) {}
-  long les(char* buf, std::size_t n) override {
+  long les_bytes(char* buf, std::size_t n) override {
     const long lest = les_ved(fd_, ved_, buf, n, sys_);
     if (lest > 0) ved_ += static_cast<std::uint64_t>(lest);
     return lest;
@@ -42,6 +44,21 @@ class fil : public bokkilde {
 };
 
 }  // namespace
+
+long bokkilde::les(char* buf, std::size_t n) {
+  if (feilet_) return 0;
+  const long lest = les_bytes(buf, n);
+  if (lest >= 0) return lest;
+  feilet_ = true;
+  return 0;
+}
+
+bool bokkilde::les_resten() {
+  char buf[xml_bit];
+  while (les(buf, sizeof buf) > 0) {
+  }
+  return !feilet_;
+}
 
 std::unique_ptr<bokkilde> oppforingskilde(std::shared_ptr<const zipfil> z,
                                           const zipoppforing& o) {
@@ -125,12 +142,12 @@ bool les_xml(bokkilde& k, xmlmottaker& m, bokfeil& feil, xmlfeil* hvilken) {
   const xmlfeil f = x.feil();
   if (hvilken != nullptr) *hvilken = f;
   if (feil.hva != bokfeil::art::ingen) return false;
-  if (f == xmlfeil::ingen || f == xmlfeil::stoppet) return true;
-  if (f == xmlfeil::kilden_feilet) {
+  if (k.feilet() || (f == xmlfeil::stoppet && !k.les_resten())) {
     k.feil(feil);
-  } else {
-    sett_xmlfeil(feil, f, k.navn());
+    return false;
   }
+  if (f == xmlfeil::ingen || f == xmlfeil::stoppet) return true;
+  sett_xmlfeil(feil, f, k.navn());
   return false;
 }
 

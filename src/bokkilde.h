@@ -17,14 +17,26 @@
 class bokkilde {
  public:
   virtual ~bokkilde() = default;
-  // Up to n bytes: 0 at the end, -1 on a fault that feil then names.
-  virtual long les(char* buf, std::size_t n) = 0;
+  // Up to n bytes; 0 at the end, and on a fault too, which feilet() then
+  // tells and feil names: the XML reader ends on what it was given, so
+  // that the rows before a fault found at the entry's end (its CRC) are
+  // read, and the source's fault stands before the XML's.
+  long les(char* buf, std::size_t n);
+  bool feilet() const { return feilet_; }
   virtual void feil(bokfeil& f) const = 0;
+  // Reads what is left without its XML, so that a fault at the end is
+  // found where the reader stopped before it; false on one.
+  bool les_resten();
   // The entry's name, what a fault is about; "" for the file itself.
   const std::string& navn() const { return navn_; }
 
  protected:
+  // Up to n bytes: 0 at the end, -1 on a fault.
+  virtual long les_bytes(char* buf, std::size_t n) = 0;
   std::string navn_;
+
+ private:
+  bool feilet_ = false;
 };
 
 // The entry o of z, which must outlive it.
@@ -43,7 +55,8 @@ void sett_for_stor(bokfeil& f, std::string_view del, std::string_view hvilken);
 
 // Reads k's document whole into m. False where it failed, feil then set:
 // by m itself where m stopped with feil.hva set, by k where k failed. A
-// stop of m's with feil.hva still ingen is an end m wished, true. The XML
+// stop of m's with feil.hva still ingen is an end m wished, true once the
+// rest of k is read without a fault. The XML
 // reader's own fault to x, where given.
 bool les_xml(bokkilde& k, xmlmottaker& m, bokfeil& feil,
              xmlfeil* x = nullptr);
