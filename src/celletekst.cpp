@@ -53,6 +53,17 @@ void tall_tekst(double x, std::string& ut) {
   ut.append(buf, k.ptr);
 }
 
+bool er_kort_heltall(std::string_view tekst) {
+  const bool negativ = !tekst.empty() && tekst[0] == '-';
+  if (negativ) tekst.remove_prefix(1);
+  if (tekst.empty() || tekst.size() > 15) return false;
+  if (tekst[0] == '0') return tekst.size() == 1 && !negativ;
+  for (const char c : tekst) {
+    if (c < '0' || c > '9') return false;
+  }
+  return true;
+}
+
 namespace {
 
 // Days since 01.01.1970 for a date of the proleptic Gregorian calendar,

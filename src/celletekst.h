@@ -22,6 +22,11 @@ bool les_tall(std::string_view tekst, double& x);
 // as x ("39.9"). Appended to ut.
 void tall_tekst(double x, std::string& ut);
 
+// Whether tekst is an integer that tall_tekst writes as it stands: up to
+// 15 digits, a '-' before or not, no leading zero. Most cells of a list
+// are, and need no reading as a double.
+bool er_kort_heltall(std::string_view tekst);
+
 // A spreadsheet's serial x, days since its epoch with the time as the
 // fraction, shown as v says. dato1904: the epoch 01.01.1904 (serial 0);
 // else 1900's, where serial 1 is 01.01.1900 and 60 the 29.02.1900 that

@@ -202,7 +202,10 @@ bool odsark::celle_start(const xmlnavn& n, const xmlattributt* a,
   if (*type == "float" || *type == "percentage" || *type == "currency") {
     const std::string_view* v = attributt(a, k, ns::office, "value");
     double x = 0;
-    if (v != nullptr && les_tall(*v, x)) {
+    if (v != nullptr && er_kort_heltall(*v)) {
+      celle_ = *v;
+      lest = true;
+    } else if (v != nullptr && les_tall(*v, x)) {
       tall_tekst(x, celle_);
       lest = true;
     }

@@ -309,7 +309,10 @@ class xlsxark : public arkstrom {
   std::uint32_t rad_nummer_ = 0;
   bool rad_skjult_ = false;
   long long kolonne_ = -1;  // the last cell's
-  std::string type_;
+  // The cell's t: a shared string's index, text, a boolean, an ISO date,
+  // a number; annen for an error's code, which is its text.
+  enum class celletype { delt, tekst, sannhet, dato, tall, annen };
+  celletype type_ = celletype::tall;
   std::uint32_t stil_ = 0;
   bool formel_ = false;
   bool har_v_ = false;
@@ -350,7 +353,14 @@ bool xlsxark::start(const xmlnavn& n, const xmlattributt* a, std::size_t k) {
       ++kolonne_;
     }
     const std::string_view* t = egen(a, k, "t");
-    type_.assign(t != nullptr ? *t : "n");
+    type_ = t == nullptr          ? celletype::tall
+            : *t == "s"           ? celletype::delt
+            : *t == "str"         ? celletype::tekst
+            : *t == "inlineStr"   ? celletype::tekst
+            : *t == "b"           ? celletype::sannhet
+            : *t == "d"           ? celletype::dato
+            : *t == "n"           ? celletype::tall
+                                  : celletype::annen;
     const std::string_view* s = egen(a, k, "s");
     stil_ = 0;
     if (s != nullptr && !les_heltall(*s, stil_)) stil_ = 0;
@@ -424,7 +434,7 @@ bool xlsxark::celle_slutt() {
     uten_verdi_ = true;
     return true;
   }
-  if (type_ == "s") {
+  if (type_ == celletype::delt) {
     std::uint32_t i = 0;
     std::string_view t;
     if (!les_heltall(verdi_, i) || !delt_->finn(i, t)) {
@@ -432,24 +442,27 @@ bool xlsxark::celle_slutt() {
     }
     return celle_feil(rad_.legg_til(static_cast<std::uint32_t>(kolonne_), t));
   }
-  if (type_ == "str" || type_ == "inlineStr") {
+  if (type_ == celletype::tekst) {
     les_ut_escape(verdi_);
     return celle_feil(rad_.legg_til(static_cast<std::uint32_t>(kolonne_), verdi_));
   }
-  if (type_ == "b" && (verdi_ == "0" || verdi_ == "1")) {
+  if (type_ == celletype::sannhet && (verdi_ == "0" || verdi_ == "1")) {
     celle_ = verdi_ == "1" ? "SANN" : "USANN";
-  } else if (type_ == "d") {
+  } else if (type_ == celletype::dato) {
     if (!iso_dato_tekst(verdi_, celle_)) celle_ = verdi_;
-  } else if (type_ == "n") {
+  } else if (type_ == celletype::tall) {
+    const tallvisning v =
+        stil_ < stiler_->size() ? (*stiler_)[stil_] : tallvisning::tall;
     double x = 0;
+    if (v == tallvisning::tall && er_kort_heltall(verdi_)) {
+      return celle_feil(
+          rad_.legg_til(static_cast<std::uint32_t>(kolonne_), verdi_));
+    }
     if (!les_tall(verdi_, x)) {
       celle_ = verdi_;
-    } else {
-      const tallvisning v =
-          stil_ < stiler_->size() ? (*stiler_)[stil_] : tallvisning::tall;
-      if (v == tallvisning::tall || !serietall_tekst(x, v, dato1904_, celle_)) {
-        tall_tekst(x, celle_);
-      }
+    } else if (v == tallvisning::tall ||
+               !serietall_tekst(x, v, dato1904_, celle_)) {
+      tall_tekst(x, celle_);
     }
   } else {
     celle_ = verdi_;  // an error's code, #N/A, as it is stored

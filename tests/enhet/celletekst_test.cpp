@@ -44,6 +44,21 @@ TEST(tall_tekst, hel_ved_15_sifre_ellers_korteste_som_leses_tilbake) {
   }
 }
 
+TEST(er_kort_heltall, bare_der_teksten_er_tallets_egen) {
+  // Where it says so, the text is what tall_tekst makes of its number.
+  for (const char* ja : {"0", "7", "-40", "1023", "123456789012345",
+                         "-999999999999999"}) {
+    double x = 0;
+    ASSERT_TRUE(les_tall(ja, x));
+    EXPECT_TRUE(er_kort_heltall(ja)) << ja;
+    EXPECT_EQ(tall(x), ja);
+  }
+  for (const char* nei : {"", "-", "-0", "007", "1234567890123456", "1e3",
+                          "30.0", "+5", " 5"}) {
+    EXPECT_FALSE(er_kort_heltall(nei)) << nei;
+  }
+}
+
 TEST(les_tall, desimal_og_eksponent_ikke_annet) {
   double x = 0;
   EXPECT_TRUE(les_tall("39.9", x));
