@@ -89,10 +89,11 @@ struct arkliste : xmlmottaker {
   bool tekst(std::string_view) override { return true; }
 };
 
-class odsark : public arkstrom {
+// The document's tables, each a sheet, read from the first one a reader
+// wants on.
+class odsstrom : public arkstrom {
  public:
-  odsark(std::unique_ptr<bokkilde> k, std::size_t nr)
-      : arkstrom(std::move(k)), nr_(nr) {
+  explicit odsstrom(std::unique_ptr<bokkilde> k) : arkstrom(std::move(k)) {
     begynn();
   }
 
@@ -105,13 +106,21 @@ class odsark : public arkstrom {
   bool i_celle_start(const xmlnavn& n, const xmlattributt* a, std::size_t k);
   bool celle_slutt();
   bool legg_blanke(long long n);
+  void kolonnene_kjent() {
+    if (kjent_) return;
+    kjent_ = true;
+    rader_begynner(std::move(skjulte_));
+    skjulte_.clear();
+  }
 
-  const std::size_t nr_;  // the table to read, from 0
   int dybde_ = 0;
   int regneark_dybde_ = -1;
   std::size_t tabeller_ = 0;  // tables of the spreadsheet begun
-  int tabell_dybde_ = -1;     // the one read, where it is begun
+  std::size_t tabell_ = 0;    // the one being read
+  int tabell_dybde_ = -1;     // where it is begun
   long long kolonner_ = 0;    // the columns' count
+  std::vector<std::size_t> skjulte_;
+  bool kjent_ = false;  // the hidden columns handed on
   linjenummer rad_nr_ = 1;
   bool i_rad_ = false;
   long long rad_gjentak_ = 1;
@@ -129,18 +138,25 @@ class odsark : public arkstrom {
   std::string celle_;
 };
 
-bool odsark::start(const xmlnavn& n, const xmlattributt* a, std::size_t k) {
+bool odsstrom::start(const xmlnavn& n, const xmlattributt* a, std::size_t k) {
   ++dybde_;
   if (i_celle_) return i_celle_start(n, a, k);
   if (tabell_dybde_ < 0) {
     if (regneark_dybde_ < 0) {
       if (er(n, ns::office, "spreadsheet")) regneark_dybde_ = dybde_;
     } else if (dybde_ == regneark_dybde_ + 1 && er(n, ns::table, "table")) {
-      if (tabeller_++ == nr_) tabell_dybde_ = dybde_;
+      tabell_ = tabeller_++;
+      tabell_dybde_ = dybde_;
+      kolonner_ = 0;
+      rad_nr_ = 1;
+      skjulte_.clear();
+      kjent_ = false;
+      ark_begynner(tabell_);
     }
     return true;
   }
-  if (n.uri != ns::table) return true;
+  // A table before the one wanted is only passed.
+  if (n.uri != ns::table || !leses(tabell_)) return true;
   if (i_rad_) {
     if (n.lokalt == "table-cell" || n.lokalt == "covered-table-cell") {
       return celle_start(n, a, k);
@@ -161,7 +177,7 @@ bool odsark::start(const xmlnavn& n, const xmlattributt* a, std::size_t k) {
     }
     kolonner_ = std::min(kolonner_ + g, maks_gjentak);
   } else if (n.lokalt == "table-row") {
-    rader_begynner();
+    kolonnene_kjent();
     i_rad_ = true;
     rad_gjentak_ = gjentak(
         attributt(a, k, ns::table, "number-rows-repeated"), maks_gjentak);
@@ -172,7 +188,7 @@ bool odsark::start(const xmlnavn& n, const xmlattributt* a, std::size_t k) {
   return true;
 }
 
-bool odsark::celle_start(const xmlnavn& n, const xmlattributt* a,
+bool odsstrom::celle_start(const xmlnavn& n, const xmlattributt* a,
                          std::size_t k) {
   i_celle_ = true;
   celle_dybde_ = dybde_;
@@ -192,7 +208,7 @@ bool odsark::celle_start(const xmlnavn& n, const xmlattributt* a,
   }
   if (type == nullptr) {
     if (attributt(a, k, ns::table, "formula") != nullptr) {
-      uten_verdi_ = true;
+      formel_uten_verdi();
     } else {
       samle_ = true;
     }
@@ -235,7 +251,7 @@ bool odsark::celle_start(const xmlnavn& n, const xmlattributt* a,
   return true;
 }
 
-bool odsark::legg_blanke(long long n) {
+bool odsstrom::legg_blanke(long long n) {
   if (static_cast<long long>(celle_.size()) + n >
       static_cast<long long>(radbygger::maks_celletekst)) {
     return for_stor("en celle med over 1 MiB tekst");
@@ -244,7 +260,7 @@ bool odsark::legg_blanke(long long n) {
   return true;
 }
 
-bool odsark::i_celle_start(const xmlnavn& n, const xmlattributt* a,
+bool odsstrom::i_celle_start(const xmlnavn& n, const xmlattributt* a,
                            std::size_t k) {
   if (hopp_ > 0 || !samle_) {
     ++hopp_;
@@ -280,7 +296,7 @@ bool odsark::i_celle_start(const xmlnavn& n, const xmlattributt* a,
   return true;
 }
 
-bool odsark::tekst(std::string_view t) {
+bool odsstrom::tekst(std::string_view t) {
   if (!i_celle_ || hopp_ > 0 || !samle_ || !i_avsnitt_) return true;
   // A paragraph's white space: a run is one blank, none at its start or
   // end (text:s, text:tab keep theirs).
@@ -300,7 +316,7 @@ bool odsark::tekst(std::string_view t) {
   return true;
 }
 
-bool odsark::slutt(const xmlnavn& n) {
+bool odsstrom::slutt(const xmlnavn& n) {
   const int dybde = dybde_--;
   if (i_celle_) {
     if (dybde == celle_dybde_) {
@@ -315,10 +331,15 @@ bool odsark::slutt(const xmlnavn& n) {
     }
     return true;
   }
+  // The spreadsheet's end: nothing after it is a sheet.
+  if (dybde == regneark_dybde_) return ferdig();
   if (tabell_dybde_ < 0) return true;
   if (dybde == tabell_dybde_) {
-    rader_begynner();
-    return ferdig();
+    tabell_dybde_ = -1;
+    i_rad_ = false;
+    kolonnene_kjent();
+    ark_slutter();
+    return true;
   }
   if (i_rad_ && er(n, ns::table, "table-row")) {
     i_rad_ = false;
@@ -329,7 +350,7 @@ bool odsark::slutt(const xmlnavn& n) {
   return true;
 }
 
-bool odsark::celle_slutt() {
+bool odsstrom::celle_slutt() {
   if (!celle_.empty()) {
     for (long long i = 0; i < celle_gjentak_; ++i) {
       const long long kolonne = kolonne_ + i;
@@ -349,13 +370,18 @@ class odsbok : public arbeidsbok {
   odsbok(kildelager lag, std::vector<ark> arkene)
       : lag_(std::move(lag)), arkene_(std::move(arkene)) {}
   const std::vector<ark>& arkene() const override { return arkene_; }
+  // Read in order, a sheet is read on from where the one before ended.
   std::unique_ptr<arkleser> les(std::size_t i) override {
-    return std::make_unique<odsark>(lag_(), i);
+    if (strom_ == nullptr || !strom_->kan_gi(i)) {
+      strom_ = std::make_shared<odsstrom>(lag_());
+    }
+    return arkstrom::les(strom_, i, i + 1 >= arkene_.size());
   }
 
  private:
   kildelager lag_;
   std::vector<ark> arkene_;
+  std::shared_ptr<odsstrom> strom_;
 };
 
 std::unique_ptr<arbeidsbok> apne(kildelager lag, std::string_view rot,

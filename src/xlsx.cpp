@@ -396,12 +396,13 @@ bool xlsxark::start(const xmlnavn& n, const xmlattributt* a, std::size_t k) {
   if (l == "sheetData") {
     i_data_ = true;
     std::sort(skjulte_spenn_.begin(), skjulte_spenn_.end());
+    std::vector<std::size_t> skjulte;
     for (const auto& [fra, til] : skjulte_spenn_) {
       for (std::uint32_t c = fra; c < til; ++c) {
-        if (skjulte_.empty() || skjulte_.back() < c) skjulte_.push_back(c);
+        if (skjulte.empty() || skjulte.back() < c) skjulte.push_back(c);
       }
     }
-    rader_begynner();
+    rader_begynner(std::move(skjulte));
   }
   return true;
 }
@@ -424,14 +425,17 @@ bool xlsxark::slutt(const xmlnavn& n) {
     i_rad_ = false;
     return legg_rad(rad_nummer_, rad_skjult_, 1);
   }
-  if (l == "sheetData") return ferdig();
+  if (l == "sheetData") {
+    ark_slutter();
+    return ferdig();
+  }
   return true;
 }
 
 bool xlsxark::celle_slutt() {
   celle_.clear();
   if (formel_ && !har_v_ && !innebygd_) {
-    uten_verdi_ = true;
+    formel_uten_verdi();
     return true;
   }
   if (type_ == celletype::delt) {
@@ -532,8 +536,9 @@ std::unique_ptr<arkleser> xlsxbok::les(std::size_t i) {
     f.tekst = "mangler i arbeidsboken";
     return arkstrom::feilet(f);
   }
-  return std::make_unique<xlsxark>(oppforingskilde(zip_, *o), delt_, stiler_,
-                                   dato1904_);
+  return arkstrom::les(std::make_shared<xlsxark>(oppforingskilde(zip_, *o),
+                                                 delt_, stiler_, dato1904_),
+                       0, true);
 }
 
 }  // namespace

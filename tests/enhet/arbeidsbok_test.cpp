@@ -192,6 +192,48 @@ TEST_F(arbeidsbok_test, arbeidsbokene_libreoffice_lagret) {
   }
 }
 
+std::vector<rad> rader_av(arkleser& l) {
+  std::vector<rad> ut;
+  arkrad r;
+  while (l.neste(r)) ut.push_back({r.nummer, r.tekst, r.skjult});
+  EXPECT_EQ(tekst_for(l.feil()), "");
+  return ut;
+}
+
+// The sheets of one document read in any order, and side by side: each
+// gives its own rows, whether its reader goes on from the one before or
+// reads anew.
+TEST_F(arbeidsbok_test, arkene_i_hvilken_som_helst_rekkefolge) {
+  const std::vector<rad> herrer = {{1, overskrift},
+                                   {2, "1023;Kåre Olsen;3;5;7;9"},
+                                   {3, "1025;Per Hansen;40;35;31;60"}};
+  const std::vector<rad> arkiv = {{1, overskrift},
+                                  {2, "1001;Gammel Medlem;1;1;1;1"}};
+  const std::vector<rad> junior = {{1, overskrift},
+                                   {2, "1030;Lille Per;2;4;6;8"}};
+  for (const char* slag : {".fods", ".ods"}) {
+    SCOPED_TRACE(slag);
+    const std::string sti = std::string(TESTDATA) + "/flere-ark" + slag;
+    const int fd = open(sti.c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    bokfeil f;
+    const auto bok = apne_arbeidsbok(fd, f);
+    ASSERT_NE(bok, nullptr);
+    EXPECT_EQ(rader_av(*bok->les(2)), arkiv);
+    EXPECT_EQ(rader_av(*bok->les(0)), herrer);
+    EXPECT_EQ(rader_av(*bok->les(3)), junior);
+    EXPECT_EQ(rader_av(*bok->les(3)), junior);
+    // One read halfway while the next is read.
+    const auto forste = bok->les(0);
+    arkrad r;
+    ASSERT_TRUE(forste->neste(r));
+    EXPECT_EQ(rader_av(*bok->les(2)), arkiv);
+    ASSERT_TRUE(forste->neste(r));
+    EXPECT_EQ(r.tekst, herrer[1].tekst);
+    close(fd);
+  }
+}
+
 // A flat workbook of the tables given, in a file of its own.
 class flat_bok {
  public:

@@ -431,6 +431,32 @@ TEST_F(xlsx_test, ods_kjent_paa_mimetype_eller_innholdet) {
   }
 }
 
+// content.xml's CRC is known at its end: the last sheet's reader reads
+// on to it, and names the fault after its rows.
+TEST_F(xlsx_test, ods_med_feil_crc) {
+  std::string tabeller;
+  for (const char* navn : {"En", "To"}) {
+    tabeller += std::string("<table:table table:name=\"") + navn +
+                "\"><table:table-row><table:table-cell office:value-type="
+                "\"float\" office:value=\"7\"/></table:table-row>"
+                "</table:table>";
+  }
+  zipdel innhold = del(
+      "content.xml",
+      "<office:document-content xmlns:office=\"urn:oasis:names:tc:"
+      "opendocument:xmlns:office:1.0\" xmlns:table=\"urn:oasis:names:tc:"
+      "opendocument:xmlns:table:1.0\"><office:body><office:spreadsheet>" +
+          tabeller +
+          "</office:spreadsheet></office:body></office:document-content>");
+  ++innhold.crc;
+  const lest_bok b = les_arkiv(arkiv(
+      {del("mimetype", "application/vnd.oasis.opendocument.spreadsheet", 0),
+       innhold}));
+  // Its sheets are listed by a pass that stops at the spreadsheet's end,
+  // and reads the rest without its XML: the fault is found there first.
+  EXPECT_EQ(b.feil, "content.xml: skadet (kontrollsummen stemmer ikke)");
+}
+
 // lag_bok's workbooks: large empty parts, a formula saved without its
 // value, and the hostile ones.
 TEST_F(xlsx_test, lag_boks_arbeidsboker) {
