@@ -13,7 +13,7 @@ std::unique_ptr<arbeidsbok> apne_xlsx(std::shared_ptr<const zipfil> z,
                                       bokfeil& feil);
 // OpenDocument in its zip: content.xml; where that is no spreadsheet,
 // nullptr and bokfeil::art::ikke_bok.
-std::unique_ptr<arbeidsbok> apne_ods(std::shared_ptr<const zipfil> z,
+std::unique_ptr<arbeidsbok> apne_ods(const std::shared_ptr<const zipfil>& z,
                                      bokfeil& feil);
 // Flat OpenDocument: the file is the XML; where its root is no
 // office:document of a spreadsheet, nullptr and bokfeil::art::ikke_bok.

@@ -1,8 +1,8 @@
 #include "celletekst.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 
 bool les_tall(std::string_view tekst, double& x) {
@@ -58,17 +58,15 @@ bool er_kort_heltall(std::string_view tekst) {
   if (negativ) tekst.remove_prefix(1);
   if (tekst.empty() || tekst.size() > 15) return false;
   if (tekst[0] == '0') return tekst.size() == 1 && !negativ;
-  for (const char c : tekst) {
-    if (c < '0' || c > '9') return false;
-  }
-  return true;
+  return std::all_of(tekst.begin(), tekst.end(),
+                     [](char c) { return c >= '0' && c <= '9'; });
 }
 
 namespace {
 
 // Days since 01.01.1970 for a date of the proleptic Gregorian calendar,
 // and back (H. Hinnant's algorithms).
-long long dager_fra(long long aar, unsigned maaned, unsigned dag) {
+constexpr long long dager_fra(long long aar, unsigned maaned, unsigned dag) {
   aar -= maaned <= 2;
   const long long era = (aar >= 0 ? aar : aar - 399) / 400;
   const unsigned aar_i_era = static_cast<unsigned>(aar - era * 400);
@@ -106,9 +104,9 @@ void skriv_dato(long long aar, unsigned maaned, unsigned dag,
   ut += '.';
   to_siffer(maaned, ut);
   ut += '.';
-  char buf[8];
-  std::snprintf(buf, sizeof buf, "%04u", static_cast<unsigned>(aar));
-  ut += buf;
+  const auto a = static_cast<unsigned>(aar);  // 1 to 9999
+  to_siffer(a / 100, ut);
+  to_siffer(a % 100, ut);
 }
 
 void skriv_tid(long long sekunder, std::string& ut) {
@@ -125,8 +123,8 @@ void skriv_tid(long long sekunder, std::string& ut) {
 }
 
 // 30.12.1899, the day from which serials past 60 count, since 1970.
-const long long serie_null = dager_fra(1899, 12, 30);
-const long long siste_dag = dager_fra(9999, 12, 31);
+constexpr long long serie_null = dager_fra(1899, 12, 30);
+constexpr long long siste_dag = dager_fra(9999, 12, 31);
 
 }  // namespace
 
@@ -223,7 +221,7 @@ bool iso_dato_tekst(std::string_view iso, std::string& ut) {
   }
   rest.remove_prefix(9);
   // A fraction of a second rounds, which may make the next day.
-  long long sekunder = t * 3600LL + m * 60 + s;
+  long long sekunder = t * 3600LL + m * 60LL + s;
   if (!rest.empty() && rest[0] == '.') {
     std::size_t i = 1;
     while (i < rest.size() && rest[i] >= '0' && rest[i] <= '9') ++i;

@@ -408,7 +408,7 @@ std::unique_ptr<arbeidsbok> apne(kildelager lag, std::string_view rot,
 
 }  // namespace
 
-std::unique_ptr<arbeidsbok> apne_ods(std::shared_ptr<const zipfil> z,
+std::unique_ptr<arbeidsbok> apne_ods(const std::shared_ptr<const zipfil>& z,
                                      bokfeil& feil) {
   const zipoppforing* innhold = z->finn("content.xml");
   if (innhold == nullptr) {

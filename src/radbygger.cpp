@@ -46,9 +46,8 @@ void radbygger::lag(std::string& ut) {
     ut.append(c.kolonne - neste, ';');
     neste = c.kolonne;
     std::string_view tekst(tekst_.data() + c.fra, c.lengde);
-    const bool siteres = ma_siteres(tekst, ';');
-    if (siteres) ut += '"';
-    if (siteres) {
+    if (ma_siteres(tekst, ';')) {
+      ut += '"';
       for (const char t : tekst) {
         if (t == '"') ut += '"';
         ut += t;

@@ -153,7 +153,9 @@ struct bokliste : xmlmottaker {
 // A part's relationships: each Id's target and type.
 struct relasjoner : xmlmottaker {
   struct relasjon {
+    // cppcheck-suppress unusedStructMember
     std::string type;
+    // cppcheck-suppress unusedStructMember
     std::string maal;
   };
   std::map<std::string, relasjon, std::less<>> etter_id;
