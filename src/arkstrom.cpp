@@ -76,6 +76,8 @@ bool arkstrom::legg_rad(linjenummer nummer, bool skjult, long long ganger) {
     ledige_.pop_back();
   }
   rad_.lag(tekst);
+  d.tekst += static_cast<long long>(tekst.size()) * ganger;
+  if (d.tekst > maks_tekst) return for_stor("over 1 GiB tekst");
   ventende_tekst_ += tekst.size();
   if (ventende_tekst_ > maks_ventende) {
     return for_stor("for mye tekst på en gang");

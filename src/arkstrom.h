@@ -24,6 +24,10 @@ class arkstrom : public xmlmottaker {
  public:
   static constexpr linjenummer maks_rader = 1048576;
   static constexpr long long maks_celler = 10000000;
+  // A sheet's text with its repeats: a cell of a megabyte repeated or
+  // shared over ten million cells would be ten terabytes from a small
+  // file, and time is to follow the file's size.
+  static constexpr long long maks_tekst = 1LL << 30;
   // What the queue may hold of rows not yet taken.
   static constexpr std::size_t maks_ventende = 64 << 20;
 
@@ -85,6 +89,7 @@ class arkstrom : public xmlmottaker {
     bool begynt = false;
     bool uten_verdi = false;
     long long celler = 0;
+    long long tekst = 0;
   };
   bool les_videre();
   void onsk(std::size_t ark);

@@ -304,7 +304,10 @@ class xlsxark : public arkstrom {
   std::shared_ptr<const deltetekster> delt_;
   std::shared_ptr<const std::vector<tallvisning>> stiler_;
   bool dato1904_;
-  std::vector<std::pair<std::uint32_t, std::uint32_t>> skjulte_spenn_;
+  // The hidden columns' spans, as where each begins and ends, so that a
+  // sheet that lists many costs neither room nor time for each.
+  std::vector<std::int32_t> skjult_spenn_ =
+      std::vector<std::int32_t>(radbygger::maks_kolonner + 1);
   bool i_data_ = false;
   bool i_rad_ = false;
   bool i_celle_ = false;
@@ -390,19 +393,20 @@ bool xlsxark::start(const xmlnavn& n, const xmlattributt* a, std::size_t k) {
     if (er_sann(egen(a, k, "hidden")) && min != nullptr && max != nullptr &&
         les_heltall(*min, fra) && les_heltall(*max, til) && fra >= 1 &&
         fra <= til) {
-      skjulte_spenn_.emplace_back(fra - 1,
-                                  std::min(til, radbygger::maks_kolonner));
+      if (fra <= radbygger::maks_kolonner) {
+        ++skjult_spenn_[fra - 1];
+        --skjult_spenn_[std::min(til, radbygger::maks_kolonner)];
+      }
     }
     return true;
   }
   if (l == "sheetData") {
     i_data_ = true;
-    std::sort(skjulte_spenn_.begin(), skjulte_spenn_.end());
     std::vector<std::size_t> skjulte;
-    for (const auto& [fra, til] : skjulte_spenn_) {
-      for (std::uint32_t c = fra; c < til; ++c) {
-        if (skjulte.empty() || skjulte.back() < c) skjulte.push_back(c);
-      }
+    long long innenfor = 0;  // the spans column c lies in
+    for (std::size_t c = 0; c < radbygger::maks_kolonner; ++c) {
+      innenfor += skjult_spenn_[c];
+      if (innenfor > 0) skjulte.push_back(c);
     }
     rader_begynner(std::move(skjulte));
   }
