@@ -249,9 +249,10 @@ bool xmlleser::videre() {
     if (n < 0) {
       l.feilet(xmlfeil::kilden_feilet, 0);
     } else {
+      // The parser is made with the first bytes, and reads them here.
       l.i_buf = l.vakt.se(l.buf.data(), l.i_buf);
-      if (l.lager() && (n == 0 || l.vakt.feil() != xmlfeil::ingen))
-        l.skyv(nullptr, 0, true);
+      if (l.lager())
+        l.skyv(nullptr, 0, n == 0 || l.vakt.feil() != xmlfeil::ingen);
     }
   } else {
     n = l.kilde(l.buf.data(), l.buf.size());
