@@ -209,6 +209,7 @@ struct xmlleser::indre {
   bool ferdig = false;
   xmlfeil feil = xmlfeil::ingen;
   long linje = 0;
+  bool rot = false;  // the root's start is read
   std::size_t dybde = 0;
   std::size_t etter_slutten = 0;  // nodes read after the source's end
   std::size_t tekstlengde = 0;
@@ -270,6 +271,7 @@ bool xmlleser::indre::lag() {
 }
 
 bool xmlleser::indre::element() {
+  rot = true;
   tekstlengde = 0;
   const wchar_t* s;
   UINT n;
@@ -402,7 +404,8 @@ bool xmlleser::videre() {
     l.strom.ny_node();
     HRESULT hr = l.leser->Read(&type);
     if (hr == S_FALSE) {
-      if (l.strom.feil() != xmlfeil::ingen) l.feilet(xmlfeil::ugyldig);
+      if (l.strom.feil() != xmlfeil::ingen || !l.rot)
+        l.feilet(xmlfeil::ugyldig);
       l.ferdig = true;
       return false;
     }
