@@ -60,6 +60,7 @@ struct lesing {
   long linje = 0;
   bool ferdig = false;
   xmlvakt vakt;
+  bool rot = false;  // the root's start is read
   std::size_t dybde = 0;
   std::size_t navnerom = 0;          // declarations in force
   std::vector<std::size_t> erklaert;  // by each open element
@@ -98,6 +99,7 @@ void start_element(void* ctx, const xmlChar* lokalt, const xmlChar*,
                    int antall, int, const xmlChar** att) {
   auto& l = leser(ctx);
   if (l.feil != xmlfeil::ingen) return;
+  l.rot = true;
   l.tekstlengde = 0;
   if (++l.dybde > xmlleser::maks_dybde) {
     l.feilet(xmlfeil::for_dyp);
@@ -217,9 +219,12 @@ bool lesing::lager() {
   return true;
 }
 
+// A document read to its end has had its root: libxml2 stops on some
+// faults of encoding without a word, as if the document were done.
 void lesing::skyv(const char* data, std::size_t n, bool slutt) {
-  xmlParseChunk(ctxt, data, static_cast<int>(n), slutt ? 1 : 0);
-  if (feil == xmlfeil::ingen && (!ctxt->wellFormed || !ctxt->nsWellFormed))
+  int r = xmlParseChunk(ctxt, data, static_cast<int>(n), slutt ? 1 : 0);
+  if (feil == xmlfeil::ingen &&
+      (r != 0 || !ctxt->wellFormed || !ctxt->nsWellFormed || (slutt && !rot)))
     feilet(xmlfeil::ugyldig);
 }
 
@@ -249,9 +254,10 @@ bool xmlleser::videre() {
     if (n < 0) {
       l.feilet(xmlfeil::kilden_feilet, 0);
     } else {
+      // The parser is made with the first bytes, and reads them here.
       l.i_buf = l.vakt.se(l.buf.data(), l.i_buf);
-      if (l.lager() && (n == 0 || l.vakt.feil() != xmlfeil::ingen))
-        l.skyv(nullptr, 0, true);
+      if (l.lager())
+        l.skyv(nullptr, 0, n == 0 || l.vakt.feil() != xmlfeil::ingen);
     }
   } else {
     n = l.kilde(l.buf.data(), l.buf.size());

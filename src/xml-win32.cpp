@@ -209,6 +209,7 @@ struct xmlleser::indre {
   bool ferdig = false;
   xmlfeil feil = xmlfeil::ingen;
   long linje = 0;
+  bool rot = false;  // the root's start is read
   std::size_t dybde = 0;
   std::size_t etter_slutten = 0;  // nodes read after the source's end
   std::size_t tekstlengde = 0;
@@ -226,6 +227,12 @@ struct xmlleser::indre {
   }
   void feilet(xmlfeil f, long l) {
     if (feil != xmlfeil::ingen) return;
+    // What XmlLite makes of a node the stream's fault cut short is that
+    // fault (Wine's gives the node, and fails its value).
+    if (f == xmlfeil::ugyldig && strom.feil() != xmlfeil::ingen) {
+      f = strom.feil();
+      l = f == xmlfeil::kilden_feilet ? naa_linje() : strom.linje();
+    }
     feil = f;
     linje = l;
     ferdig = true;
@@ -264,6 +271,7 @@ bool xmlleser::indre::lag() {
 }
 
 bool xmlleser::indre::element() {
+  rot = true;
   tekstlengde = 0;
   const wchar_t* s;
   UINT n;
@@ -396,8 +404,8 @@ bool xmlleser::videre() {
     l.strom.ny_node();
     HRESULT hr = l.leser->Read(&type);
     if (hr == S_FALSE) {
-      if (l.strom.feil() != xmlfeil::ingen)
-        l.feilet(l.strom.feil(), l.strom.linje());
+      if (l.strom.feil() != xmlfeil::ingen || !l.rot)
+        l.feilet(xmlfeil::ugyldig);
       l.ferdig = true;
       return false;
     }
@@ -405,12 +413,8 @@ bool xmlleser::videre() {
       // The stream's own fault, where XmlLite hands it on rather than a
       // fault it found in the bytes before it; pending at the end is a
       // document cut off inside a node.
-      xmlfeil f = l.strom.feil();
-      if (f != xmlfeil::ingen && hr == E_PENDING)
-        l.feilet(f, f == xmlfeil::kilden_feilet ? l.naa_linje()
-                                                : l.strom.linje());
-      else
-        l.feilet(feil_for(hr));
+      xmlfeil f = feil_for(hr);
+      l.feilet(hr == E_PENDING ? xmlfeil::ugyldig : f);
       return false;
     }
     // After the source's end XmlLite holds at most its last read and the
