@@ -132,9 +132,11 @@ bool serietall_tekst(double x, tallvisning v, bool dato1904,
                      std::string& ut) {
   if (!(x >= 0) || x > 3e6) return false;
   if (v == tallvisning::tall) return false;
-  // Whole seconds, as a sheet shows them rounded.
+  // Whole seconds, as a sheet shows them rounded; a date alone is the
+  // day the serial is in, whatever its time.
   const long long alle = std::llround(x * 86400.0);
-  long long dag = alle / 86400;
+  long long dag = v == tallvisning::dato ? static_cast<long long>(x)
+                                          : alle / 86400;
   const long long sekund = alle % 86400;
   if (v == tallvisning::varighet) {
     skriv_tid(alle, ut);
