@@ -146,18 +146,20 @@ test-sanitize:
 
 # libFuzzer, each target for FUZZTID seconds from its committed corpus; new
 # inputs go to build-fuzz/korpus, build-fuzz/liste-korpus and
-# build-fuzz/zip-korpus, a crash to build-fuzz/crash-*,
-# build-fuzz/liste-crash-* or build-fuzz/zip-crash-*. The dialogue's runs in
-# EUC-JP, a multibyte locale that is not UTF-8, made in build-fuzz/lokaler,
-# so that input is decoded in it as well.
+# build-fuzz/zip-korpus, build-fuzz/xml-korpus and build-fuzz/ark-korpus,
+# a crash to build-fuzz/crash-*, build-fuzz/liste-crash-*,
+# build-fuzz/zip-crash-*, build-fuzz/xml-crash-* or build-fuzz/ark-crash-*.
+# The dialogue's runs in EUC-JP, a multibyte locale that is not UTF-8, made
+# in build-fuzz/lokaler, so that input is decoded in it as well.
 FUZZLOKALE = LOCPATH=build-fuzz/lokaler LC_ALL=ja_JP.EUC-JP
 fuzz:
 	$(call konfigurer,build-fuzz,fuzz)
-	$(CMAKE) --build build-fuzz -j $(JOBS) --target dialog_fuzz liste_fuzz zip_fuzz
+	$(CMAKE) --build build-fuzz -j $(JOBS) --target dialog_fuzz liste_fuzz zip_fuzz xml_fuzz \
+	  ark_fuzz
 	tests/verktoy/lag_lokaler.sh build-fuzz/lokaler
 	@[ "$$($(FUZZLOKALE) locale charmap 2>/dev/null)" = EUC-JP ] || \
 	  { echo "make fuzz: no ja_JP.EUC-JP locale in build-fuzz/lokaler (the lines above say why)" >&2; exit 1; }
-	mkdir -p build-fuzz/korpus build-fuzz/liste-korpus
+	mkdir -p build-fuzz/korpus build-fuzz/liste-korpus build-fuzz/xml-korpus
 	$(FUZZLOKALE) build-fuzz/fuzz/dialog_fuzz -max_total_time=$(FUZZTID) -print_final_stats=1 \
 	  -artifact_prefix=build-fuzz/ build-fuzz/korpus fuzz/korpus
 	build-fuzz/fuzz/liste_fuzz -max_total_time=$(FUZZTID) -print_final_stats=1 \
@@ -165,6 +167,11 @@ fuzz:
 	mkdir -p build-fuzz/zip-korpus
 	build-fuzz/fuzz/zip_fuzz -max_total_time=$(FUZZTID) -print_final_stats=1 \
 	  -artifact_prefix=build-fuzz/zip- build-fuzz/zip-korpus fuzz/zip-korpus
+	build-fuzz/fuzz/xml_fuzz -max_total_time=$(FUZZTID) -print_final_stats=1 \
+	  -artifact_prefix=build-fuzz/xml- build-fuzz/xml-korpus fuzz/xml-korpus
+	mkdir -p build-fuzz/ark-korpus
+	build-fuzz/fuzz/ark_fuzz -max_total_time=$(FUZZTID) -print_final_stats=1 \
+	  -artifact_prefix=build-fuzz/ark- build-fuzz/ark-korpus fuzz/ark-korpus
 
 # Findings only: clang-tidy's count of suppressed warnings goes unprinted.
 lint: build

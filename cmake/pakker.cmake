@@ -141,8 +141,8 @@ averages and ratings that the spreadsheet opens again.")
     # By hand where dpkg-shlibdeps cannot say: the C and C++ libraries,
     # and those the workbooks are read with.
     set(avhengigheter libc6 libstdc++6 libgcc-s1)
-    if(ZLIB_FOUND)
-      list(APPEND avhengigheter zlib1g)
+    if(SNITT_ARBEIDSBOK)
+      list(APPEND avhengigheter zlib1g libxml2)
     endif()
     list(JOIN avhengigheter ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
   endif()

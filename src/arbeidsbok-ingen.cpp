@@ -4,11 +4,6 @@
 
 const bool leser_arbeidsbok = false;
 
-std::string tekst_for(const bokfeil& f) {
-  if (f.del.empty()) return f.tekst;
-  return f.del + ": " + f.tekst;
-}
-
 std::unique_ptr<arbeidsbok> apne_arbeidsbok(int /*fd*/, bokfeil& feil) {
   feil.hva = bokfeil::art::ikke_bygget;
   feil.tekst =

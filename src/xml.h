@@ -44,7 +44,7 @@ enum class xmlfeil {
   ugyldig,            // not well-formed, or cut off
   dtd,                // a DOCTYPE: no DTD and no entity is read
   for_dyp,            // nesting past maks_dybde
-  for_mange_attributter,
+  for_mange_attributter,  // or namespace declarations past maks_navnerom
   for_lang_tekst,     // a text or an attribute's value past maks_tekst
   kilden_feilet,      // the source gave -1
   stoppet,            // the receiver said stop
@@ -55,6 +55,9 @@ class xmlleser {
   static constexpr std::size_t maks_dybde = 256;
   static constexpr std::size_t maks_attributter = 1000;
   static constexpr std::size_t maks_tekst = 1 << 20;
+  // Namespace declarations in force at once: each name is looked up
+  // among them.
+  static constexpr std::size_t maks_navnerom = 256;
 
   xmlleser(xmlkilde kilde, xmlmottaker& mottaker);
   ~xmlleser();

@@ -8,7 +8,8 @@
 # by its date, empty where a member did not fish; telefon.fods has a
 # hidden phone column between the name and the placements, which Calc
 # saves as any other. The short row is a script's, as Python's csv module writes it. The results are committed,
-# so the tests need no spreadsheet program. Made with LibreOffice 7.4
+# so the tests need no spreadsheet program; so are the workbooks made
+# below. Made with LibreOffice 7.4
 # (Debian 12, libreoffice-calc-nogui); run from tests/data:
 #   sh lag_regneark.sh
 # Filter options: separator, quote, character set (76 = UTF-8), first line.
@@ -29,6 +30,17 @@ lag libreoffice-klubbliste.csv 59,34,76,1 klubbliste
 lag libreoffice-plasseringer.csv 59,34,76,1 plasseringer
 lag libreoffice-sesong.csv 59,34,76,1 sesong
 lag libreoffice-telefon.csv 59,34,76,1 telefon
+# The workbooks LibreOffice saves from the sheets, as .xlsx and .ods: the
+# member list, a season headed by date cells, a hidden row and column,
+# several sheets (Arkiv hidden), formulas with values and errors under a
+# merged title, and a cell of each type.
+for ark in medlemmer sesong-datoer skjult flere-ark formler celletyper; do
+  for format in xlsx ods; do
+    soffice -env:UserInstallation="file://$profil" --headless \
+      --convert-to "$format" --outdir "$profil/ut" "$ark.fods" >/dev/null
+    mv "$profil/ut/$ark.$format" "$ark.$format"
+  done
+done
 python3 -c 'import csv, sys
 w = csv.writer(sys.stdout, delimiter=";")
 w.writerows([["Nr", "Plass 1", "Plass 2", "Plass 3", "Plass 4"],
