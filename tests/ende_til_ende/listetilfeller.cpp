@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <deque>
 #include <memory>
 
 #include "liste.h"
@@ -692,6 +693,209 @@ void legg_til_andre_filer(std::vector<tilfelle>& alle) {
   for (tilfelle& t : andre) t.raa = true;
   alle.insert(alle.end(), andre.begin(), andre.end());
 }
+
+// A message about a workbook's sheet: file, sheet and row.
+std::string i_ark(const std::string& ark, int rad, const std::string& hva,
+                  const std::string& vist) {
+  return "snittliste: @0:" + ark + ":" + std::to_string(rad) + ": " + hva +
+         ": \"" + vist + "\"\n";
+}
+
+// Workbooks LibreOffice saved from the sheets in tests/data, each read as
+// it is: .xlsx and .ods alike, and the flat .fods where it is the source.
+void legg_til_arbeidsboker(std::vector<tilfelle>& alle,
+                           const std::string& medlemstabell) {
+  const std::string kaare = "K\xC3\xA5re Olsen";
+  const std::string aase =
+      "\xC3\x85se \xC3\x98"
+      "deg\xC3\xA5rd";
+  const std::string flott = ";Flott innsats\n";
+  const std::string jevne = ";P\xC3\xA5 det jevne\n";
+  const std::string forbedres = ";Her m\xC3\xA5 det forbedres\n";
+  const std::string herrer =
+      "1023 " + kaare + ";3;5;7;9;6" + flott + "1025 Per Hansen;40;35;31;60;41" +
+      forbedres;
+  const std::string damer = "1024 " + aase + ";12;30;7;1;12" + jevne;
+  const std::string junior = "1030 Lille Per;2;4;6;8;5" + flott;
+  const std::string ikke_lest = " er ikke lest (velg med --ark)\n";
+  struct bok {
+    const char* navn;
+    const char* fil;  // in tests/data, without its ending
+    std::vector<std::string> argumenter;
+    std::string ut;
+    std::string feil;
+    int status;
+  };
+  const std::vector<bok> boker = {
+      // The list CSV reads, row for row: the cell with a line break one
+      // row, so that Siri's is row 8.
+      {"medlemmer",
+       "medlemmer",
+       {},
+       medlemstabell,
+       i_ark("Medlemmer", 8, "tom plassering", "1029;Siri Dahl;9;9;9"),
+       1},
+      // A season headed by date cells: its last four results, by type.
+      {"sesong",
+       "sesong-datoer",
+       {},
+       hode + "1023 " + kaare + ";6;2;8;5;5" + flott + "1024 " + aase +
+           ";12;30;7;1;12" + jevne + "1025 Bj\xC3\xB8rn S\xC3\xA6ther;31;60;42;33;41" +
+           forbedres + "1028 Siri Dahl;1;2;3;4;2" + flott,
+       i_ark("Sesong", 1, "merk: tittel",
+             "Sesongen 2026 \xE2\x80\x93 snittet av de fire siste "
+             "plasseringene") +
+           i_ark("Sesong", 2,
+                 "merk: kolonner: navn Nr, Navn; plasseringer 14.03.2026 til "
+                 "03.10.2026 (10)",
+                 "Nr;Navn;14.03.2026;11.04.2026;09.05.2026;06.06.2026;"
+                 "04.07.20...") +
+           i_ark("Sesong", 6, "merk: ingen plasseringer", "1026;Per Hansen") +
+           i_ark("Sesong", 7, "merk: f\xC3\xA6rre enn fire plasseringer (3)",
+                 "1027;Hege S\xC3\xB8rensen;;;;;;;4;;9;2"),
+       0},
+      // A hidden phone column is not read, and a hidden row gives none.
+      {"skjult",
+       "skjult",
+       {},
+       hode + "1023 " + kaare + ";3;5;7;9;6" + flott + "1025 Siri Dahl;9;9;9;2;7" +
+           flott,
+       i_ark("Medlemmer", 1,
+             "merk: kolonner: navn Nr, Navn; plasseringer Plass 1 til Plass 4 "
+             "(4); ikke lest Telefon (skjult)",
+             "Nr;Navn;Telefon;Plass 1;Plass 2;Plass 3;Plass 4") +
+           i_ark("Medlemmer", 3, "merk: skjult rad",
+                 "1024;" + aase + ";987 65 432;12;30;7;1"),
+       0},
+      // Formulas by their stored values, errors by their codes; a merged
+      // title is one cell.
+      {"formler",
+       "formler",
+       {},
+       hode + "1023 " + kaare + ";3;5;7;9;6" + flott,
+       i_ark("Medlemmer", 1, "merk: tittel", "Klubbmesterskapet 2026") +
+           i_ark("Medlemmer", 4, ikke_tall, "1024;" + aase + ";12;30;#N/A;1") +
+           i_ark("Medlemmer", 5, ikke_tall, "1025;Per Hansen;40;#DIV/0!;31;40"),
+       1},
+      // The first visible sheet, unless --ark names others.
+      {"forste_ark",
+       "flere-ark",
+       {},
+       hode + herrer,
+       "snittliste: @0: merk: arkene Damer, Arkiv (skjult), Junior" + ikke_lest,
+       0},
+      {"alle_ark",
+       "flere-ark",
+       {"--ark=alle"},
+       hode + herrer + damer + junior,
+       "snittliste: @0: merk: arket Arkiv (skjult)" + ikke_lest,
+       0},
+      {"ark_i_bokens_orden_og_alle_store_og_smaa",
+       "flere-ark",
+       {"--ark=JUNIOR", "--ark=damer"},
+       hode + damer + junior,
+       "snittliste: @0: merk: arkene Herrer, Arkiv (skjult)" + ikke_lest,
+       0},
+      {"skjult_ark_navngitt",
+       "flere-ark",
+       {"--ark=Arkiv"},
+       hode + "1001 Gammel Medlem;1;1;1;1;1" + flott,
+       "snittliste: @0: merk: arkene Herrer, Damer, Junior" + ikke_lest,
+       0},
+      {"ukjent_ark",
+       "flere-ark",
+       {"--ark=Oversikt"},
+       hode,
+       "snittliste: @0: arket \xC2\xABOversikt\xC2\xBB finnes ikke; arkene er "
+       "Herrer, Damer, Arkiv (skjult), Junior\n",
+       1},
+      {"tegnsett_gjelder_ikke",
+       "flere-ark",
+       {"--tegnsett=latin1"},
+       hode + herrer,
+       "snittliste: @0: merk: --tegnsett gjelder ikke en arbeidsbok\n"
+       "snittliste: @0: merk: arkene Damer, Arkiv (skjult), Junior" + ikke_lest,
+       0},
+  };
+  for (const bok& b : boker) {
+    for (const char* form : {"xlsx", "ods", "fods"}) {
+      const std::string fil = std::string(TESTDATA "/") + b.fil + "." + form;
+      if (std::string(form) == "fods" && access(fil.c_str(), R_OK) != 0) {
+        continue;
+      }
+      std::vector<std::string> argumenter = b.argumenter;
+      argumenter.push_back("@0");
+      // The cases' names stay where they are for the run.
+      static std::deque<std::string> navnene;
+      navnene.push_back(std::string(b.navn) + "_" + form);
+      tilfelle t{navnene.back().c_str(), {les_fil(fil)}, argumenter, "",
+                 b.ut, b.feil, b.status};
+      t.raa = true;
+      alle.push_back(t);
+    }
+  }
+}
+
+#ifdef LAG_BOK
+// Workbooks lag_bok writes, hostile ones among them: each fault one
+// error naming the file, its sheet and the part, after the rows before it.
+void legg_til_fiendtlige_boker(std::vector<tilfelle>& alle) {
+  const std::string liste =
+      "Navn;P1;P2;P3;P4\n\xC3\x85se \xC3\x98"
+      "deg\xC3\xA5rd;12;30;7;9\nKari;1;2;3;4\n";
+  const std::string tabell = hode +
+                             "\xC3\x85se \xC3\x98"
+                             "deg\xC3\xA5rd;12;30;7;9;14;P\xC3\xA5 det jevne\n"
+                             "Kari;1;2;3;4;2;Flott innsats\n";
+  const std::string ark = "snittliste: @0:Ark1: xl/worksheets/sheet1.xml: ";
+  struct bok {
+    const char* navn;
+    std::string valg;
+    std::string tekst;
+    std::string ut;
+    std::string feil;
+    int status;
+  };
+  const std::vector<bok> boker = {
+      {"bok_en_million_tomme_rader", "--tomme-rader=1000000", liste, tabell,
+       "", 0},
+      {"bok_10000_kolonner", "--kolonner=10000", liste, tabell, "", 0},
+      {"bok_zipbombe", "--bombe", liste, hode,
+       ark + "arbeidsboken er for stor\n", 1},
+      {"bok_feil_crc", "--feil-crc", liste, tabell,
+       ark + "skadet (kontrollsummen stemmer ikke)\n", 1},
+      {"bok_entitet", "--entitet", liste, hode,
+       ark + "ugyldig XML (en DTD leses ikke)\n", 1},
+      {"bok_avkortet", "--avkort=600", liste, hode,
+       "snittliste: @0: zip-filen er avkortet\n", 1},
+      // A script's workbook, its formula saved without a value.
+      {"bok_formel_uten_verdi", "",
+       "Navn;P1;P2;P3;P4\nOla;=1+1;2;3;4\nKari;1;2;3;4\n",
+       hode + "Kari;1;2;3;4;2;Flott innsats\n",
+       "snittliste: @0:Ark1:2: tom plassering: \"Ola;;2;3;4\"\n"
+       "snittliste: @0:Ark1: merk: formler uten lagret verdi er lest som "
+       "tomme celler (arbeidsboken er lagret uten verdiene; \xC3\xA5pne og "
+       "lagre den i regnearket)\n",
+       1},
+  };
+  for (const bok& b : boker) {
+    midlertidig_fil tekst(b.tekst);
+    midlertidig_fil fil;
+    std::vector<std::string> argv{LAG_BOK};
+    if (!b.valg.empty()) argv.push_back(b.valg);
+    argv.push_back(fil.sti);
+    argv.push_back(tekst.sti);
+    const kjoring k = kjor(argv, "", {});
+    if (k.status != 0) {
+      ADD_FAILURE() << "lag_bok " << b.valg << ": " << k.feil;
+      continue;
+    }
+    tilfelle t{b.navn, {les_fil(fil.sti)}, {"@0"}, "", b.ut, b.feil, b.status};
+    t.raa = true;
+    alle.push_back(t);
+  }
+}
+#endif
 
 void legg_til_klubbark(std::vector<tilfelle>& alle) {
   const std::string kaare = "K\xC3\xA5re Olsen";
@@ -1512,6 +1716,10 @@ std::vector<tilfelle> felles_tilfeller(bool windows) {
                     regneark, avvist(9, "tom plassering", siste),
                     1};
   };
+  legg_til_arbeidsboker(raa, regneark);
+#ifdef LAG_BOK
+  legg_til_fiendtlige_boker(raa);
+#endif
   raa.push_back(lagret("libreoffice_semikolon", "libreoffice-semikolon.csv",
                        "1029;\"Siri Dahl\";9;9;9;"));
   raa.push_back(lagret("libreoffice_komma", "libreoffice-komma.csv",
