@@ -91,6 +91,9 @@ bench: build
 	$(CMAKE) --build $(BUILD) -j $(JOBS) --target lag_inndata lag_liste
 	bench/bench.sh $(BUILD)/snittplassering $(BUILD)/bench/lag_inndata
 	bench/liste.sh $(BUILD)/snittliste $(BUILD)/bench/lag_liste
+	@if $(CMAKE) --build $(BUILD) -j $(JOBS) --target lag_bok >/dev/null 2>&1; then \
+	  bench/arbeidsbok.sh $(BUILD)/snittliste $(BUILD)/bench/lag_liste $(BUILD)/lag_bok; \
+	else echo "workbook bench: skipped, zlib is missing"; fi
 
 # The Windows programs, cross-compiled: $(WINBUILD)/snittplassering.exe and
 # $(WINBUILD)/snittliste.exe, and the driver that types into a console in
