@@ -16,8 +16,19 @@ dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 export LC_ALL=C.UTF-8
 
+# The workbook as LibreOffice saves the list, where it is installed (as
+# the club's secretary would save it); else as lag_bok writes it.
+lag_bok() {  # lag_bok LIST.csv BOOK.xlsx
+  if command -v soffice >/dev/null; then
+    soffice -env:UserInstallation="file://$dir/profil" --headless \
+      --infilter=CSV:59,34,76,1 --convert-to xlsx --outdir "$dir/lo" "$1" >/dev/null 2>&1
+    mv "$dir/lo/$(basename "${1%.csv}").xlsx" "$2"
+  else
+    "$lag_bok" --delte "$2" "$1"
+  fi
+}
 "$lag" "$antall" >"$dir/liste.csv"
-"$lag_bok" --delte "$dir/liste.xlsx" "$dir/liste.csv"
+lag_bok "$dir/liste.csv" "$dir/liste.xlsx"
 "$program" "$dir/liste.csv" >"$dir/csv.ut"
 "$program" "$dir/liste.xlsx" >"$dir/bok.ut"
 if ! cmp "$dir/csv.ut" "$dir/bok.ut"; then
@@ -58,7 +69,7 @@ fi
 # Memory flat: the same for a small workbook as a large, but for the
 # members seen.
 "$lag" 10000 >"$dir/liten.csv"
-"$lag_bok" --delte "$dir/liten.xlsx" "$dir/liten.csv"
+lag_bok "$dir/liten.csv" "$dir/liten.xlsx"
 for fil in liten.xlsx liste.xlsx; do
   kib=$(/usr/bin/time -o "$dir/tid" -f %M "$program" "$dir/$fil" >/dev/null 2>&1; cat "$dir/tid")
   echo "peak memory, snittliste, $fil: $kib KiB"
@@ -71,10 +82,10 @@ if command -v valgrind >/dev/null && command -v callgrind_annotate >/dev/null; t
   alt=$(sed -n 's/^ *\([0-9,]*\) .*PROGRAM TOTALS.*/\1/p' "$dir/cg.txt" | tr -d ,)
   andel() {  # the inclusive share of the first function matching $1
     local n
-    n=$(grep -E " $1 " "$dir/cg.txt" | head -1 | sed 's/^ *\([0-9,]*\).*/\1/' | tr -d ,)
+    n=$(grep -E ":$1 \\[" "$dir/cg.txt" | head -1 | sed 's/^ *\([0-9,]*\).*/\1/' | tr -d ,)
     echo "scale=3; ${n:-0} / $alt" | bc
   }
-  echo "share of instructions: inflating $(andel '[^ ]*inflate[^ ]*'), parsing the XML $(andel 'xmlParseChunk'), of $((alt / antall)) a member"
+  echo "share of instructions: inflating $(andel 'inflate'), parsing the XML with what it calls $(andel 'xmlParseChunk'), of $((alt / antall)) a member"
 else
   echo "share of instructions: skipped, valgrind is missing"
 fi
