@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "dialog.h"
+#include "liste.h"
+#include "stykkevis.h"
+
+namespace stykkevis {
+
+namespace {
+
+// Inputs up to this long are split at every place, and fed a byte at a
+// time.
+constexpr std::size_t kort = 128;
+
+}  // namespace
+
+std::vector<tilfelle> tilfeller() {
+  using namespace dialog;
+  const std::string hoppet_9 = "Hoppet over resten av linjen: \"9\"\n";
+  const std::string to_flott = resultat + "2 Flott innsats \n" + neste;
+  return {
+      {"bom_og_bokstav", false,
+       "\xEF\xBB\xBF"
+       "1\xC3\xB8 9\n1 2 3 4\n",
+       banner() + forste + alle_fire + to_flott + forste + "\n",
+       "Ugyldig verdi \"1\xC3\xB8\": skriv et helt tall.\n" + hoppet_9 +
+           avviste(1),
+       1},
+      {"ctrl_z", false,
+       "1 2 3 4\x1a"
+       "5 6 7 8\n",
+       banner() + alle_fire + to_flott + forste + "\n",
+       "snittplassering: tekst etter Ctrl+Z (0x1A) er ikke lest\n", 1},
+      // The list: a line end cut between CR and LF, and a letter cut in
+      // two.
+      {"liste_crlf", true, "Ola;1;2;3;4\r\nKari;1;x;3;4\r\n",
+       liste::hode + "Ola;1;2;3;4;2;Flott innsats\n",
+       "snittliste: -:2: ikke et helt tall: \"Kari;1;x;3;4\"\n", 1},
+      {"liste_bokstav", true, "\xC3\x85se;1;2;3;4\n",
+       liste::hode + "\xC3\x85se;1;2;3;4;2;Flott innsats\n", ""},
+  };
+}
+
+void sjekk(const plattform& p, const tilfelle& t) {
+  std::vector<std::string> maater = {"fil", "hel"};
+  if (t.inn.size() <= kort) {
+    maater.push_back("bytevis");
+    for (std::size_t i = 1; i < t.inn.size(); ++i) {
+      maater.push_back("delt:" + std::to_string(i));
+    }
+  }
+  maater.insert(maater.end(), t.delt.begin(), t.delt.end());
+  const midlertidig_fil fil(t.inn);
+  for (const std::string& maate : maater) {
+    SCOPED_TRACE(maate);
+    std::vector<std::string> argv = {STYKKEVIS, maate, fil.sti};
+    argv.insert(argv.end(), p.kommando.begin(), p.kommando.end());
+    const kjoring k = kjor(argv, "", p.miljo);
+    EXPECT_EQ(k.ut, p.som_vist(t.ut));
+    EXPECT_EQ(k.feil, p.som_vist(t.feil));
+    EXPECT_EQ(k.status, t.status);
+    // One way's fault is enough to show: the others repeat it.
+    if (testing::Test::HasFailure()) break;
+  }
+}
+
+void PrintTo(const tilfelle& t, std::ostream* os) { *os << t.navn; }
+
+}  // namespace stykkevis
