@@ -18,7 +18,33 @@ std::vector<tilfelle> tilfeller() {
   using namespace dialog;
   const std::string hoppet_9 = "Hoppet over resten av linjen: \"9\"\n";
   const std::string to_flott = resultat + "2 Flott innsats \n" + neste;
+  // Two rows, the first with a fifth value: rows or a stream is decided by
+  // the first line's separator before its second value, wherever a read
+  // ends.
+  const std::string to_rader = "1;2;3;4;5\n6;7;8;9\n";
+  const std::string to_rader_ut = banner() + alle_fire + to_flott + forste +
+                                  alle_fire + resultat + "7 Flott innsats \n" +
+                                  neste + forste + "\n";
+  const std::string to_rader_feil =
+      "Hoppet over resten av linjen: \"5\"\n" + avviste(1);
+  // 65,534 line feeds: the first line with a value straddles the first
+  // 64 KiB read of a file, between its first value and its ';'.
+  const std::string tomme_linjer(65534, '\n');
   return {
+      {"rader", false, to_rader, to_rader_ut, to_rader_feil, 1},
+      {"rader_over_lesingens_grense",
+       false,
+       tomme_linjer + to_rader,
+       to_rader_ut,
+       to_rader_feil,
+       1,
+       {"delt:65535", "delt:65536", "delt:65535,65536,65537"}},
+      // A blank, not a separator, before the second value: a stream,
+      // however many tabs come after it.
+      {"strom", false, "1 2\t\t3 4\n5 6 7 8\n",
+       banner() + alle_fire + to_flott + alle_fire + resultat +
+           "6 Flott innsats \n" + neste + forste + "\n",
+       ""},
       {"bom_og_bokstav", false,
        "\xEF\xBB\xBF"
        "1\xC3\xB8 9\n1 2 3 4\n",
