@@ -94,33 +94,47 @@ innbuffer::innbuffer(int fd, enhet e, const dekoder& d, utbuffer& tilknyttet)
   setg(tekst_, tekst_, tekst_);
 }
 
-// Bytes read into bytes_: a console's UTF-16 units as UTF-16LE.
+// Bytes read into bytes_: a console's UTF-16 units as UTF-16LE. After a
+// failure each call fails again without reading.
 long innbuffer::les_bytes() {
+  if (feil_lest_) return -1;
   // What the bytes read decode to, with those held back, must fit the
   // text's buffer.
   const std::size_t maks =
       std::min(sizeof bytes_, dekoder::bit_som_passer(sizeof tekst_));
-  if (!konsoll_) return les(fd_, bytes_, maks, feil_);
-  const long n = les_konsoll(
-      fd_, u16_, std::min(sizeof u16_ / sizeof *u16_, maks / 2), feil_);
-  for (long i = 0; i < n; ++i) {
-    bytes_[2 * i] = static_cast<char>(u16_[i] & 0xFF);
-    bytes_[2 * i + 1] = static_cast<char>(u16_[i] >> 8);
+  long n = 0;
+  if (!konsoll_) {
+    n = les(fd_, bytes_, maks, feil_);
+  } else {
+    n = les_konsoll(fd_, u16_, std::min(sizeof u16_ / sizeof *u16_, maks / 2),
+                    feil_);
+    for (long i = 0; i < n; ++i) {
+      bytes_[2 * i] = static_cast<char>(u16_[i] & 0xFF);
+      bytes_[2 * i + 1] = static_cast<char>(u16_[i] >> 8);
+    }
+    if (n > 0) n *= 2;
   }
-  return n < 0 ? n : 2 * n;
+  feil_lest_ = n < 0;
+  return n;
 }
 
-// Reads until some text is decoded, or the input ends.
+// Reads until some text is decoded, or the input ends. A read that fails
+// ends the input as its end does, once the text the decoder held back has
+// been taken; a character it cut short is invalid there.
 long innbuffer::fyll() {
   for (;;) {
     const long n = les_bytes();
-    if (n < 0) {
-      feilet_ = ferdig_ = true;
+    ferdig_ = n <= 0;
+    std::size_t m =
+        dekoder_.dekod(bytes_, n < 0 ? 0 : static_cast<std::size_t>(n), ferdig_,
+                       rom(tekst_, sizeof tekst_));
+    if (n < 0 && m == 0) {
+      feilet_ = true;
       return -1;
     }
-    ferdig_ = n == 0;
-    std::size_t m = dekoder_.dekod(bytes_, static_cast<std::size_t>(n), ferdig_,
-                                   rom(tekst_, sizeof tekst_));
+    // The failure is the next read's, as it always was the text's after
+    // the last read that gave any.
+    if (n < 0) ferdig_ = false;
     // Ctrl+Z, the old end-of-file mark, ends the input where it stands.
     const std::size_t foer = ctrl_z_.foer_slutten(tekst_, m, ferdig_);
     if (foer < m) {

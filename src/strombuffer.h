@@ -111,6 +111,9 @@ class innbuffer : public std::streambuf {
   utbuffer& tilknyttet_;
   bool ferdig_ = false;
   bool feilet_ = false;
+  // Whether a read failed: each read after it fails without reading, so
+  // that it is not tried again while the text before it is taken.
+  bool feil_lest_ = false;
   systemfeil feil_;
   ctrl_z_slutt ctrl_z_;
   void merk_ugyldige(std::size_t m);

@@ -96,11 +96,16 @@ INSTANTIATE_TEST_SUITE_P(
                              tredje + "\n" + siste(2)}),
     [](const auto& i) { return i.param.navn; });
 
-// Another program answers each prompt only once it has arrived.
+// What a pipe's first bytes must be before anything of it is read:
+// without a NUL, five at each parity tell that it is no UTF-16.
+const std::string ikke_utf16(9, '\n');
+
+// Another program answers each prompt only once it has arrived, the first
+// after the bytes that tell the pipe's encoding.
 TEST(interaktiv, gjennom_ror) {
   const barn b = start({program()}, miljo("C.UTF-8"));
   EXPECT_EQ(les_til(b.ut, forste), banner() + forste);
-  skriv_alt(b.inn, "5\n");
+  skriv_alt(b.inn, ikke_utf16 + "5\n");
   EXPECT_EQ(les_til(b.ut, andre), andre);
   skriv_alt(b.inn, "x\n");  // rejected, asked again
   EXPECT_EQ(les_til(b.ut, andre), andre);
@@ -148,7 +153,8 @@ TEST(interaktiv, melding_foer_resten_av_linjen) {
     std::string neste;
     int lest;  // the placements the last participant got
   } tilfeller[] = {
-      {"x ", "", "", "Ugyldig verdi \"x\": skriv et helt tall.\n",
+      {"x ", ikke_utf16 + "\n", "",
+       "Ugyldig verdi \"x\": skriv et helt tall.\n",
        "Hoppet over resten av linjen: \"9\"\n" + forste + andre, andre, 1},
       {"1;;", "5 5 5 5\n\n\n",
        alle_fire.substr(forste.size()) + resultat + "5 Flott innsats \n" +
@@ -185,7 +191,7 @@ TEST(interaktiv, ikke_blokkerende_standard_inn) {
   EXPECT_EQ(les_til(b.ut, forste), banner() + forste);
   // Nothing typed for a while: the program waits, and says nothing.
   EXPECT_EQ(les_i_tidsrom(b.ut, 300), "");
-  skriv_alt(b.inn, "1 2 3 4\n");
+  skriv_alt(b.inn, ikke_utf16 + "1 2 3 4\n");
   EXPECT_EQ(les_til(b.ut, forste), alle_fire.substr(forste.size()) + resultat +
                                        "2 Flott innsats \n" + neste + forste);
   close(b.inn);

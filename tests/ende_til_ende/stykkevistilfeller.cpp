@@ -3,6 +3,7 @@
 #include "dialog.h"
 #include "liste.h"
 #include "stykkevis.h"
+#include "utf16.h"
 
 namespace stykkevis {
 
@@ -12,10 +13,13 @@ namespace {
 // time.
 constexpr std::size_t kort = 128;
 
+std::string uten_bom(const std::string& utf16) { return utf16.substr(2); }
+
 }  // namespace
 
 std::vector<tilfelle> tilfeller() {
   using namespace dialog;
+  const std::string ugyldig_x = "Ugyldig verdi \"?\": skriv et helt tall.\n";
   const std::string hoppet_9 = "Hoppet over resten av linjen: \"9\"\n";
   const std::string to_flott = resultat + "2 Flott innsats \n" + neste;
   // Two rows, the first with a fifth value: rows or a stream is decided by
@@ -45,6 +49,20 @@ std::vector<tilfelle> tilfeller() {
        banner() + alle_fire + to_flott + alle_fire + resultat +
            "6 Flott innsats \n" + neste + forste + "\n",
        ""},
+      // One NUL at offset 1 of an 8-bit file makes no UTF-16.
+      {"nul_i_andre_byte", false, std::string("1\0 2 3 4\n5 6 7 8\n", 17),
+       banner() + forste + alle_fire + resultat + "6 Flott innsats \n" + neste +
+           forste + "\n",
+       "Ugyldig verdi \"1?\": skriv et helt tall.\n"
+       "Hoppet over resten av linjen: \"2 3 4\"\n" +
+           avviste(1),
+       1},
+      // UTF-16LE without a mark whose first character's high byte is not
+      // NUL.
+      {"utf16le_med_kinesisk_foerst", false,
+       uten_bom(utf16("\xE4\xB8\xAD 9\n1 2 3 4\n", true)),
+       banner() + forste + alle_fire + to_flott + forste + "\n",
+       ugyldig_x + hoppet_9 + avviste(1), 1},
       {"bom_og_bokstav", false,
        "\xEF\xBB\xBF"
        "1\xC3\xB8 9\n1 2 3 4\n",
@@ -57,8 +75,19 @@ std::vector<tilfelle> tilfeller() {
        "5 6 7 8\n",
        banner() + alle_fire + to_flott + forste + "\n",
        "snittplassering: tekst etter Ctrl+Z (0x1A) er ikke lest\n", 1},
-      // The list: a line end cut between CR and LF, and a letter cut in
-      // two.
+      // The list: the same two faults, a line end cut between CR and LF,
+      // and a letter cut in two.
+      {"liste_nul_i_andre_byte", true,
+       std::string("K\0ari;3;5;7;9\nOla;1;2;3;4\n", 26),
+       liste::hode + "K?ari;3;5;7;9;6;Flott innsats\n" +
+           "Ola;1;2;3;4;2;Flott innsats\n",
+       ""},
+      {"liste_utf16le_med_kinesisk_foerst", true,
+       uten_bom(
+           utf16("\xE4\xB8\xAD\xE6\x96\x87;3;5;7;9\r\nOla;1;2;3;4\r\n", true)),
+       liste::hode + "\xE4\xB8\xAD\xE6\x96\x87;3;5;7;9;6;Flott innsats\n" +
+           "Ola;1;2;3;4;2;Flott innsats\n",
+       ""},
       {"liste_crlf", true, "Ola;1;2;3;4\r\nKari;1;x;3;4\r\n",
        liste::hode + "Ola;1;2;3;4;2;Flott innsats\n",
        "snittliste: -:2: ikke et helt tall: \"Kari;1;x;3;4\"\n", 1},

@@ -70,9 +70,12 @@ TEST(innbuffer, ctrl_z_avslutter) {
       ror[0], enhet::fil_eller_ror,
       dekoder(koding::utf8, gjenkjenning::bom_utf16), ut);
   std::istream inn(buf.get());
+  // (Blanks after it: a pipe's first bytes must show that it is no UTF-16
+  // before any of them is read.)
   const std::string foer =
       "12\x1a"
-      "5 ";
+      "5" +
+      std::string(8, ' ');
   ASSERT_EQ(write(ror[1], foer.data(), foer.size()),
             static_cast<ssize_t>(foer.size()));
   int tall = 0;
