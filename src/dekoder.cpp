@@ -112,7 +112,7 @@ tegn_t neste_lokale(const byte* p, const byte* slutt, bool siste,
   lengde = 1;
   if (n == 0) return gyldig(0);  // a NUL byte
   if (n == static_cast<std::size_t>(-2) && !siste &&
-      her < dekoder::maks_holdt) {
+      her < dekoder::maks_sekvens) {
     return gyldig(uferdig);
   }
   // The locale's own text is read as it is: its invalid bytes pass as
@@ -170,22 +170,31 @@ int finn_bom(const byte* p, std::size_t n, bool siste, koding& fra) {
   return 0;
 }
 
-// Whether the first bytes at hand, [p, p + n), show UTF-16 by their NULs,
-// and in which byte order: a NUL at every offset of one parity, but one
-// in eight, and none at the other.
-bool er_utf16_etter_nuller(const byte* p, std::size_t n, koding& fra) {
+// What the input's first bytes at hand, [p, p + n), tell of UTF-16 by
+// their NULs. alle: they are all there will be to tell it by (the input's
+// end came, or maks_bevis of them are here).
+enum class utf16_svar { nei, ja, uvisst };
+
+utf16_svar utf16_etter_nuller(const byte* p, std::size_t n, bool alle,
+                              koding& fra) {
   n = std::min(n, dekoder::maks_bevis);
+  alle = alle || n == dekoder::maks_bevis;
   std::size_t nuller[2] = {0, 0};
   for (std::size_t i = 0; i < n; ++i) nuller[i % 2] += p[i] == 0;
   const std::size_t antall[2] = {(n + 1) / 2, n / 2};
+  bool mulig = false;
   for (std::size_t hoy = 0; hoy < 2; ++hoy) {  // where the high bytes stand
     const std::size_t ikke_nul = antall[hoy] - nuller[hoy];
-    if (n >= 2 && 8 * ikke_nul <= antall[hoy] && nuller[1 - hoy] == 0) {
+    if (nuller[1 - hoy] > 0) continue;
+    if (alle && n >= 2 && 8 * ikke_nul <= antall[hoy]) {
       fra = hoy == 0 ? koding::utf16be : koding::utf16le;
-      return true;
+      return utf16_svar::ja;
     }
+    // Bytes still to come could make it UTF-16: NULs where the high bytes
+    // stand, up to maks_bevis.
+    mulig = mulig || 8 * ikke_nul <= dekoder::maks_bevis / 2;
   }
-  return false;
+  return alle || !mulig ? utf16_svar::nei : utf16_svar::uvisst;
 }
 
 bool er_utf16(koding k) { return k == koding::utf16le || k == koding::utf16be; }
@@ -232,10 +241,10 @@ void dekoder::hold(const byte* p, std::size_t n) {
 int dekoder::les_start(const byte* p, std::size_t n, bool siste) {
   const int bom = finn_bom(p, n, siste, koding_);
   if (bom < 0 || gjenkjenning_ == gjenkjenning::bom) return bom;
-  if (bom == 0) {
-    if (n < 2 && !siste) return -1;
-    // Text holds no NUL: a run of them at one parity is UTF-16.
-    (void)er_utf16_etter_nuller(p, n, koding_);
+  // Text holds no NUL: a run of them at one parity is UTF-16.
+  if (bom == 0 &&
+      utf16_etter_nuller(p, n, siste, koding_) == utf16_svar::uvisst) {
+    return -1;
   }
   per_sekvens_ =
       gjenkjenning_ == gjenkjenning::bom_utf16_utf8 && !er_utf16(koding_);
@@ -292,8 +301,7 @@ std::size_t dekoder::dekod(const char* inn, std::size_t n, bool siste, rom ut) {
   if (antall_holdt_ > 0 || ved_start_) {
     // The bytes held back, followed by enough new ones to finish every
     // character, or mark, that starts among them (none takes more than
-    // maks_holdt bytes, and so many are held back at most), and at the
-    // start those that tell UTF-16.
+    // maks_sekvens bytes), and at the start those that tell UTF-16.
     byte hode[maks_holdt + maks_bevis];
     const std::size_t r = antall_holdt_;
     assert(r <= maks_holdt);

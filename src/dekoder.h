@@ -25,10 +25,13 @@ enum class gjenkjenning {
   // A byte-order mark at the start (EF BB BF, FF FE, FE FF): it is dropped
   // and its encoding used instead of fra.
   bom,
-  // Else UTF-16 on the evidence of the first bytes at hand (at least 2,
-  // at most maks_bevis): a NUL at every odd offset (little-endian) or
-  // every even one (big-endian), one in eight of them allowed to be
-  // something else, and no NUL at the other parity.
+  // Else UTF-16 on the evidence of the input's first maks_bevis bytes, or
+  // all of it where it is shorter, however they arrive: a NUL at every
+  // odd offset (little-endian) or every even one (big-endian), one in
+  // eight of them allowed to be something else, and no NUL at the other
+  // parity. Text waits for those bytes only while they can still tell
+  // UTF-16: a NUL at both parities, or five bytes that are not NUL at
+  // both, settle it sooner.
   bom_utf16,
   // Else, each byte beyond ASCII that starts a valid UTF-8 sequence is
   // read with it, and any other as one character of fra, or of
@@ -42,10 +45,14 @@ enum class gjenkjenning {
 // no-break space) is dropped wherever it stands.
 class dekoder {
  public:
-  // The most bytes held back between two pieces.
-  static constexpr std::size_t maks_holdt = 8;
   // The most bytes that decide whether input without a mark is UTF-16.
   static constexpr std::size_t maks_bevis = 64;
+  // The longest character cut short at a piece's end, held back for the
+  // next.
+  static constexpr std::size_t maks_sekvens = 8;
+  // The most bytes held back between two pieces: at the input's start,
+  // those that may still tell UTF-16; later, a character cut short.
+  static constexpr std::size_t maks_holdt = maks_bevis;
 
   // The most bytes of text one byte of input becomes: a Windows-1252
   // byte, or half a UTF-16 unit, is up to three bytes of UTF-8.
@@ -68,8 +75,10 @@ class dekoder {
 
   // Decodes the n bytes at inn into ut, a room as rom_for_dekodet(n) sized
   // it, and returns the bytes written. A sequence that the piece ends in the
-  // middle of is held back and finished by the next piece; after the piece
-  // marked siste, nothing is held back.
+  // middle of is held back and finished by the next piece, and so is the
+  // input's start while it may still tell UTF-16; after the piece marked
+  // siste, nothing is held back. The text is the same however the input
+  // is split into pieces.
   std::size_t dekod(const char* inn, std::size_t n, bool siste, rom ut);
 
   // Where the text the last dekod wrote held input that is not valid in

@@ -183,22 +183,55 @@ void vis_avvist(vist_tekst& vist, std::size_t lengde, std::size_t nuller,
   return les_token(buf, c, l, tall, vist);
 }
 
-// Whether the line from here holds a value after a ';' or a tab, as far as
-// the buffer holds it now; the buffer is left where it stood.
-bool rader_foran(std::streambuf& buf) {
-  const std::streamsize tilgjengelig = buf.in_avail();
-  std::streamsize lest_her = 0;
-  bool skilt = false;
-  bool funnet = false;
-  while (lest_her < tilgjengelig && !funnet) {
-    const klasse k = klasse_av(buf.sbumpc());
-    ++lest_her;
-    if (k == linjeslutt) break;
-    if (k == semikolon || k == tabulator) skilt = true;
-    funnet = skilt && tokentegn(k);
+// Where a file's or a pipe's first line with a value goes on from its
+// first: a ';' or a tab before its second value makes it rows, else a
+// stream. Counts the separators from the first value's end up to the second
+// value or the line's end, whichever comes first, taking them: no more of
+// the line is needed, however long it is, and none is held.
+struct fortsettelse {
+  bool rader = false;
+  unsigned semikolon = 0;   // at most 2: two end an empty field either way
+  unsigned skilletegn = 0;  // ';' and tabs, at most 2
+};
+
+fortsettelse les_fortsettelse(std::streambuf& buf) {
+  fortsettelse f;
+  for (int c = buf.sgetc();; c = buf.snextc()) {
+    const klasse k = klasse_av(c);
+    if (tokentegn(k)) {
+      f.rader = f.skilletegn > 0;
+      return f;
+    }
+    if (k == linjeslutt || k == slutt) return f;
+    if (k == semikolon) f.semikolon = std::min(f.semikolon + 1, 2U);
+    if (k == semikolon || k == tabulator) {
+      f.skilletegn = std::min(f.skilletegn + 1, 2U);
+    }
   }
-  for (; lest_her > 0; --lest_her) buf.sungetc();
-  return funnet;
+}
+
+verdi les_i_rad(std::streambuf& buf, lesing& l, int& tall, vist_tekst& vist);
+
+// After the first value of a file or a pipe: the line's separators up to
+// its second value decide how it is read, and then stand read as that
+// reading has them. A second separator after the value ends an empty
+// field in either reading; the rejection that follows drops the rest of
+// the line from where the reader stands, past only separators.
+[[gnu::noinline]] verdi avgjor_lesemaate(std::streambuf& buf, lesing& l,
+                                         int& tall, vist_tekst& vist) {
+  const fortsettelse f = les_fortsettelse(buf);
+  l.linje.med_verdi = false;
+  if (f.rader) {
+    l.maate = lesemaate::rader;
+    if (f.skilletegn < 2) return les_i_rad(buf, l, tall, vist);
+    ++l.linje.plass;
+    return tallart::tomt;
+  }
+  l.maate = lesemaate::strom;
+  l.linje.skilt = f.semikolon > 0 ? 1 : 0;
+  l.linje.med_verdi = f.semikolon == 0;
+  if (f.semikolon == 2) return tallart::tomt;
+  return les_i_strom(buf, l, tall, vist);
 }
 
 // The next value or empty value of a row, or of a file or pipe not yet
@@ -207,6 +240,9 @@ bool rader_foran(std::streambuf& buf) {
 // inlined, 2,201 so).
 [[gnu::noinline]] verdi les_i_rad(std::streambuf& buf, lesing& l, int& tall,
                                   vist_tekst& vist) {
+  if (l.maate == lesemaate::uavklart && l.linje.plass > 0) {
+    return avgjor_lesemaate(buf, l, tall, vist);
+  }
   int c = buf.sgetc();
   for (;; c = buf.snextc()) {
     const klasse k = klasse_av(c);
@@ -233,9 +269,11 @@ bool rader_foran(std::streambuf& buf) {
   }
   if (l.linje.plass == 0) {
     if (l.maate == lesemaate::uavklart) {
-      l.maate = rader_foran(buf) ? lesemaate::rader : lesemaate::strom;
+      // The first value, read alike either way; what follows it decides.
       l.foran = l.linje.tomme;
-      if (l.maate == lesemaate::strom) return les_i_strom(buf, l, tall, vist);
+      ++l.linje.plass;
+      l.linje.med_verdi = true;
+      return les_token(buf, c, l, tall, vist);
     }
     // More empty fields than the first line had: its first is empty.
     if (l.linje.tomme > l.foran) return tallart::tomt;
@@ -266,19 +304,34 @@ bool avbrutt_her(std::istream& inn, const lesing& l) {
   return avbrutt_her(*inn.rdbuf(), l);
 }
 
-bool forkast_linje(std::istream& inn, lesing& l, vist_tekst& rest) {
+// Out of line by force: it runs on a rejection alone, and inlined into the
+// dialogue's loop it slows every participant (make bench: 2,215
+// instructions a participant inlined, 2,202 so).
+[[gnu::noinline]] bool forkast_linje(std::istream& inn, lesing& l,
+                                     vist_tekst& rest) {
+  // The first value of a file or a pipe rejected: the separators after it
+  // still decide how the input is read, as they would have after a
+  // placement.
+  const bool avgjor = l.maate == lesemaate::uavklart && l.linje.plass > 0;
   ny_linje(l);
   std::streambuf& buf = *inn.rdbuf();
   std::size_t lest_her = 0;  // from the first character that is not a blank
   std::size_t lengde = 0;    // to the last such character
+  bool skilt = false;        // a ';' or a tab before it
   int c = buf.sgetc();
   for (; c != eof && c != '\n' && c != '\r'; c = buf.snextc()) {
-    if (lest_her == 0 && skiller_tokens(c)) continue;
+    if (lest_her == 0 && skiller_tokens(c)) {
+      skilt = skilt || c == ';' || c == '\t';
+      continue;
+    }
     if (lest_her < vist_bytes) rest[lest_her] = static_cast<char>(c);
     ++lest_her;
     if (!skiller_tokens(c)) lengde = lest_her;
   }
   if (c != eof) buf.sbumpc();
+  if (avgjor) {
+    l.maate = skilt && lest_her > 0 ? lesemaate::rader : lesemaate::strom;
+  }
   if (lengde == 0) return false;
   vis_ved(rest, rest, lengde);
   return true;

@@ -23,8 +23,9 @@ enum class lesemaate : unsigned char {
   // later participant shift by one.
   strom,
   // A file or a pipe before its first line with a value, which decides:
-  // rows if that line has another value after a ';' or a tab, else a
-  // stream.
+  // rows if a ';' or a tab stands between that line's first value and its
+  // second, else a stream. The reader goes on to the second value, or the
+  // line's end, whichever comes first, however the input arrives.
   uavklart,
   // A file or a pipe of rows, one participant a line: ';' and tabs end
   // fields, and each value and each empty field from where the first such

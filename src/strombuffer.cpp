@@ -94,33 +94,64 @@ innbuffer::innbuffer(int fd, enhet e, const dekoder& d, utbuffer& tilknyttet)
   setg(tekst_, tekst_, tekst_);
 }
 
-// Bytes read into bytes_: a console's UTF-16 units as UTF-16LE.
-long innbuffer::les_bytes() {
-  // What the bytes read decode to, with those held back, must fit the
-  // text's buffer.
-  const std::size_t maks =
-      std::min(sizeof bytes_, dekoder::bit_som_passer(sizeof tekst_));
-  if (!konsoll_) return les(fd_, bytes_, maks, feil_);
-  const long n = les_konsoll(
-      fd_, u16_, std::min(sizeof u16_ / sizeof *u16_, maks / 2), feil_);
-  for (long i = 0; i < n; ++i) {
-    bytes_[2 * i] = static_cast<char>(u16_[i] & 0xFF);
-    bytes_[2 * i + 1] = static_cast<char>(u16_[i] >> 8);
+// Bytes read into til, at most maks: a console's UTF-16 units as
+// UTF-16LE. After the input's end, or a failure, each call gives it again
+// without reading.
+long innbuffer::les_bytes(char* til, std::size_t maks) {
+  if (feil_lest_) return -1;
+  if (ende_lest_) return 0;
+  long n = 0;
+  if (!konsoll_) {
+    n = les(fd_, til, maks, feil_);
+  } else {
+    n = les_konsoll(fd_, u16_, std::min(sizeof u16_ / sizeof *u16_, maks / 2),
+                    feil_);
+    for (long i = 0; i < n; ++i) {
+      til[2 * i] = static_cast<char>(u16_[i] & 0xFF);
+      til[2 * i + 1] = static_cast<char>(u16_[i] >> 8);
+    }
+    if (n > 0) n *= 2;
   }
-  return n < 0 ? n : 2 * n;
+  feil_lest_ = n < 0;
+  ende_lest_ = n == 0;
+  return n;
 }
 
-// Reads until some text is decoded, or the input ends.
+std::string_view innbuffer::forste_bytes() {
+  if (!forste_lest_) {
+    forste_lest_ = true;
+    // The reads may wait: what is pending goes out first.
+    if (tilknyttet_.skriv_alt()) {
+      do {
+        const long n = les_bytes(bytes_ + uleste_, maks_bytes - uleste_);
+        if (n <= 0) break;
+        uleste_ += static_cast<std::size_t>(n);
+      } while (fil_ && uleste_ < forste_antall);
+    }
+  }
+  return {bytes_, std::min(uleste_, forste_antall)};
+}
+
+// Reads until some text is decoded, or the input ends. A read that fails
+// ends the input as its end does, once the text the decoder held back has
+// been taken; a character it cut short is invalid there.
 long innbuffer::fyll() {
   for (;;) {
-    const long n = les_bytes();
-    if (n < 0) {
-      feilet_ = ferdig_ = true;
+    forste_lest_ = true;
+    long n = static_cast<long>(uleste_);
+    if (uleste_ == 0) n = les_bytes(bytes_, maks_bytes);
+    uleste_ = 0;
+    ferdig_ = n <= 0;
+    std::size_t m =
+        dekoder_.dekod(bytes_, n < 0 ? 0 : static_cast<std::size_t>(n), ferdig_,
+                       rom(tekst_, sizeof tekst_));
+    if (n < 0 && m == 0) {
+      feilet_ = true;
       return -1;
     }
-    ferdig_ = n == 0;
-    std::size_t m = dekoder_.dekod(bytes_, static_cast<std::size_t>(n), ferdig_,
-                                   rom(tekst_, sizeof tekst_));
+    // The failure is the next read's, as it always was the text's after
+    // the last read that gave any.
+    if (n < 0) ferdig_ = false;
     // Ctrl+Z, the old end-of-file mark, ends the input where it stands.
     const std::size_t foer = ctrl_z_.foer_slutten(tekst_, m, ferdig_);
     if (foer < m) {
@@ -169,7 +200,7 @@ void innbuffer::les_etter_ctrl_z(bool til_linjeslutt) {
   if (ctrl_z_.resten_i_biten()) return;
   setg(tekst_, tekst_, tekst_);  // the buffer now holds the rest
   while (!til_linjeslutt || !ctrl_z_.linjen_kjent()) {
-    const long n = les_bytes();
+    const long n = les_bytes(bytes_, maks_bytes);
     if (n < 0) {
       feilet_ = true;
       ctrl_z_.glem_resten();

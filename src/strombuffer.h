@@ -4,6 +4,7 @@
 #ifndef SNITTPLASSERING_STROMBUFFER_H
 #define SNITTPLASSERING_STROMBUFFER_H
 
+#include <algorithm>
 #include <cstdint>
 #include <streambuf>
 #include <string_view>
@@ -62,6 +63,16 @@ class innbuffer : public std::streambuf {
   innbuffer(const innbuffer&) = delete;
   innbuffer& operator=(const innbuffer&) = delete;
 
+  // The input's first bytes, before any of them is decoded, to tell what
+  // the input is: its first forste_antall bytes, fewer where it ends or
+  // cannot be read first. From a file or a pipe they are waited for; from
+  // a terminal or a console they are what its first read gives (a
+  // console's as UTF-16LE). The same bytes are then decoded as the
+  // input's start. Called before the input's text is first read; the
+  // view holds until the next read.
+  static constexpr std::size_t forste_antall = dekoder::maks_bevis;
+  std::string_view forste_bytes();
+
   // Why input ended by an error rather than by its end; nullptr if not.
   const systemfeil* lesefeil() const { return feilet_ ? &feil_ : nullptr; }
   // After a Ctrl+Z that ended a file or a pipe, the rest read, once, to
@@ -101,7 +112,11 @@ class innbuffer : public std::streambuf {
 
  private:
   static constexpr int storrelse = 1 << 16;
-  long les_bytes();
+  // The most bytes read at once: what they decode to, with those the
+  // decoder holds back, must fit the text's buffer.
+  static constexpr std::size_t maks_bytes = std::min<std::size_t>(
+      storrelse, dekoder::bit_som_passer(dekoder::rom_for_dekodet(storrelse)));
+  long les_bytes(char* til, std::size_t maks);
   long fyll();
   void les_etter_ctrl_z(bool til_linjeslutt);
   int fd_;
@@ -111,6 +126,15 @@ class innbuffer : public std::streambuf {
   utbuffer& tilknyttet_;
   bool ferdig_ = false;
   bool feilet_ = false;
+  // Whether a read found the input's end, or failed: each read after it
+  // gives the same without reading, so that a terminal is not read past
+  // its end, nor a failed read tried again while the text before it is
+  // taken.
+  bool ende_lest_ = false;
+  bool feil_lest_ = false;
+  // What forste_bytes read, still to be decoded; whether it was called.
+  std::size_t uleste_ = 0;
+  bool forste_lest_ = false;
   systemfeil feil_;
   ctrl_z_slutt ctrl_z_;
   void merk_ugyldige(std::size_t m);
@@ -120,7 +144,7 @@ class innbuffer : public std::streambuf {
   bool ugyldig_paa_linjen_ = false;
   std::uint64_t levert_ = 0;     // the text handed out before tekst_
   char16_t u16_[storrelse / 2];  // read from a console
-  char bytes_[storrelse];        // bytes for the decoder
+  char bytes_[maks_bytes];       // bytes for the decoder
   char tekst_[dekoder::rom_for_dekodet(storrelse)];
 };
 

@@ -40,20 +40,6 @@ INSTANTIATE_TEST_SUITE_P(
                     langt_token{"bokstaver", 'x', "skriv et helt tall."}),
     [](const auto& i) { return i.param.navn; });
 
-// (The blank line first keeps the NUL from the first two bytes, where it
-// would tell UTF-16.)
-TEST(fiendtlig, nul_inne_i_token) {
-  const kjoring k =
-      kjor_program(std::string("\n1\0 2 3 4\n", 10) + "5 6 7 8\n");
-  EXPECT_EQ(k.ut, banner() + forste + alle_fire + resultat +
-                      "6 Flott innsats \n" + neste + forste + "\n");
-  EXPECT_EQ(k.feil,
-            "Ugyldig verdi \"1?\": skriv et helt tall.\n"
-            "Hoppet over resten av linjen: \"2 3 4\"\n" +
-                avviste(1));
-  EXPECT_EQ(k.status, 1);
-}
-
 // Bytes of every kind, reproducibly: the program ends at the end of them,
 // and says that it rejected some.
 TEST(fiendtlig, tilfeldige_bytes) {

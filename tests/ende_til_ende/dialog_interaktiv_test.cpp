@@ -96,11 +96,16 @@ INSTANTIATE_TEST_SUITE_P(
                              tredje + "\n" + siste(2)}),
     [](const auto& i) { return i.param.navn; });
 
-// Another program answers each prompt only once it has arrived.
+// What a pipe's first bytes must be before anything of it is read:
+// without a NUL, five at each parity tell that it is no UTF-16.
+const std::string ikke_utf16(9, '\n');
+
+// Another program answers each prompt only once it has arrived, the first
+// after the bytes that tell the pipe's encoding.
 TEST(interaktiv, gjennom_ror) {
   const barn b = start({program()}, miljo("C.UTF-8"));
   EXPECT_EQ(les_til(b.ut, forste), banner() + forste);
-  skriv_alt(b.inn, "5\n");
+  skriv_alt(b.inn, ikke_utf16 + "5\n");
   EXPECT_EQ(les_til(b.ut, andre), andre);
   skriv_alt(b.inn, "x\n");  // rejected, asked again
   EXPECT_EQ(les_til(b.ut, andre), andre);
@@ -134,19 +139,27 @@ TEST(interaktiv, tapt_melding_i_terminal) {
   close(master);
 }
 
-// A rejected token, and an empty value, is answered at once, before the
-// rest of its line.
+// A rejected token, and an empty value in a stream, is answered at once,
+// before the rest of its line. (The empty value's line is not the pipe's
+// first with a value, whose second value would decide it rows or a
+// stream.)
 TEST(interaktiv, melding_foer_resten_av_linjen) {
   const struct {
     const char* inn;
+    std::string foran;  // sent first, and what it shows
+    std::string foran_vist;
     std::string melding;  // what comes before the rest is sent
     std::string etter;    // after "9\n5\n", up to the next prompt
     std::string neste;
     int lest;  // the placements the last participant got
   } tilfeller[] = {
-      {"x ", "Ugyldig verdi \"x\": skriv et helt tall.\n",
+      {"x ", ikke_utf16 + "\n", "",
+       "Ugyldig verdi \"x\": skriv et helt tall.\n",
        "Hoppet over resten av linjen: \"9\"\n" + forste + andre, andre, 1},
-      {"1;;", andre + "Tom verdi: skriv et helt tall.\n",
+      {"1;;", "5 5 5 5\n\n\n",
+       alle_fire.substr(forste.size()) + resultat + "5 Flott innsats \n" +
+           neste + forste,
+       andre + "Tom verdi: skriv et helt tall.\n",
        "Hoppet over resten av linjen: \"9\"\n" + andre + tredje, tredje, 2},
   };
   for (const auto& t : tilfeller) {
@@ -154,6 +167,10 @@ TEST(interaktiv, melding_foer_resten_av_linjen) {
     const barn b = start({"/bin/sh", "-c", "exec \"$0\" 2>&1", program()},
                          miljo("C.UTF-8"));
     EXPECT_EQ(les_til(b.ut, forste), banner() + forste);
+    skriv_alt(b.inn, t.foran);
+    if (!t.foran_vist.empty()) {
+      EXPECT_EQ(les_til(b.ut, t.foran_vist), t.foran_vist);
+    }
     skriv_alt(b.inn, t.inn);
     EXPECT_EQ(les_til(b.ut, t.melding), t.melding);
     skriv_alt(b.inn, "9\n5\n");
@@ -174,7 +191,7 @@ TEST(interaktiv, ikke_blokkerende_standard_inn) {
   EXPECT_EQ(les_til(b.ut, forste), banner() + forste);
   // Nothing typed for a while: the program waits, and says nothing.
   EXPECT_EQ(les_i_tidsrom(b.ut, 300), "");
-  skriv_alt(b.inn, "1 2 3 4\n");
+  skriv_alt(b.inn, ikke_utf16 + "1 2 3 4\n");
   EXPECT_EQ(les_til(b.ut, forste), alle_fire.substr(forste.size()) + resultat +
                                        "2 Flott innsats \n" + neste + forste);
   close(b.inn);

@@ -236,7 +236,6 @@ std::vector<i_lokale> i_norske_lokaler() {
            windows_1252(avviste(1)),
        1},
       // A NUL byte is one character in a single-byte locale, as anywhere.
-      // (Not among the first two bytes, where it would tell UTF-16.)
       {"nul_i_latin1", "ISO-8859-1",
        "12" + std::string(1, '\0') + "3 9\n1 2 3 4\n", "", avvist_latin1(),
        "Ugyldig verdi \"12?3\": skriv et helt tall.\n"

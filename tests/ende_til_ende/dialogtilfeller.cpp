@@ -75,7 +75,8 @@ std::vector<tilfelle> felles_tilfeller() {
       {"utf16le", utf16(to, true), to_ut, ""},
       {"utf16be", utf16(to, false), to_ut, ""},
       {"utf8_med_bom", "\xEF\xBB\xBF" + to, to_ut, ""},
-      // Without a mark, one NUL among the first two bytes tells UTF-16.
+      // Without a mark, the NULs at every other offset of the first 64
+      // bytes tell UTF-16.
       {"utf16le_uten_bom", utf16(to, true).substr(2), to_ut, ""},
       {"utf16be_uten_bom", utf16(to, false).substr(2), to_ut, ""},
       {"to_utf8_filer_med_bom",

@@ -355,31 +355,84 @@ INSTANTIATE_TEST_SUITE_P(
                  "Bjørn Łukasz Ÿ"}),
     [](const auto& i) { return i.param.navn; });
 
-// UTF-16 without a mark is judged on the bytes at hand when the first
-// piece comes, at least two: a pipe that sends "x " gets its answer at
-// once, and one NUL, or two high bytes in four that are not NUL, make no
-// UTF-16.
-TEST(dekoder, utf16_avgjort_av_bytene_for_haanden) {
-  dekoder x(koding::cp1252, fil_en_byte);
-  EXPECT_EQ(dekod_bit(x, "x ", false), "x ");
+// UTF-16 without a mark is judged on the input's first 64 bytes, or all
+// of it where it ends sooner, however they arrive: decoded a byte at a
+// time, each piece but the last short of the end, no text comes before
+// those bytes, unless no bytes still to come could make it UTF-16 (a NUL
+// at both parities, or five bytes that are not NUL at both), and the text
+// is the whole input's.
+struct utf16_start {
+  const char* navn;
+  std::string inn;
+  koding lest;
+  std::size_t avgjort;  // the bytes at hand when the first text comes
+  std::string ut;       // empty: as the input decoded whole
+};
 
-  dekoder nul(koding::cp1252, fil_en_byte);
-  EXPECT_EQ(dekod_bit(nul, s("1\0;2;3;4;5\n", 11), true),
-            s("1\0;2;3;4;5\n", 11));
+void PrintTo(const utf16_start& t, std::ostream* os) { *os << t.navn; }
 
-  dekoder en(koding::cp1252, fil_en_byte);
-  EXPECT_EQ(dekod_bit(en, "3", false), "");
-  EXPECT_EQ(dekod_bit(en, s("\0;2", 3), false), s("3\0;2", 4));
-  EXPECT_EQ(en.kodingen(), koding::cp1252);
+class utf16_uten_bom : public testing::TestWithParam<utf16_start> {};
 
-  dekoder to(koding::cp1252, fil_en_byte);
-  EXPECT_EQ(dekod_bit(to, s("K\0\xC5\x01", 4), false), s("K\0Å\x01", 5));
-  EXPECT_EQ(to.kodingen(), koding::cp1252);
+TEST_P(utf16_uten_bom, avgjort_av_de_forste_bytene) {
+  const utf16_start& t = GetParam();
+  dekoder hel(koding::cp1252, fil_en_byte);
+  const std::string tekst = dekod_bit(hel, t.inn, true);
+  EXPECT_EQ(hel.kodingen(), t.lest);
+  if (!t.ut.empty()) {
+    EXPECT_EQ(tekst, t.ut);
+  }
 
-  dekoder le(koding::cp1252, fil_en_byte);
-  EXPECT_EQ(dekod_bit(le, s("K\0", 2), false), "K");
-  EXPECT_EQ(le.kodingen(), koding::utf16le);
+  dekoder d(koding::cp1252, fil_en_byte);
+  std::string bytevis;
+  std::size_t avgjort = 0;
+  for (std::size_t i = 0; i < t.inn.size(); ++i) {
+    bytevis += dekod_bit(d, t.inn.substr(i, 1), i + 1 == t.inn.size());
+    if (avgjort == 0 && !bytevis.empty()) avgjort = i + 1;
+  }
+  EXPECT_EQ(bytevis, tekst);
+  EXPECT_EQ(d.kodingen(), t.lest);
+  EXPECT_EQ(avgjort, t.avgjort);
 }
+
+// 32 units, four of whose high bytes are not NUL, then more.
+const std::string fire_av_32 =
+    utf16("\u0141ukasz \u0106wik\u0142a\u015B;1;2;3;4\nOla;5;6;7;8\n", true)
+        .substr(2);
+
+INSTANTIATE_TEST_SUITE_P(
+    tabell, utf16_uten_bom,
+    testing::Values(
+        // One NUL at offset 1 of an 8-bit file: settled at its end.
+        utf16_start{"en_nul", s("1\0;2;3;4;5\n", 11), koding::cp1252, 11,
+                    s("1\0;2;3;4;5\n", 11)},
+        // UTF-16LE that opens with a character whose high byte is not NUL.
+        utf16_start{"utf16le_med_kinesisk_foerst",
+                    utf16("\u4E2D;1;2;3;4\n", true).substr(2), koding::utf16le,
+                    20, "\u4E2D;1;2;3;4\n"},
+        utf16_start{"utf16be", utf16("Kari;1;2;3;4\n", false).substr(2),
+                    koding::utf16be, 26, "Kari;1;2;3;4\n"},
+        // One high byte in eight that is not NUL is still UTF-16; a fifth
+        // among the first 32 (here the unit at offset 28) settles it as it
+        // comes.
+        utf16_start{
+            "en_av_aatte", fire_av_32, koding::utf16le, 64,
+            "\u0141ukasz \u0106wik\u0142a\u015B;1;2;3;4\nOla;5;6;7;8\n"},
+        utf16_start{"fem_av_32",
+                    fire_av_32.substr(0, 18) + "B\x01" + fire_av_32.substr(18),
+                    koding::cp1252, 30, ""},
+        utf16_start{"nul_paa_begge_sider",
+                    s("\0\0"
+                      "12",
+                      4),
+                    koding::cp1252, 2,
+                    s("\0\0"
+                      "12",
+                      4)},
+        utf16_start{"fem_uten_nul", "1 2 3 4 5\n6 7 8 9\n", koding::cp1252, 10,
+                    "1 2 3 4 5\n6 7 8 9\n"},
+        utf16_start{"to_bytes", s("K\0", 2), koding::utf16le, 2, "K"},
+        utf16_start{"en_byte", "x", koding::cp1252, 1, "x"}),
+    [](const auto& i) { return i.param.navn; });
 
 // The locale's own multibyte encoding where it is neither UTF-8 nor a
 // single-byte set: EUC-JP, one to three bytes a character, split at every

@@ -195,10 +195,30 @@ void PrintTo(const linjer& l, std::ostream* os) { *os << l.navn; }
 
 class felt_i_fil : public testing::TestWithParam<linjer> {};
 
-TEST_P(felt_i_fil, leses_slik) {
-  std::istringstream inn(GetParam().inn);
+// Text handed out a character at a time, as a pipe that delivers a byte a
+// read does: nothing before the next is at hand, and nothing is kept
+// behind it.
+class tegnvis : public std::streambuf {
+ public:
+  explicit tegnvis(std::string tekst) : tekst_(std::move(tekst)) {}
+
+ protected:
+  int_type underflow() override {
+    if (neste_ == tekst_.size()) return traits_type::eof();
+    char* const c = &tekst_[neste_++];
+    setg(c, c, c + 1);
+    return traits_type::to_int_type(*c);
+  }
+
+ private:
+  std::string tekst_;
+  std::size_t neste_ = 0;
+};
+
+std::string lest_slik(std::streambuf& kilde, lesemaate maate) {
+  std::istream inn(&kilde);
   lesing l;
-  l.maate = GetParam().maate;
+  l.maate = maate;
   std::string sett;
   int tall = 0;
   vist_tekst vist;
@@ -213,7 +233,15 @@ TEST_P(felt_i_fil, leses_slik) {
     vist_tekst rest;
     if (forkast_linje(inn, l, rest)) sett += " (" + std::string(rest) + ")";
   }
-  EXPECT_EQ(sett, GetParam().sett);
+  return sett;
+}
+
+// All at hand, and a character at a time: the same reading.
+TEST_P(felt_i_fil, leses_slik) {
+  std::stringbuf hel(GetParam().inn);
+  EXPECT_EQ(lest_slik(hel, GetParam().maate), GetParam().sett);
+  tegnvis stykkevis(GetParam().inn);
+  EXPECT_EQ(lest_slik(stykkevis, GetParam().maate), GetParam().sett);
 }
 
 const linjer filer[] = {
@@ -254,10 +282,20 @@ const linjer rader[] = {
     {"kolonne_a_tom", ";3;5;7;9\n;;\n;;3;5;7;9\n1;3;5;7;9\n",
      "3 5 7 9 tom (3;5;7;9) 1 3 5 7 over (9)", uavklart},
     {"avvist_verdi", "1;x;3;4\n5;6;7;8\n", "1 x (3;4) 5 6 7 8", uavklart},
-    {"to_verdier_i_ett_felt", "1 2;3\n", "1 2 3 tom", uavklart},
-    // One value a line, or blanks between them: a stream.
+    {"to_verdier_i_ett_felt", "1;2 3\n", "1 2 3 tom", uavklart},
+    // Two separators after the first value: an empty value in rows, and
+    // the rest of the line, or a stream's, dropped.
+    {"to_skilletegn", "1\t;3;4\n5;6;7;8\n", "1 tom (3;4) 5 6 7 8", uavklart},
+    {"to_semikolon_i_strom", "1 ;; \n2 3\n", "1 tom 2 3", uavklart},
+    // A first value rejected: the rest of its line decides all the same.
+    {"avvist_foerste_verdi", "x;1;2\n5\t\t7\n", "x (1;2) 5 tom (7)", uavklart},
+    {"avvist_foerste_verdi_i_strom", "x 1;2\n5\t\t7\n", "x (1;2) 5 7",
+     uavklart},
+    // One value a line, or blanks between them: a stream. What stands
+    // before the second value decides, wherever a ';' comes after it.
     {"en_verdi_med_semikolon", "3;\n5;\n7\t\n9;;\n", "3 5 7 9 tom", uavklart},
     {"blanke_og_tabulatorer", "1 2 3 4 5\n6\t\t7\n", "1 2 3 4 5 6 7", uavklart},
+    {"skilletegn_etter_andre_verdi", "1 2\t\t3\n", "1 2 3", uavklart},
     {"terminal", "1\t\t2;;3\n4;", "1 2 3 4", lesemaate::terminal},
 };
 

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,6 +11,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "plassering.h"
 
@@ -70,9 +72,12 @@ TEST(innbuffer, ctrl_z_avslutter) {
       ror[0], enhet::fil_eller_ror,
       dekoder(koding::utf8, gjenkjenning::bom_utf16), ut);
   std::istream inn(buf.get());
+  // (Blanks after it: a pipe's first bytes must show that it is no UTF-16
+  // before any of them is read.)
   const std::string foer =
       "12\x1a"
-      "5 ";
+      "5" +
+      std::string(8, ' ');
   ASSERT_EQ(write(ror[1], foer.data(), foer.size()),
             static_cast<ssize_t>(foer.size()));
   int tall = 0;
@@ -90,6 +95,57 @@ TEST(innbuffer, ctrl_z_avslutter) {
   close(ror[0]);
   close(ror[1]);
   close(null);
+}
+
+// The input's first bytes, before any is decoded, each piece in a read of
+// its own (a packet socket keeps its writes apart): from a file or a pipe
+// the first 64, or all before its end, waited for; from a terminal what
+// its first read gave. The text is then the same bytes decoded.
+TEST(innbuffer, forste_bytes) {
+  const struct {
+    const char* navn;
+    enhet e;
+    std::vector<std::string> biter;
+    std::string forste;
+    std::string tekst;
+  } tilfeller[] = {
+      {"fil_eller_ror",
+       enhet::fil_eller_ror,
+       {"PK", "\x03\x04", std::string(70, 'x')},
+       "PK\x03\x04" + std::string(60, 'x'),
+       "PK\x03\x04" + std::string(70, 'x')},
+      {"slutt_foer_64",
+       enhet::fil_eller_ror,
+       {std::string("K\0", 2), std::string("a\0r\0", 4), std::string("i\0", 2)},
+       std::string("K\0a\0r\0i\0", 8),
+       "Kari"},
+      {"terminal", enhet::terminal, {"1 2", " 3 4\n"}, "1 2", "1 2 3 4\n"},
+  };
+  for (const auto& t : tilfeller) {
+    SCOPED_TRACE(t.navn);
+    int par[2];
+    ASSERT_EQ(socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, par), 0);
+    for (const std::string& bit : t.biter) {
+      ASSERT_EQ(write(par[1], bit.data(), bit.size()),
+                static_cast<ssize_t>(bit.size()));
+    }
+    shutdown(par[1], SHUT_WR);
+    const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(null, 0);
+    utbuffer ut(null, enhet::fil_eller_ror, koding::utf8);
+    auto buf = std::make_unique<innbuffer>(
+        par[0], t.e, dekoder(koding::cp1252, gjenkjenning::bom_utf16_utf8), ut);
+    EXPECT_EQ(buf->forste_bytes(), t.forste);
+    EXPECT_EQ(buf->forste_bytes(), t.forste);  // read once
+    std::string tekst;
+    for (int c = buf->sbumpc(); c != EOF; c = buf->sbumpc()) {
+      tekst += static_cast<char>(c);
+    }
+    EXPECT_EQ(tekst, t.tekst);
+    close(par[0]);
+    close(par[1]);
+    close(null);
+  }
 }
 
 }  // namespace
