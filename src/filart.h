@@ -3,6 +3,7 @@
 #ifndef SNITTPLASSERING_FILART_H
 #define SNITTPLASSERING_FILART_H
 
+#include <cstddef>
 #include <string_view>
 
 enum class filart {
@@ -16,6 +17,11 @@ enum class filart {
 
 // The kind forste, a file's first bytes (64 are enough), shows.
 filart filart_for(std::string_view forste);
+
+// How many first bytes filart_for needs to tell a file that begins with
+// forste: forste.size() where they are enough, so that a list's text is
+// known by its first byte, and a pipe waits for no more.
+std::size_t filart_behov(std::string_view forste);
 
 // What a file of art that is not read is, and what to do instead: the
 // words of its one message.

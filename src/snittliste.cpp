@@ -419,16 +419,33 @@ bool les_fil(const char* fil, kjoring& k) {
       return ok;
     }
   }
+  // Each file decoded on its own, by its own byte-order mark.
+  const enhet e = enhet_for(fd);
+  const dekoder d = inndekoder(e, v.tegnsett);
+  const auto inn = std::make_unique<innbuffer>(fd, e, d, standard_ut());
+  // A pipe tells its kind by the bytes it starts with, which are then
+  // read as its text, where they are text.
+  if (!vanlig && e == enhet::fil_eller_ror) {
+    std::string_view forste = inn->forste_bytes(1);
+    for (std::size_t n = 1; n < innbuffer::forste_antall &&
+                            forste.size() >= n &&
+                            filart_behov(forste) > forste.size();) {
+      n = filart_behov(forste);
+      forste = inn->forste_bytes(n);
+    }
+    const filart art = filart_for(forste);
+    if (art != filart::tekst) {
+      const bool ok = les_annen_fil(fd, art, false, navn, k);
+      if (!standard_inn) (void)lukk(fd, feil);
+      return ok;
+    }
+  }
   if (!v.ark.empty()) {
     meld() << navn << ": --ark gjelder bare en arbeidsbok (.xlsx, .ods)"
            << std::endl;
     if (!standard_inn) (void)lukk(fd, feil);
     return false;
   }
-  // Each file decoded on its own, by its own byte-order mark.
-  const enhet e = enhet_for(fd);
-  const dekoder d = inndekoder(e, v.tegnsett);
-  const auto inn = std::make_unique<innbuffer>(fd, e, d, standard_ut());
   bool ok = les_liste(*inn, navn, k, e == enhet::fil_eller_ror);
   inn->les_resten();
   if (inn->lesefeil() != nullptr) {

@@ -117,17 +117,19 @@ long innbuffer::les_bytes(char* til, std::size_t maks) {
   return n;
 }
 
-std::string_view innbuffer::forste_bytes() {
-  if (!forste_lest_) {
-    forste_lest_ = true;
-    // The reads may wait: what is pending goes out first.
-    if (tilknyttet_.skriv_alt()) {
-      do {
-        const long n = les_bytes(bytes_ + uleste_, maks_bytes - uleste_);
-        if (n <= 0) break;
-        uleste_ += static_cast<std::size_t>(n);
-      } while (fil_ && uleste_ < forste_antall);
-    }
+std::string_view innbuffer::forste_bytes(std::size_t n) {
+  n = std::min(n, forste_antall);
+  // The reads may wait: what is pending goes out first.
+  if (!forste_lest_ && uleste_ < n && tilknyttet_.skriv_alt()) {
+    do {
+      const long m = les_bytes(bytes_ + uleste_, maks_bytes - uleste_);
+      if (m <= 0) {
+        forste_lest_ = true;
+        break;
+      }
+      uleste_ += static_cast<std::size_t>(m);
+    } while (fil_ && uleste_ < n);
+    forste_lest_ = forste_lest_ || !fil_;
   }
   return {bytes_, std::min(uleste_, forste_antall)};
 }

@@ -64,14 +64,15 @@ class innbuffer : public std::streambuf {
   innbuffer& operator=(const innbuffer&) = delete;
 
   // The input's first bytes, before any of them is decoded, to tell what
-  // the input is: its first forste_antall bytes, fewer where it ends or
-  // cannot be read first. From a file or a pipe they are waited for; from
-  // a terminal or a console they are what its first read gives (a
-  // console's as UTF-16LE). The same bytes are then decoded as the
-  // input's start. Called before the input's text is first read; the
-  // view holds until the next read.
+  // the input is: its first n bytes (at most forste_antall), fewer where
+  // it ends or cannot be read first, more where a read gave more. From a
+  // file or a pipe they are waited for; from a terminal or a console they
+  // are what its first read gives (a console's as UTF-16LE). The same
+  // bytes are then decoded as the input's start. Called before the
+  // input's text is first read, again for more if need be; the view
+  // holds until the next read.
   static constexpr std::size_t forste_antall = dekoder::maks_bevis;
-  std::string_view forste_bytes();
+  std::string_view forste_bytes(std::size_t n = forste_antall);
 
   // Why input ended by an error rather than by its end; nullptr if not.
   const systemfeil* lesefeil() const { return feilet_ ? &feil_ : nullptr; }
@@ -132,7 +133,8 @@ class innbuffer : public std::streambuf {
   // taken.
   bool ende_lest_ = false;
   bool feil_lest_ = false;
-  // What forste_bytes read, still to be decoded; whether it was called.
+  // What forste_bytes read, still to be decoded; whether the text is
+  // begun, or a read gave nothing more.
   std::size_t uleste_ = 0;
   bool forste_lest_ = false;
   systemfeil feil_;
