@@ -39,7 +39,9 @@ bool les_mimetype(const std::shared_ptr<const zipfil>& z,
 
 std::unique_ptr<arbeidsbok> ikke_bok(bokfeil& feil) {
   feil.hva = bokfeil::art::ikke_bok;
-  feil.tekst = "en zip-fil som ikke er en arbeidsbok";
+  feil.tekst =
+      "en zip-fil som ikke er en arbeidsbok leses ikke; pakk ut listen i "
+      "den, eller lagre den fra regnearket som .xlsx eller CSV";
   return nullptr;
 }
 
@@ -61,7 +63,9 @@ std::unique_ptr<arbeidsbok> apne_arbeidsbok(int fd, bokfeil& feil) {
     if (lest == 0) break;
     n += static_cast<std::size_t>(lest);
   }
-  if (n < 4 || std::memcmp(start, "PK\x03\x04", 4) != 0) {
+  // An empty zip is its end record alone.
+  if (n < 4 || (std::memcmp(start, "PK\x03\x04", 4) != 0 &&
+                std::memcmp(start, "PK\x05\x06", 4) != 0)) {
     return apne_fods(fd, feil);
   }
   auto z = std::make_shared<zipfil>();

@@ -395,7 +395,9 @@ std::unique_ptr<arbeidsbok> apne(kildelager lag, std::string_view rot,
   if ((!liste.rot_ok && x != xmlfeil::dtd) || (lest && !liste.regneark)) {
     feil = bokfeil();
     feil.hva = bokfeil::art::ikke_bok;
-    feil.tekst = "ingen arbeidsbok";
+    feil.tekst =
+        "en XML-fil som ikke er en arbeidsbok leses ikke; lagre listen fra "
+        "regnearket som .xlsx eller CSV";
     return nullptr;
   }
   if (!lest) return nullptr;
@@ -413,7 +415,9 @@ std::unique_ptr<arbeidsbok> apne_ods(const std::shared_ptr<const zipfil>& z,
   const zipoppforing* innhold = z->finn("content.xml");
   if (innhold == nullptr) {
     feil.hva = bokfeil::art::ikke_bok;
-    feil.tekst = "en zip-fil som ikke er en arbeidsbok";
+    feil.tekst =
+        "en zip-fil som ikke er en arbeidsbok leses ikke; pakk ut listen i "
+        "den, eller lagre den fra regnearket som .xlsx eller CSV";
     return nullptr;
   }
   const zipoppforing o = *innhold;

@@ -673,6 +673,22 @@ void legg_til_andre_filer(std::vector<tilfelle>& alle) {
        hode,
        "snittliste: @0: et bilde er ingen liste; " + lag,
        1},
+      {"annen_zip",
+       {std::string("PK\x05\x06", 4) + std::string(18, '\0')},
+       {"@0"},
+       "",
+       hode,
+       "snittliste: @0: en zip-fil som ikke er en arbeidsbok leses ikke; pakk "
+       "ut listen i den, eller lagre den fra regnearket som .xlsx eller CSV\n",
+       1},
+      {"annen_xml",
+       {"<?xml version=\"1.0\"?>\n<medlemmer><medlem/></medlemmer>\n"},
+       {"@0"},
+       "",
+       hode,
+       "snittliste: @0: en XML-fil som ikke er en arbeidsbok leses ikke; "
+       "lagre listen fra regnearket som .xlsx eller CSV\n",
+       1},
       // On a pipe too, known by its first bytes, however few come at
       // once; a zip's directory is at its end, out of a pipe's reach.
       {"arbeidsbok_fra_ror",

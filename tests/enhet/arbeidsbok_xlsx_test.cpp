@@ -382,11 +382,15 @@ TEST_F(xlsx_test, bokens_egne_feil) {
        arkiv({del("xl/workbook.xml", "<workbook><sheets>")}), bokfeil::art::xml,
        "xl/workbook.xml: ugyldig XML"},
       {"en_annen_zip", arkiv({del("dokument.txt", "hei")}),
-       bokfeil::art::ikke_bok, "en zip-fil som ikke er en arbeidsbok"},
+       bokfeil::art::ikke_bok,
+       "en zip-fil som ikke er en arbeidsbok leses ikke; pakk ut listen i "
+       "den, eller lagre den fra regnearket som .xlsx eller CSV"},
       {"et_tekstdokument",
        arkiv({del("mimetype", "application/vnd.oasis.opendocument.text", 0),
               del("content.xml", "<x/>")}),
-       bokfeil::art::ikke_bok, "en zip-fil som ikke er en arbeidsbok"},
+       bokfeil::art::ikke_bok,
+       "en zip-fil som ikke er en arbeidsbok leses ikke; pakk ut listen i "
+       "den, eller lagre den fra regnearket som .xlsx eller CSV"},
       {"zip_uten_katalog", std::string("PK\x03\x04", 4) + std::string(40, '\0'),
        bokfeil::art::zip, "zip-filen er avkortet"},
   };
