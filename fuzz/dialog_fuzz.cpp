@@ -1,6 +1,7 @@
 // Arbitrary bytes through the input buffer's decoder, in pieces, and then
 // to the placement reader and to the participant dialogue, through
-// in-memory streams, with the properties they must keep.
+// in-memory streams, with the properties they must keep; among them, that
+// the bytes split into pieces anywhere give what they give whole.
 #include <langinfo.h>
 
 #include <algorithm>
@@ -8,12 +9,14 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <istream>
 #include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "biter.h"
 #include "dekoder.h"
 #include "deltager.h"
 #include "plassering.h"
@@ -88,46 +91,25 @@ void krev_vist(const std::string& vist) {
   for (const char32_t u : tegn) krev(kan_vises(u));
 }
 
-// The n bytes at data decoded by d into a heap buffer of exactly the room
-// the decoder asks, so that AddressSanitizer sees a byte written past it.
-// data is a heap buffer of exactly those bytes, for a byte read past them.
-std::string dekod_bit(dekoder& d, const char* data, std::size_t n, bool siste) {
-  const std::size_t plass = dekoder::rom_for_dekodet(n);
-  const std::unique_ptr<char[]> ut(new char[plass]);
-  const std::size_t m = d.dekod(data, n, siste, rom(ut.get(), plass));
-  krev(m <= plass - rom::slakk);
-  return {ut.get(), m};
-}
-
-// The bytes decoded from fra as g allows. Decoded at once and in pieces
-// whose sizes the bytes choose, the text is the same, valid UTF-8, and
-// never longer than three bytes for each of theirs.
-std::string dekodet(const char* data, std::size_t size, koding fra,
-                    gjenkjenning g) {
-  dekoder hel(fra, g);
-  const std::string tekst = dekod_bit(hel, data, size, true);
+// The bytes decoded from fra as g allows, whole, and in the pieces that
+// end at slutt: the same text, the same invalid input and the same
+// encoding read, however the bytes are split; valid UTF-8, never longer
+// than three bytes for each of theirs. The pieces' text, for a reader.
+std::vector<std::string> dekodet(const char* data, std::size_t size, koding fra,
+                                 gjenkjenning g,
+                                 const std::vector<std::size_t>& slutt,
+                                 std::string& tekst) {
+  const biter::dekodet hel = biter::dekod(data, size, fra, g, {size});
+  tekst = hel.tekster.front();
   krev(tekst.size() <= 3 * size);
   (void)tegn_i(tekst);
-
-  constexpr std::size_t maks_bit = 17;
-  dekoder d(fra, g);
-  std::string i_biter;
-  std::uint32_t x = static_cast<std::uint32_t>(size);
-  std::size_t i = 0;
-  do {
-    x = x * 1103515245U + 12345U;
-    // UTF-16 is told by the bytes at hand at the first read: the first
-    // piece holds as many as the whole does.
-    const std::size_t n = i == 0 ? std::min(size, dekoder::maks_bevis)
-                                 : std::min(size - i, 1 + (x >> 16) % maks_bit);
-    const std::unique_ptr<char[]> bit(new char[n]);
-    std::copy_n(data + i, n, bit.get());
-    i_biter += dekod_bit(d, bit.get(), n, i + n == size);
-    i += n;
-  } while (i < size);
-  krev(i_biter == tekst);
+  const biter::dekodet delt = biter::dekod(data, size, fra, g, slutt);
+  krev(biter::samlet(delt.tekster) == tekst);
+  krev(delt.ugyldige == hel.ugyldige);
+  krev(delt.lest == hel.lest);
   // Ctrl+Z ends the input there, as the input buffer has it.
-  return tekst.substr(0, tekst.find('\x1a'));
+  tekst = tekst.substr(0, tekst.find('\x1a'));
+  return delt.tekster;
 }
 
 // A line's fields as a file's rows have them, kept here from the text
@@ -322,6 +304,31 @@ void kjor_dialog(const std::string& data, lesemaate maate,
   krev(funnet == deltagere);
 }
 
+// All the dialogue shows and counts, read from kilde as maate says.
+std::string dialogen(std::streambuf& kilde, lesemaate maate) {
+  std::istream inn(&kilde);
+  std::ostringstream ut;
+  std::ostringstream feil;
+  lesing l;
+  l.maate = maate;
+  long avviste = 0;
+  unsigned paabegynt = 0;
+  std::size_t deltagere = 0;
+  while (beregn_deltager(inn, l, avviste, ut, feil, paabegynt)) ++deltagere;
+  return ut.str() + '\0' + feil.str() + '\0' + std::to_string(deltagere) + ' ' +
+         std::to_string(avviste) + ' ' + std::to_string(paabegynt) + ' ' +
+         std::to_string(static_cast<int>(l.maate));
+}
+
+// The text whole, and in its pieces a fill each: the dialogue shows the
+// same, however the input arrives.
+void som_hel(const std::string& tekst, const std::vector<std::string>& biter,
+             lesemaate maate) {
+  std::stringbuf hel(tekst);
+  biter::bitvis delt(biter);
+  krev(dialogen(hel, maate) == dialogen(delt, maate));
+}
+
 // Whether the environment names an LC_CTYPE locale with a multibyte set
 // that is not UTF-8 (make fuzz runs in EUC-JP): input is then read in it
 // too, as the program reads a file there, pieces held back and all.
@@ -340,10 +347,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   // beyond ASCII chooses between UTF-8 and Windows-1252; where the default
   // is Windows-1252 and UTF-8 is guessed; and with no guess, as in other
   // multibyte locales.
-  const std::string tekst =
-      dekodet(bytes, size, koding::utf8, gjenkjenning::bom_utf16_utf8);
-  (void)dekodet(bytes, size, koding::cp1252, gjenkjenning::bom_utf16_utf8);
-  (void)dekodet(bytes, size, koding::utf8, gjenkjenning::bom_utf16);
+  // Each read in pieces where the bytes say they end.
+  const std::vector<std::size_t> slutt = biter::slutter(data, size);
+  std::string tekst;
+  const std::vector<std::string> biter = dekodet(
+      bytes, size, koding::utf8, gjenkjenning::bom_utf16_utf8, slutt, tekst);
+  std::string annen;
+  (void)dekodet(bytes, size, koding::cp1252, gjenkjenning::bom_utf16_utf8,
+                slutt, annen);
+  (void)dekodet(bytes, size, koding::utf8, gjenkjenning::bom_utf16, slutt,
+                annen);
+  // As a file or a pipe is read, and as typed at a terminal.
+  som_hel(tekst, biter, lesemaate::uavklart);
+  som_hel(tekst, biter, lesemaate::terminal);
   // Read as a file's stream, where an empty field is an empty value, and
   // as typed at a terminal.
   for (const bool fra_fil : {true, false}) {
@@ -360,8 +376,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   // nor a single-byte set, as a file is read there.
   static const bool flerbyte = i_flerbyte_lokale();
   if (flerbyte) {
-    const std::string lokalt =
-        dekodet(bytes, size, koding::lokale, gjenkjenning::bom_utf16);
+    std::string lokalt;
+    (void)dekodet(bytes, size, koding::lokale, gjenkjenning::bom_utf16, slutt,
+                  lokalt);
     long avviste = 0;
     const std::vector<long long> tall = les_alle(lokalt, true, avviste);
     kjor_dialog(lokalt, lesemaate::strom, tall, avviste);

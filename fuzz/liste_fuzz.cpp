@@ -2,8 +2,8 @@
 // the line's split and the table's row, and encoded, with the properties
 // they must keep. Every line's outcome comes in input order, a row read
 // back from the table gives its name and placements again, its encoding decodes
-// to the row, and --sorter's table is the rows in a stable order of their
-// averages.
+// to the row, --sorter's table is the rows in a stable order of their
+// averages, and the bytes split into pieces anywhere give the same.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "biter.h"
 #include "csvfelt.h"
 #include "dekoder.h"
 #include "postleser.h"
@@ -280,6 +281,56 @@ void les(const std::string& tekst, bool over_linjer) {
   krev(sortert.str() == forventet);
 }
 
+// Every outcome of the list read from kilde, each field of it that its
+// kind gives, in order; ugyldige: where its text held invalid input.
+std::string utfallene(std::streambuf& kilde, bool over_linjer,
+                      const std::vector<std::size_t>& ugyldige) {
+  ugyldige_steder steder;
+  steder.steder.assign(ugyldige.begin(), ugyldige.end());
+  radleser leser(kilde, over_linjer, {}, {}, &steder);
+  std::ostringstream ut;
+  while (const utfall* u = leser.neste()) {
+    ut << static_cast<int>(u->hva) << ' ' << u->nummer << ' ';
+    switch (u->hva) {
+      case utfall::art::rad:
+        ut << u->rad.medlem << ' ' << u->rad.plass[0] << ' ' << u->rad.plass[1]
+           << ' ' << u->rad.plass[2] << ' ' << u->rad.plass[3] << '\0'
+           << u->rad.navn;
+        break;
+      case utfall::art::avvist:
+        ut << static_cast<int>(u->grunn) << ' '
+           << static_cast<int>(u->plassering) << ' ' << u->velg_felt;
+        break;
+      case utfall::art::merknad:
+        ut << static_cast<int>(u->merk) << ' ' << u->til;
+        break;
+    }
+    ut << '\0' << u->tillegg << '\0' << u->linje << '\n';
+  }
+  return ut.str();
+}
+
+// The same bytes, split into pieces where they say, decode to the same
+// text, and the list read from those pieces a fill each gives the same
+// outcomes, as read from a terminal or from a file.
+void som_hel(const char* data, std::size_t size,
+             const std::vector<std::size_t>& slutt) {
+  const koding fra = koding::cp1252;
+  const gjenkjenning g = gjenkjenning::bom_utf16_utf8;
+  const biter::dekodet hel = biter::dekod(data, size, fra, g, {size});
+  const biter::dekodet delt = biter::dekod(data, size, fra, g, slutt);
+  krev(biter::samlet(delt.tekster) == hel.tekster.front());
+  krev(delt.ugyldige == hel.ugyldige);
+  krev(delt.lest == hel.lest);
+  for (const bool over_linjer : {false, true}) {
+    const std::string tekst = hel.tekster.front();
+    std::stringbuf samlet(tekst.substr(0, tekst.find('\x1a')));
+    biter::bitvis bitvis(delt.tekster);
+    krev(utfallene(samlet, over_linjer, hel.ugyldige) ==
+         utfallene(bitvis, over_linjer, delt.ugyldige));
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
@@ -294,5 +345,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   // From a terminal, and from a file or a pipe, where records span lines.
   les(tekst, false);
   les(tekst, true);
+  // In pieces where the bytes say they end, from a heap copy that holds
+  // exactly them.
+  const std::unique_ptr<char[]> kopi(new char[size]);
+  std::copy_n(reinterpret_cast<const char*>(data), size, kopi.get());
+  som_hel(kopi.get(), size, biter::slutter(data, size));
   return 0;
 }
