@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr std::size_t lesestorrelse = 64 * 1024;
+constexpr std::size_t lesestorrelse = std::size_t{64} * 1024;
 constexpr std::size_t maks_etter_slutten = 2 * lesestorrelse;
 
 // What the source gives, as XmlLite asks for it: read 64 KiB at a time,

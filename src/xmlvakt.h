@@ -22,7 +22,7 @@ class xmlvakt {
   static constexpr std::size_t maks_verdi = 8 * xmlleser::maks_tekst;
   // A comment or a processing instruction, which no sheet needs long:
   // Wine's XmlLite crashes on a comment of 400 KB.
-  static constexpr std::size_t maks_kommentar = 64 * 1024;
+  static constexpr std::size_t maks_kommentar = std::size_t{64} * 1024;
 
   // How many of the n bytes may go on to the parser: all, or those before
   // the character that passed a bound, which feil() then names.

@@ -190,7 +190,7 @@ std::vector<tilfelle> tilfeller() {
                "start a\nfeil for_lang_tekst linje 1\n", false});
   // Comments and instructions to 64 KiB as written, their ends among
   // them, and one past.
-  const std::size_t k = 64 * 1024;
+  const std::size_t k = std::size_t{64} * 1024;
   for (std::size_t over : {0, 1}) {
     const std::string ventet = over ? "start a\nfeil for_lang_tekst linje 1\n"
                                     : "start a\nslutt a\nfeil ingen\n";
