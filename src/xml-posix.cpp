@@ -16,12 +16,13 @@
 
 namespace {
 
-constexpr std::size_t lesestorrelse = 64 * 1024;
+constexpr std::size_t lesestorrelse = std::size_t{64} * 1024;
 // The encoding is told by a document's first four bytes: the parser is
 // made once it has them.
 constexpr std::size_t kjenn_koding = 4;
 
-void taus(void*, const char*, ...) {}
+// libxml2's handlers are variadic, as C's printf.
+void taus(void*, const char*, ...) {}  // NOLINT(cert-dcl50-cpp)
 // libxml2 2.12 made the error it hands on const.
 #if LIBXML_VERSION >= 21200
 using feilpeker = const xmlError*;

@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr std::size_t lesestorrelse = 64 * 1024;
+constexpr std::size_t lesestorrelse = std::size_t{64} * 1024;
 constexpr std::size_t maks_etter_slutten = 2 * lesestorrelse;
 
 // What the source gives, as XmlLite asks for it: read 64 KiB at a time,
@@ -46,26 +46,32 @@ class kildestrom final : public IStream {
   ULONG STDMETHODCALLTYPE AddRef() override { return ++antall_ref_; }
   ULONG STDMETHODCALLTYPE Release() override { return --antall_ref_; }
 
+  // The source's end, and the stream's fault, are told as an end a few
+  // times, then as more data pending. Wine's XmlLite, inside a node it
+  // cannot finish, asks again and again: told that more is pending, it
+  // gives up the node, where a failed read sends it round for good inside
+  // a text, and a pending one at once does inside a comment.
   HRESULT STDMETHODCALLTYPE Read(void* ut, ULONG n, ULONG* lest) override {
     ULONG gitt = 0;
     while (gitt < n) {
       if (fra_ == til_) {
-        // Wine's XmlLite, at the end of a document cut off inside a
-        // node, asks again and again: told that more is pending, it
-        // gives up the node.
-        if (slutt_ && gitt == 0 && ++ved_slutten_ > maks_ved_slutten) {
+        if (!slutt_ && feil_ == xmlfeil::ingen) {
+          fyll();
+          continue;
+        }
+        if (!sluttet_) {
+          sluttet_ = true;
+          std::string slutt = vakt_.slutt_for_wine();
+          std::memcpy(buf_.data(), slutt.data(), slutt.size());
+          fra_ = 0;
+          til_ = slutt.size();
+          if (til_ > 0) continue;
+        }
+        if (gitt == 0 && ++ved_slutten_ > maks_ved_slutten) {
           if (lest) *lest = 0;
           return E_PENDING;
         }
-        if (slutt_) break;
-        // A fault as pending, not as failed: Wine's XmlLite goes round
-        // on a failed read inside a text, and gives up on a pending one.
-        if (feil_ != xmlfeil::ingen) {
-          if (lest) *lest = gitt;
-          return gitt > 0 ? S_OK : E_PENDING;
-        }
-        fyll();
-        continue;
+        break;
       }
       std::size_t k = std::min<std::size_t>(n - gitt, til_ - fra_);
       std::memcpy(static_cast<char*>(ut) + gitt, buf_.data() + fra_, k);
@@ -73,7 +79,7 @@ class kildestrom final : public IStream {
       gitt += static_cast<ULONG>(k);
     }
     if (lest) *lest = gitt;
-    return gitt > 0 || !slutt_ ? S_OK : S_FALSE;
+    return gitt > 0 ? S_OK : S_FALSE;
   }
   HRESULT STDMETHODCALLTYPE Write(const void*, ULONG, ULONG*) override {
     return STG_E_ACCESSDENIED;
@@ -105,7 +111,11 @@ class kildestrom final : public IStream {
   HRESULT STDMETHODCALLTYPE Clone(IStream**) override { return E_NOTIMPL; }
 
   unsigned long lesninger() const { return lesninger_; }
-  bool ved_slutten() const { return slutt_ && fra_ == til_; }
+  bool lest_noe() const { return lest_noe_; }
+  // At the source's end or the stream's fault, all given.
+  bool ved_slutten() const {
+    return (slutt_ || feil_ != xmlfeil::ingen) && fra_ == til_;
+  }
   // Before each node the reader is asked for.
   void ny_node() { ved_slutten_ = 0; }
   // The source's failure or the guard's bound, once XmlLite has been
@@ -123,6 +133,7 @@ class kildestrom final : public IStream {
     } else if (n == 0) {
       slutt_ = true;
     } else {
+      lest_noe_ = true;
       til_ = vakt_.se(buf_.data(), static_cast<std::size_t>(n));
       feil_ = vakt_.feil();
     }
@@ -139,6 +150,8 @@ class kildestrom final : public IStream {
   // a few times.
   static constexpr unsigned maks_ved_slutten = 64;
   unsigned ved_slutten_ = 0;
+  bool sluttet_ = false;  // given the guard's end for Wine
+  bool lest_noe_ = false;
   ULONG antall_ref_ = 1;
 };
 
@@ -231,7 +244,9 @@ struct xmlleser::indre {
     // fault (Wine's gives the node, and fails its value).
     if (f == xmlfeil::ugyldig && strom.feil() != xmlfeil::ingen) {
       f = strom.feil();
-      l = f == xmlfeil::kilden_feilet ? naa_linje() : strom.linje();
+      l = f != xmlfeil::kilden_feilet ? strom.linje()
+          : strom.lest_noe()          ? std::max(naa_linje(), 1L)
+                                      : 0;
     }
     feil = f;
     linje = l;

@@ -6,7 +6,33 @@ namespace {
 
 constexpr unsigned ikke_ascii = 0x100;
 
+// The bytes each state can turn on; the others it passes over.
+struct spesielle_tabell {
+  bool er[4][256] = {};
+  constexpr spesielle_tabell() {
+    for (unsigned char c : {'<', '&'}) er[0][c] = true;
+    for (unsigned char c : {'"', '\'', '=', '>'}) er[1][c] = true;
+    for (unsigned char c : {'"', '\'', '&'}) er[2][c] = true;
+    for (unsigned char c : {'>', '-', ']', '?'}) er[3][c] = true;
+    for (auto& e : er) e[static_cast<unsigned char>('\n')] = true;
+  }
+};
+constexpr spesielle_tabell spesielle;
+
 }  // namespace
+
+// The states whose characters are counted: a text, a value, a comment,
+// CDATA or an instruction, which XmlLite holds whole.
+bool xmlvakt::lopende(tilstand t) {
+  return t == tilstand::tekst || t == tilstand::verdi ||
+         t == tilstand::referanse || t == tilstand::kommentar ||
+         t == tilstand::cdata || t == tilstand::pi;
+}
+
+std::size_t xmlvakt::grense(tilstand t) {
+  return t == tilstand::kommentar || t == tilstand::pi ? maks_kommentar
+                                                       : maks_verdi;
+}
 
 bool xmlvakt::referanse_start(tilstand tilbake) {
   tilbake_ = tilbake;
@@ -66,12 +92,17 @@ bool xmlvakt::referanse(unsigned c) {
 }
 
 // A markup's state from its characters; comments, CDATA and processing
-// instructions are passed over, so that their text is never counted.
+// instructions are passed over, so that their text is never counted as
+// attributes.
 bool xmlvakt::tegn(unsigned c) {
   if (c == '\n') ++linje_;
   unsigned f1 = forrige_[0], f2 = forrige_[1];
   forrige_[1] = f1;
   forrige_[0] = c;
+  if (lopende(tilstand_) && ++lengde_ > grense(tilstand_)) {
+    feil_ = xmlfeil::for_lang_tekst;
+    return false;
+  }
   switch (tilstand_) {
     case tilstand::tekst:
       if (c == '<') tilstand_ = tilstand::mindre_enn;
@@ -83,66 +114,84 @@ bool xmlvakt::tegn(unsigned c) {
       if (c == '!') {
         tilstand_ = tilstand::utrop;
       } else if (c == '?') {
-        tilstand_ = tilstand::pi;
+        inn_i(tilstand::pi);
       } else if (c == '/') {
         tilstand_ = tilstand::sluttag;
+      } else if (c == '>') {
+        inn_i(tilstand::tekst);
       } else {
-        tilstand_ = c == '>' ? tilstand::tekst : tilstand::tag;
+        tilstand_ = tilstand::tag;
         antall_ = 0;
       }
       break;
     case tilstand::tag:
       if (c == '"' || c == '\'') {
         kvote_ = c;
-        antall_verdi_ = 0;
-        tilstand_ = tilstand::verdi;
+        inn_i(tilstand::verdi);
       } else if (c == '=') {
         if (++antall_ > maks_i_tag) {
           feil_ = xmlfeil::for_mange_attributter;
           return false;
         }
       } else if (c == '>') {
-        tilstand_ = tilstand::tekst;
+        inn_i(tilstand::tekst);
       }
       break;
     case tilstand::verdi:
-      if (c == kvote_) {
-        tilstand_ = tilstand::tag;
-      } else if (++antall_verdi_ > maks_verdi) {
-        feil_ = xmlfeil::for_lang_tekst;
-        return false;
-      } else if (c == '&') {
-        return referanse_start(tilstand::verdi);
-      }
+      if (c == kvote_) tilstand_ = tilstand::tag;
+      else if (c == '&') return referanse_start(tilstand::verdi);
       break;
     case tilstand::sluttag:
-      if (c == '>') tilstand_ = tilstand::tekst;
+      if (c == '>') inn_i(tilstand::tekst);
       break;
     case tilstand::deklarasjon:
       // A DOCTYPE, which both readers refuse where it starts: what
       // follows is theirs to judge.
       break;
     case tilstand::utrop:
-      tilstand_ = c == '-'   ? tilstand::utrop_strek
-                  : c == '[' ? tilstand::cdata
-                             : tilstand::deklarasjon;
-      forrige_[0] = forrige_[1] = 0;
+      if (c == '-') {
+        tilstand_ = tilstand::utrop_strek;
+      } else if (c == '[') {
+        inn_i(tilstand::cdata);
+      } else {
+        tilstand_ = tilstand::deklarasjon;
+      }
       break;
     case tilstand::utrop_strek:
-      tilstand_ = c == '-' ? tilstand::kommentar : tilstand::deklarasjon;
-      forrige_[0] = forrige_[1] = 0;
+      if (c == '-') inn_i(tilstand::kommentar);
+      else tilstand_ = tilstand::deklarasjon;
       break;
     case tilstand::kommentar:
-      if (c == '>' && f1 == '-' && f2 == '-') tilstand_ = tilstand::tekst;
+      if (c == '>' && f1 == '-' && f2 == '-') inn_i(tilstand::tekst);
       break;
     case tilstand::cdata:
-      if (c == '>' && f1 == ']' && f2 == ']') tilstand_ = tilstand::tekst;
+      if (c == '>' && f1 == ']' && f2 == ']') inn_i(tilstand::tekst);
       break;
     case tilstand::pi:
-      if (c == '>' && f1 == '?') tilstand_ = tilstand::tekst;
+      if (c == '>' && f1 == '?') inn_i(tilstand::tekst);
       break;
   }
   return true;
+}
+
+void xmlvakt::inn_i(tilstand t) {
+  tilstand_ = t;
+  lengde_ = 0;
+  forrige_[0] = forrige_[1] = 0;
+}
+
+std::string xmlvakt::slutt_for_wine() const {
+  std::string s = tilstand_ == tilstand::pi     ? "?> "
+                  : tilstand_ == tilstand::tekst ? " "
+                                                 : "";
+  if (enhet_ != enhet::utf16le && enhet_ != enhet::utf16be) return s;
+  std::string ut;
+  for (char c : s) {
+    if (enhet_ == enhet::utf16be) ut += '\0';
+    ut += c;
+    if (enhet_ == enhet::utf16le) ut += '\0';
+  }
+  return ut;
 }
 
 std::size_t xmlvakt::se(const char* data, std::size_t n) {
@@ -169,8 +218,90 @@ std::size_t xmlvakt::se(const char* data, std::size_t n) {
     }
   }
   if (enhet_ == enhet::byte) {
-    for (; i < n; ++i)
-      if (!tegn(b[i] < 0x80 ? b[i] : ikke_ascii)) return i;
+    while (i < n) {
+      // Between the characters that matter, in the states where the
+      // others only count, a run at a time; the commonest turns, of a
+      // sheet's tags and values, here, the others in tegn.
+      const bool* spesiell;
+      switch (tilstand_) {
+        case tilstand::tekst: spesiell = spesielle.er[0]; break;
+        case tilstand::tag: spesiell = spesielle.er[1]; break;
+        case tilstand::verdi: spesiell = spesielle.er[2]; break;
+        case tilstand::sluttag:
+        case tilstand::kommentar:
+        case tilstand::cdata:
+        case tilstand::pi:
+        case tilstand::deklarasjon: spesiell = spesielle.er[3]; break;
+        default: spesiell = nullptr;
+      }
+      if (spesiell && !spesiell[b[i]]) {
+        std::size_t j = i + 1;
+        while (j < n && !spesiell[b[j]]) ++j;
+        if (lopende(tilstand_)) {
+          const std::size_t g = grense(tilstand_);
+          if (lengde_ + (j - i) > g) {
+            feil_ = xmlfeil::for_lang_tekst;
+            return i + (g - lengde_);
+          }
+          lengde_ += j - i;
+        }
+        forrige_[0] = forrige_[1] = ikke_ascii;
+        i = j;
+        if (i == n) break;
+      }
+      const unsigned char c = b[i];
+      switch (tilstand_) {
+        case tilstand::tekst:
+          if (c == '<') {
+            tilstand_ = tilstand::mindre_enn;
+            ++i;
+            continue;
+          }
+          break;
+        case tilstand::mindre_enn:
+          if (c == '/') {
+            tilstand_ = tilstand::sluttag;
+            ++i;
+            continue;
+          }
+          if (c != '!' && c != '?' && c != '>' && c != '\n') {
+            tilstand_ = tilstand::tag;
+            antall_ = 0;
+            ++i;
+            continue;
+          }
+          break;
+        case tilstand::tag:
+          if (c == '"' || c == '\'') {
+            kvote_ = c;
+            tilstand_ = tilstand::verdi;
+            lengde_ = 0;
+            ++i;
+            continue;
+          }
+          if (c == '>') {
+            tilstand_ = tilstand::tekst;
+            lengde_ = 0;
+            ++i;
+            continue;
+          }
+          break;
+        case tilstand::verdi:
+        case tilstand::sluttag:
+          if (c == (tilstand_ == tilstand::verdi ? kvote_ : '>')) {
+            tilstand_ = tilstand_ == tilstand::verdi ? tilstand::tag
+                                                     : tilstand::tekst;
+            lengde_ = 0;
+            ++i;
+            continue;
+          }
+          break;
+        default:
+          break;
+      }
+      if (!tegn(c < 0x80 ? c : ikke_ascii)) return i;
+      ++i;
+    }
     return n;
   }
   for (; i < n; ++i) {

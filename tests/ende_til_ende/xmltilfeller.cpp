@@ -188,6 +188,20 @@ std::vector<tilfelle> tilfeller() {
   t.push_back({"tekst_over_1_mib",
                "<a>" + std::string(mib - 1, 'x') + "&amp;y</a>", {},
                "start a\nfeil for_lang_tekst linje 1\n", false});
+  // Comments and instructions to 64 KiB as written, their ends among
+  // them, and one past.
+  const std::size_t k = std::size_t{64} * 1024;
+  for (std::size_t over : {0, 1}) {
+    const std::string ventet = over ? "start a\nfeil for_lang_tekst linje 1\n"
+                                    : "start a\nslutt a\nfeil ingen\n";
+    const std::string navn = over ? "_over_64_kib" : "_64_kib";
+    t.push_back({"kommentar" + navn,
+                 "<a><!--" + std::string(k - 3 + over, 'x') + "--></a>", {},
+                 ventet, false});
+    t.push_back({"instruksjon" + navn,
+                 "<a><?pi " + std::string(k - 5 + over, 'x') + "?></a>", {},
+                 ventet, false});
+  }
   t.push_back({"verdi_over_1_mib",
                "<r><a x=\"" + std::string(mib + 1, 'x') + "\"/></r>", {},
                "start r\nfeil for_lang_tekst linje 1\n", false});
