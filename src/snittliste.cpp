@@ -276,13 +276,14 @@ bool les_liste(innbuffer& inn, const std::string& navn, kjoring& k,
 // The sheets --ark names, in the workbook's order: the first visible
 // without it, every visible one for "alle". False, with the names there
 // are, where a name is no sheet's.
-bool velg_ark(const std::vector<ark>& arkene, const std::vector<std::string>& ark_valg,
-              std::vector<bool>& les, std::string& ukjent) {
-  les.assign(arkene.size(), false);
+bool velg_ark(const std::vector<ark>& arkene,
+              const std::vector<std::string>& ark_valg,
+              std::vector<bool>& valgt, std::string& ukjent) {
+  valgt.assign(arkene.size(), false);
   if (ark_valg.empty()) {
     for (std::size_t i = 0; i < arkene.size(); ++i) {
       if (arkene[i].synlig) {
-        les[i] = true;
+        valgt[i] = true;
         break;
       }
     }
@@ -291,14 +292,14 @@ bool velg_ark(const std::vector<ark>& arkene, const std::vector<std::string>& ar
   for (const std::string& navn : ark_valg) {
     if (i_smaa(navn) == "alle") {
       for (std::size_t i = 0; i < arkene.size(); ++i) {
-        les[i] = les[i] || arkene[i].synlig;
+        valgt[i] = valgt[i] || arkene[i].synlig;
       }
       continue;
     }
     bool funnet = false;
     for (std::size_t i = 0; i < arkene.size(); ++i) {
       if (i_smaa(arkene[i].navn) == i_smaa(navn)) {
-        les[i] = true;
+        valgt[i] = true;
         funnet = true;
       }
     }
@@ -311,8 +312,8 @@ bool velg_ark(const std::vector<ark>& arkene, const std::vector<std::string>& ar
 }
 
 // The sheets' names as a message shows them, ", " between.
-std::string arknavn(const std::vector<ark>& arkene, const std::vector<bool>& med,
-                    bool verdi) {
+std::string arknavn(const std::vector<ark>& arkene,
+                    const std::vector<bool>& med, bool verdi) {
   std::string ut;
   for (std::size_t i = 0; i < arkene.size(); ++i) {
     if (med[i] != verdi) continue;
@@ -329,13 +330,14 @@ bool les_arbeidsbok(int fd, const std::string& navn, kjoring& k) {
   bokfeil feil;
   const std::unique_ptr<arbeidsbok> bok = apne_arbeidsbok(fd, feil);
   if (bok == nullptr) {
-    meld() << navn << ": " << linje_vist(tekst_for(feil), maks_vist_feil) << std::endl;
+    meld() << navn << ": " << linje_vist(tekst_for(feil), maks_vist_feil)
+           << std::endl;
     return false;
   }
   const std::vector<ark>& arkene = bok->arkene();
-  std::vector<bool> les;
+  std::vector<bool> valgt;
   std::string ukjent;
-  if (!velg_ark(arkene, k.v.ark, les, ukjent)) {
+  if (!velg_ark(arkene, k.v.ark, valgt, ukjent)) {
     const std::vector<bool> ingen(arkene.size(), false);
     meld() << navn << ": arket «" << linje_vist(ukjent)
            << "» finnes ikke; arkene er " << arknavn(arkene, ingen, false)
@@ -346,23 +348,23 @@ bool les_arbeidsbok(int fd, const std::string& navn, kjoring& k) {
     meld() << navn << ": merk: --tegnsett gjelder ikke en arbeidsbok"
            << std::endl;
   }
-  const auto ikke_lest = std::count(les.begin(), les.end(), false);
+  const auto ikke_lest = std::count(valgt.begin(), valgt.end(), false);
   if (ikke_lest > 0) {
     meld() << navn << ": merk: " << (ikke_lest == 1 ? "arket " : "arkene ")
-           << arknavn(arkene, les, false)
-           << " er ikke lest (velg med --ark)" << std::endl;
+           << arknavn(arkene, valgt, false) << " er ikke lest (velg med --ark)"
+           << std::endl;
   }
   bool ok = true;
   for (std::size_t i = 0; i < arkene.size(); ++i) {
-    if (!les[i]) continue;
+    if (!valgt[i]) continue;
     k.filer.push_back(navn + ':' + linje_vist(arkene[i].navn));
     const std::unique_ptr<arkleser> arket = bok->les(i);
-    const auto leser =
-        std::make_unique<radleser>(*arket, k.v.felt, k.v.navn);
+    const auto leser = std::make_unique<radleser>(*arket, k.v.felt, k.v.navn);
     utdata ut{k.filer.back(), k, nullptr, {}};
     ok = les_rader(*leser, ut) && ok;
     if (arket->feil().hva != bokfeil::art::ingen) {
-      meld() << k.filer.back() << ": " << linje_vist(tekst_for(arket->feil()), maks_vist_feil)
+      meld() << k.filer.back() << ": "
+             << linje_vist(tekst_for(arket->feil()), maks_vist_feil)
              << std::endl;
       ok = false;
     }
@@ -411,8 +413,9 @@ bool les_fil(const char* fil, kjoring& k) {
   if (vanlig) {
     char forste[64];
     const long n = les_ved(fd, 0, forste, sizeof forste, feil);
-    const filart art = n < 0 ? filart::tekst
-                             : filart_for({forste, static_cast<std::size_t>(n)});
+    const filart art = n < 0
+                           ? filart::tekst
+                           : filart_for({forste, static_cast<std::size_t>(n)});
     if (art != filart::tekst) {
       const bool ok = les_annen_fil(fd, art, true, navn, k);
       if (!standard_inn) (void)lukk(fd, feil);
