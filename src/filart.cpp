@@ -54,8 +54,8 @@ bool er_xml(std::string_view s) {
 }  // namespace
 
 filart filart_for(std::string_view s) {
-  constexpr filart arter[] = {filart::zip, filart::zip,   filart::ole2,
-                              filart::pdf, filart::bilde, filart::bilde,
+  constexpr filart arter[] = {filart::zip,   filart::zip,   filart::ole2,
+                              filart::pdf,   filart::bilde, filart::bilde,
                               filart::bilde, filart::bilde};
   for (std::size_t i = 0; i < std::size(signaturer); ++i) {
     if (begynner(s, signaturer[i])) return arter[i];

@@ -649,7 +649,8 @@ void legg_til_andre_filer(std::vector<tilfelle>& alle) {
        {"@0", "@1"},
        "",
        hode + "Ola;1;2;3;4;2;Flott innsats\n",
-       "snittliste: @0: en Excel 97\xE2\x80\x93" "2003-arbeidsbok leses ikke; "
+       "snittliste: @0: en Excel 97\xE2\x80\x93"
+       "2003-arbeidsbok leses ikke; "
        "lagre den som .xlsx eller CSV\n",
        1},
       {"pdf",
@@ -711,7 +712,8 @@ void legg_til_andre_filer(std::vector<tilfelle>& alle) {
        std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) +
            std::string(56, '\0'),
        hode,
-       "snittliste: -: en Excel 97\xE2\x80\x93" "2003-arbeidsbok leses ikke; "
+       "snittliste: -: en Excel 97\xE2\x80\x93"
+       "2003-arbeidsbok leses ikke; "
        "lagre den som .xlsx eller CSV\n",
        1},
       // Text that starts as a signature might is text.
@@ -761,9 +763,8 @@ void legg_til_arbeidsboker(std::vector<tilfelle>& alle,
   const std::string flott = ";Flott innsats\n";
   const std::string jevne = ";P\xC3\xA5 det jevne\n";
   const std::string forbedres = ";Her m\xC3\xA5 det forbedres\n";
-  const std::string herrer =
-      "1023 " + kaare + ";3;5;7;9;6" + flott + "1025 Per Hansen;40;35;31;60;41" +
-      forbedres;
+  const std::string herrer = "1023 " + kaare + ";3;5;7;9;6" + flott +
+                             "1025 Per Hansen;40;35;31;60;41" + forbedres;
   const std::string damer = "1024 " + aase + ";12;30;7;1;12" + jevne;
   const std::string junior = "1030 Lille Per;2;4;6;8;5" + flott;
   const std::string ikke_lest = " er ikke lest (velg med --ark)\n";
@@ -789,8 +790,9 @@ void legg_til_arbeidsboker(std::vector<tilfelle>& alle,
        "sesong-datoer",
        {},
        hode + "1023 " + kaare + ";6;2;8;5;5" + flott + "1024 " + aase +
-           ";12;30;7;1;12" + jevne + "1025 Bj\xC3\xB8rn S\xC3\xA6ther;31;60;42;33;41" +
-           forbedres + "1028 Siri Dahl;1;2;3;4;2" + flott,
+           ";12;30;7;1;12" + jevne +
+           "1025 Bj\xC3\xB8rn S\xC3\xA6ther;31;60;42;33;41" + forbedres +
+           "1028 Siri Dahl;1;2;3;4;2" + flott,
        i_ark("Sesong", 1, "merk: tittel",
              "Sesongen 2026 \xE2\x80\x93 snittet av de fire siste "
              "plasseringene") +
@@ -807,8 +809,8 @@ void legg_til_arbeidsboker(std::vector<tilfelle>& alle,
       {"skjult",
        "skjult",
        {},
-       hode + "1023 " + kaare + ";3;5;7;9;6" + flott + "1025 Siri Dahl;9;9;9;2;7" +
-           flott,
+       hode + "1023 " + kaare + ";3;5;7;9;6" + flott +
+           "1025 Siri Dahl;9;9;9;2;7" + flott,
        i_ark("Medlemmer", 1,
              "merk: kolonner: navn Nr, Navn; plasseringer Plass 1 til Plass 4 "
              "(4); ikke lest Telefon (skjult)",
@@ -863,7 +865,8 @@ void legg_til_arbeidsboker(std::vector<tilfelle>& alle,
        {"--tegnsett=latin1"},
        hode + herrer,
        "snittliste: @0: merk: --tegnsett gjelder ikke en arbeidsbok\n"
-       "snittliste: @0: merk: arkene Damer, Arkiv (skjult), Junior" + ikke_lest,
+       "snittliste: @0: merk: arkene Damer, Arkiv (skjult), Junior" +
+           ikke_lest,
        0},
   };
   for (const bok& b : boker) {
@@ -877,8 +880,13 @@ void legg_til_arbeidsboker(std::vector<tilfelle>& alle,
       // The cases' names stay where they are for the run.
       static std::deque<std::string> navnene;
       navnene.push_back(std::string(b.navn) + "_" + form);
-      tilfelle t{navnene.back().c_str(), {les_fil(fil)}, argumenter, "",
-                 b.ut, b.feil, b.status};
+      tilfelle t{navnene.back().c_str(),
+                 {les_fil(fil)},
+                 argumenter,
+                 "",
+                 b.ut,
+                 b.feil,
+                 b.status};
       t.raa = true;
       alle.push_back(t);
     }
@@ -906,8 +914,8 @@ void legg_til_fiendtlige_boker(std::vector<tilfelle>& alle) {
     int status;
   };
   const std::vector<bok> boker = {
-      {"bok_en_million_tomme_rader", "--tomme-rader=1000000", liste, tabell,
-       "", 0},
+      {"bok_en_million_tomme_rader", "--tomme-rader=1000000", liste, tabell, "",
+       0},
       {"bok_10000_kolonner", "--kolonner=10000", liste, tabell, "", 0},
       {"bok_zipbombe", "--bombe", liste, hode,
        ark + "arbeidsboken er for stor\n", 1},

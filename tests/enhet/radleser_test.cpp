@@ -441,7 +441,9 @@ const arktilfelle ark_tilfeller[] = {
      {},
      {"5:1 Kari Nordmann 3|1|2|3|4", "9:2 Olsen; Per|5|6|7|8"}},
     {"en_celle_er_en_tittel",
-     {{1, "Medlemmer 2026, 1 2 3 4"}, {2, "Navn;P1;P2;P3;P4"}, {3, "Ola;1;2;3;4"}},
+     {{1, "Medlemmer 2026, 1 2 3 4"},
+      {2, "Navn;P1;P2;P3;P4"},
+      {3, "Ola;1;2;3;4"}},
      {},
      {"1:merk:tittel", "3:Ola|1|2|3|4"}},
     // A hidden row is named, never read.
