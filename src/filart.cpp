@@ -34,10 +34,10 @@ bool kan_bli_xml(std::string_view s) {
   const std::size_t i = s.find_first_not_of(xml_blanke);
   if (i == std::string_view::npos) return true;
   s.remove_prefix(i);
-  for (const std::string_view ord : xml_start) {
-    if (s.size() < ord.size() && begynner(ord, s)) return true;
-  }
-  return false;
+  return std::any_of(std::begin(xml_start), std::end(xml_start),
+                     [s](std::string_view ord) {
+                       return s.size() < ord.size() && begynner(ord, s);
+                     });
 }
 
 // XML, after a UTF-8 mark and blanks: its declaration, or a flat
