@@ -181,7 +181,7 @@ void radleser::ta_overskrift(const post& p, std::size_t n, overskriftsart art) {
 // The heading's roles for its columns, where they decide; false, and the
 // heading rejected, where they leave fewer than four placements.
 bool radleser::ta_roller(const post& p, std::size_t n) {
-  kolonneroller k = roller_for(f_, n, oppsett_.skjulte);
+  kolonneroller k = roller_for(oppsett_.overskriften(), n, oppsett_.skjulte);
   if (!k.brukes) return true;
   oppsett_.roller = false;
   if (oppsett_.valgt || !oppsett_.navn.empty()) velg(k, n);
@@ -200,6 +200,7 @@ bool radleser::ta_roller(const post& p, std::size_t n) {
 // --navn's name, the heading's name where --navn is not given; every
 // other column of the heading is not read.
 void radleser::velg(kolonneroller& k, std::size_t n) const {
+  const felter& h = oppsett_.overskriften();
   const auto har = [](const std::vector<std::size_t>& v, std::size_t i) {
     return std::find(v.begin(), v.end(), i) != v.end();
   };
@@ -218,7 +219,7 @@ void radleser::velg(kolonneroller& k, std::size_t n) const {
   }
   k.ikke_lest.clear();
   for (std::size_t i = 0; i < n; ++i) {
-    if (!har(k.plass, i) && !har(k.navn, i) && !f_.felt(i).empty()) {
+    if (!har(k.plass, i) && !har(k.navn, i) && !h.felt(i).empty()) {
       k.ikke_lest.push_back(i);
     }
   }
@@ -228,7 +229,7 @@ void radleser::velg(kolonneroller& k, std::size_t n) const {
   long forrige = 0;
   bool datoer = k.plass.size() > 4;
   for (const std::size_t i : k.plass) {
-    const long t = tidspunkt(f_.felt(i));
+    const long t = tidspunkt(h.felt(i));
     datoer = datoer && t != 0 && (forrige == 0 || t < forrige);
     forrige = t;
   }
