@@ -6,6 +6,7 @@
 
 #include "heltall.h"
 #include "overskrift.h"
+#include "visning.h"
 
 radleser::radleser(std::streambuf& kilde, bool over_linjer,
                    const std::vector<std::size_t>& felt,
@@ -270,6 +271,9 @@ void radleser::les_forste_medlem(const post& p, char skille) {
   const std::string medlem(p.tekst);
   const linjenummer nummer = p.nummer;
   std::size_t antall = f_.uten_tomme(0);
+  // Judged while its fields are at hand: a long line's are not split
+  // twice over.
+  const bool medlem_gir_rad = gir_rad(f_, medlem, skille, antall);
   post etter;
   char neste_skille = blankskille;
   linjeart grunn{};
@@ -281,9 +285,8 @@ void radleser::les_forste_medlem(const post& p, char skille) {
   // A title holding a ',' or a number ("Medlemsliste MFL, vår 2026")
   // above a heading or members split at another separator: the file's is
   // the one they share.
-  if (hva == delt::linje && neste_skille != skille &&
-      !gir_rad(medlem, skille) &&
-      (void(del_opp(medlem, neste_skille, &g_)), er_tittel(g_, true))) {
+  if (hva == delt::linje && neste_skille != skille && !medlem_gir_rad &&
+      er_tittel_delt(medlem, neste_skille)) {
     merk(nummer, merknad::tittel, medlem);
     oppsett_.skille = blankskille;
     tilbake_tekst_.assign(etter.tekst);
@@ -312,10 +315,12 @@ void radleser::les_forste_medlem(const post& p, char skille) {
   }
 }
 
-// Whether a line, split at skille, gives a row on its own.
-bool radleser::gir_rad(std::string_view linje, char skille) {
-  (void)del_opp(linje, skille, &g_);
-  return gir_rad(g_, linje, skille, g_.uten_tomme(0));
+// Whether a line split at skille is a title. Its fields are held only
+// while it is told.
+bool radleser::er_tittel_delt(std::string_view linje, char skille) {
+  felter f;
+  (void)del_opp(linje, skille, &f);
+  return er_tittel(f, true);
 }
 
 // Whether the fields f of linje give a row where the list has antall
@@ -373,12 +378,12 @@ void radleser::avvis(linjenummer nummer, linjeart grunn, std::string_view linje,
   u.grunn = grunn;
   u.plassering = plassering;
   u.velg_felt = velg;
-  u.linje.assign(linje);
+  u.linje.assign(linje.substr(0, bytes_for_vist(maks_vist_linje)));
 }
 
 utfall& radleser::merk(linjenummer nummer, merknad m, std::string_view linje) {
   utfall& u = ny(utfall::art::merknad, nummer);
   u.merk = m;
-  u.linje.assign(linje);
+  u.linje.assign(linje.substr(0, bytes_for_vist(maks_vist_linje)));
   return u;
 }

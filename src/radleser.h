@@ -35,7 +35,9 @@ struct utfall {
   merknad merk{};          // a notice
   std::string tillegg;     // what the message adds to its words, if any
   linjenummer til = 0;     // the last line a notice names, if several
-  std::string linje;       // a rejected or noticed line, as read
+  // A rejected or noticed line, as read: as much of its start as a
+  // message shows, however long it is.
+  std::string linje;
 };
 
 class radleser {
@@ -69,7 +71,7 @@ class radleser {
   void ta_overskrift(const post& p, std::size_t n, overskriftsart art);
   bool ta_roller(const post& p, std::size_t n);
   void slutt_hopp(linjenummer til);
-  bool gir_rad(std::string_view linje, char skille);
+  static bool er_tittel_delt(std::string_view linje, char skille);
   bool gir_rad(const felter& f, std::string_view linje, char skille,
                std::size_t antall);
   void velg(kolonneroller& k, std::size_t n) const;
@@ -84,7 +86,6 @@ class radleser {
   arkrad rad_;
   std::string uten_skjulte_;  // a row with its hidden columns emptied
   felter f_;
-  felter g_;  // a line read ahead of it
   // A record read ahead, to be read again as the list's first line.
   post tilbake_;
   std::string tilbake_tekst_;
