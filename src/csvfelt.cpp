@@ -300,16 +300,41 @@ char* felter::kopi(std::size_t n) {
 
 void felter::behold(std::size_t n) {
   n = std::min(n, antall_);
-  if (tekst_ != kopi_.get() && n > 0) {
-    // The fields' text, a byte after each as before: never longer than
-    // the record, and no end moves.
+  if (tekst_ == kopi_.get() || n == 0) {
+    ferdig(tekst_, n, tomme_);
+    return;
+  }
+  if (!langt_) {
+    // The text as it stands, a byte after each field: within 64 KiB.
     const std::size_t lengde = slutt(n - 1);
     char* const til = kopi(lengde + 1);
     std::memcpy(til, tekst_, lengde);
     til[lengde] = '\0';
-    tekst_ = til;
+    ferdig(til, n, tomme_);
+    return;
   }
-  ferdig(tekst_, n, tomme_);
+  // The fields one straight after another, no longer than their text: a
+  // heading of a million empty fields keeps none of its separators. No
+  // end moves later, so each is rewritten where it stands.
+  std::size_t lengde = 0;
+  for (std::size_t k = 0; k < n; ++k) lengde += felt(k).size();
+  char* const til = kopi(lengde + 1);
+  const std::vector<sprang> gamle = hoy_;
+  hoy_.clear();
+  hoy_naa_ = 0;
+  std::size_t i = 0;  // the old bits above the low 16 at field k
+  std::size_t fra = 0;
+  std::size_t ut = 0;
+  for (std::size_t k = 0; k < n; ++k) {
+    while (i < gamle.size() && gamle[i].fra <= k) ++i;
+    const std::size_t e = (i == 0 ? 0 : gamle[i - 1].hoy) << 16 | lav_[k];
+    std::memcpy(til + ut, tekst_ + fra, e - fra);
+    ut += e - fra;
+    sett_slutt(k, ut);
+    fra = e + mellom_;
+  }
+  mellom_ = 0;
+  ferdig(til, n, tomme_);
 }
 
 lesning del_opp(std::string_view post, char skille, felter* f) {
