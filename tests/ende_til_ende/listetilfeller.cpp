@@ -1387,6 +1387,13 @@ std::vector<tilfelle> felles_tilfeller(bool windows) {
        hode + "1023 Per " + std::string(mib - 20, 'b') +
            ";1;2;3;4;2;Flott innsats\n",
        ""},
+      // A long name of nothing but quotes, each doubled in the table.
+      {"langt_navn_av_sitattegn",
+       {},
+       {},
+       "\"" + std::string(10000, '"') + "\";1;2;3;4\n",
+       hode + "\"" + std::string(10000, '"') + "\";1;2;3;4;2;Flott innsats\n",
+       ""},
       // A record's quote closes at the file's ',', though a ';' in the
       // name stands outside quotes.
       {"post_i_kommafil",
