@@ -9,6 +9,7 @@
 
 #include "ascii.h"
 #include "cp1252.h"
+#include "cp850.h"
 #include "macroman.h"
 #include "utf8.h"
 
@@ -143,6 +144,8 @@ tegn_t neste_tegn(koding fra, const byte* p, const byte* slutt, bool siste,
       return gyldig(*p);  // each byte is its own code point
     case koding::mac:
       return gyldig(unicode_for_mac(*p));
+    case koding::cp850:
+      return gyldig(unicode_for_cp850(*p));
     case koding::cp1252:
       break;
   }

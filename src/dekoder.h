@@ -13,6 +13,7 @@ enum class koding {
   cp1252,
   latin1,  // ISO-8859-1: 0x80..0x9F are C1 controls, not letters
   mac,     // Mac Roman, as Mac OS has had it since 8.5 (0xDB is the euro)
+  cp850,   // code page 850, DOS's for Western Europe
   utf8,
   utf16le,
   utf16be,

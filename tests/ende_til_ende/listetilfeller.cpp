@@ -58,7 +58,7 @@ const std::string hjelp_felles =
     "      --lag=N           sorter som --sorter, og del medlemmene i lag\n"
     "                        p\xC3\xA5 N, i kolonnen Lag\n"
     "      --tegnsett=NAVN   tegnsettet listen er lagret i, som utf-8,\n"
-    "                        utf-16, windows-1252, latin1 eller mac\n"
+    "                        utf-16, windows-1252, latin1, mac eller cp850\n"
     "      --ut-tegnsett=NAVN\n"
     "                        tegnsettet tabellen skrives i til en fil\n"
     "                        eller et r\xC3\xB8r: utf-8, windows-1252\n"
@@ -120,7 +120,8 @@ tilfelle bruksfeil(const char* navn, std::vector<std::string> argumenter,
 
 const std::string kjente_tegnsett =
     "Kjente tegnsett: utf-8, utf-16, utf-16le, utf-16be, windows-1252 "
-    "(cp1252), latin1 (iso-8859-1), mac (macroman, macintosh).";
+    "(cp1252), latin1 (iso-8859-1), mac (macroman, macintosh), cp850 "
+    "(ibm850, dos).";
 
 // The ways options are written, and the usage errors they can make.
 void legg_til_valg(std::vector<tilfelle>& alle, const std::string& hjelp) {
@@ -1755,6 +1756,15 @@ std::vector<tilfelle> felles_tilfeller(bool windows) {
        hode + "Ola;1;2;3;4;2;Flott innsats\nKari;5;6;7;8;6;Flott innsats\n",
        "snittliste: -:2: tekst etter Ctrl+Z (0x1A) er ikke lest\n",
        1},
+      {"cp850_med_tegnsett",
+       {},
+       {"--tegnsett=cp850"},
+       "\x8Fse \x9D"
+       "deg\x86rd;1;2;3;4\nKj\x91r \x92rlig;5;6;7;8\n",
+       hode + "\xC3\x85se \xC3\x98"
+              "deg\xC3\xA5rd;1;2;3;4;2;Flott innsats\n"
+              "Kj\xC3\xA6r \xC3\x86rlig;5;6;7;8;6;Flott innsats\n",
+       ""},
   };
   legg_til_rader(alle);
   legg_til_klubbark(alle);

@@ -1,6 +1,7 @@
 #include "dekoder.h"
 
 #include <gtest/gtest.h>
+#include <iconv.h>
 
 #include <algorithm>
 #include <clocale>
@@ -10,6 +11,7 @@
 
 #include "tegnvalg.h"
 #include "utf16.h"
+#include "utf8.h"
 
 namespace {
 
@@ -336,6 +338,10 @@ INSTANTIATE_TEST_SUITE_P(
         dekoding{"utf8_ugyldig", utf8, bom, "K\xE5re", "K" FFFD "re", {1}},
         dekoding{"cp1252", cp1252, bom, "K\xE5re \x80\x81", "Kåre €" FFFD, {9}},
         dekoding{"mac", koding::mac, bom, "\x81se \xDB", "Åse €"},
+        dekoding{"cp850", koding::cp850, bom,
+                 "\x8Fse \x9D"
+                 "deg\x86rd \x91\x92\x9B\xD5",
+                 "Åse Ødegård æÆøı"},
         dekoding{"utf16_utenfor_bmp", cp1252, fil,
                  s("\xFF\xFE\x3C\xD8\xA3\xDF"
                    "1\0\x41\x01",
@@ -354,6 +360,30 @@ INSTANTIATE_TEST_SUITE_P(
                  "Bj\xF8rn \xC5\x81ukasz\xEF\xBB\xBF \x9F",
                  "Bjørn Łukasz Ÿ"}),
     [](const auto& i) { return i.param.navn; });
+
+// Code page 850's table is the one the system's iconv reads: every byte.
+TEST(dekoder, cp850_som_iconv) {
+  const iconv_t cd = iconv_open("UTF-32LE", "CP850");
+  if (cd == reinterpret_cast<iconv_t>(-1)) {
+    GTEST_SKIP() << "iconv has no CP850 here";
+  }
+  for (int b = 0; b < 256; ++b) {
+    char inn = static_cast<char>(b);
+    unsigned char ut[4] = {};
+    char* p = &inn;
+    std::size_t igjen = 1;
+    char* q = reinterpret_cast<char*>(ut);
+    std::size_t plass = sizeof ut;
+    ASSERT_NE(iconv(cd, &p, &igjen, &q, &plass), static_cast<std::size_t>(-1))
+        << "byte " << b;
+    const char32_t u = ut[0] | ut[1] << 8 | ut[2] << 16;
+    dekoder d(koding::cp850, ingen);
+    const std::string tekst = dekod_bit(d, std::string(1, inn), true);
+    const char* t = tekst.data();
+    EXPECT_EQ(les_utf8(t), u) << "byte " << b;
+  }
+  iconv_close(cd);
+}
 
 // UTF-16 without a mark is judged on the input's first 64 bytes, or all
 // of it where it ends sooner, however they arrive: decoded a byte at a
