@@ -288,17 +288,23 @@ INSTANTIATE_TEST_SUITE_P(
                  "Åse å"},
         // A byte Windows-1252 leaves unassigned is U+FFFD there, not
         // invalid input: every byte is a character of the set.
+        // Read so, nothing is invalid: the offsets mark what a reader may
+        // have read wrong, each byte Windows-1252 reads as no letter (an
+        // unassigned one as its C1 control) and U+FFFD.
         dekoding{"utf8_og_cp1252_i_utf8", utf8, fil_en_byte,
-                 "K\xE5re \xC3\xB8\x80\x81", "Kåre ø€" FFFD},
+                 "K\xE5re \xC3\xB8\x80\x81", "Kåre ø€\u0081", {8, 11}},
+        dekoding{"per_sekvens_merket", utf8, fil_en_byte,
+                 "a\xD7\xF7\xE9\x8F\xEF\xBF\xBD\xC9", "a×÷é\u008F" FFFD "É",
+                 {1, 3, 7, 9}},
         dekoding{"utf8_og_cp1252_euro", utf8, fil_en_byte,
                  "\xC3\x85se \xE5\xE2\x82\xAC", "Åse å€"},
         // Judged on the whole sequence, not its first byte.
         dekoding{"utf8_brutt_i_tredje_byte", utf8, fil_en_byte,
                  "1\xE2\x82"
                  "x",
-                 "1â‚x"},
+                 "1â‚x", {3}},
         dekoding{"utf8_avbrutt_av_slutten", utf8, fil_en_byte, "1\xE2\x82",
-                 "1â‚"},
+                 "1â‚", {3}},
         // A mark says UTF-8, and the rest is still read by the sequence:
         // two files joined with cat, in both orders, the mark in the middle
         // dropped.
@@ -358,7 +364,7 @@ INSTANTIATE_TEST_SUITE_P(
         dekoding{"per_sekvens", utf8, fil_en_byte,
                  "\xEF\xBB\xBF"
                  "Bj\xF8rn \xC5\x81ukasz\xEF\xBB\xBF \x9F",
-                 "Bjørn Łukasz Ÿ"}),
+                 "Bjørn Łukasz Ÿ", {15}}),
     [](const auto& i) { return i.param.navn; });
 
 // Code page 850's table is the one the system's iconv reads: every byte.

@@ -38,7 +38,8 @@ std::string kort(const utfall& u) {
           "overskrift_igjen", "ingen_plasseringer",
           "summerad",         "leses_som_medlem",
           "kolonner",         "faerre_plasseringer",
-          "ikke_lest",        "skjult_rad"};
+          "ikke_lest",        "skjult_rad",
+          "ukjent_tegn",      "tegnsett"};
       return std::string("merk:") + merk[static_cast<int>(u.merk)];
     }
   }
