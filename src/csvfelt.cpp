@@ -244,12 +244,6 @@ felter& felter::operator=(const felter& f) {
   return *this;
 }
 
-std::size_t felter::uten_tomme(std::size_t minst) const {
-  std::size_t n = antall_;
-  while (n > minst && felt(n - 1).empty()) --n;
-  return n;
-}
-
 std::string_view felter::felt_ellers(std::size_t k) const {
   if (k >= antall_) return {};
   const std::size_t fra = k == 0 ? 0 : slutt(k - 1) + mellom_;

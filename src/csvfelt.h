@@ -80,7 +80,11 @@ class felter {
   }
   bool alle_tomme() const { return tomme_; }
   // The count with empty fields at the end left out, down to minst.
-  std::size_t uten_tomme(std::size_t minst) const;
+  std::size_t uten_tomme(std::size_t minst) const {
+    std::size_t n = antall_;
+    while (n > minst && felt(n - 1).empty()) --n;
+    return n;
+  }
   // The first n fields alone, their text a copy of its own: what stays
   // of them when the record's text is gone. The ends stay where they are.
   void behold(std::size_t n);

@@ -256,6 +256,12 @@ dekoder::dekoder(koding fra, gjenkjenning g)
       gjenkjenning_(g),
       ved_start_(g != gjenkjenning::ingen) {}
 
+// Where ut is now, among the places ugyldige gives. Out of line: the
+// loop that calls it is shorter without the vector's growth.
+[[gnu::noinline]] void dekoder::merk(const rom& ut, const char* start) {
+  ugyldige_.push_back(static_cast<std::size_t>(ut.neste() - start));
+}
+
 void dekoder::hold(const byte* p, std::size_t n) {
   assert(n <= maks_holdt);
   std::memmove(holdt_, p, n);
@@ -299,7 +305,7 @@ const byte* dekoder::dekod_fra(const byte* p, const byte* stopp,
         (*p < 0xC2 || *p > 0xF4 ||
          (p + 1 < slutt && (p[1] < 0x80 || p[1] > 0xBF)))) {
       if (ingen_bokstav(*p)) {
-        ugyldige_.push_back(static_cast<std::size_t>(ut.neste() - start));
+        merk(ut, start);
       }
       skriv(cp1252_blandet(*p++), ut);
       continue;
@@ -309,14 +315,14 @@ const byte* dekoder::dekod_fra(const byte* p, const byte* stopp,
         neste(koding_, en_byte_, per_sekvens_, p, slutt, siste, lengde);
     if (t.u == uferdig) return p;
     if (t.ugyldig) {
-      ugyldige_.push_back(static_cast<std::size_t>(ut.neste() - start));
+      merk(ut, start);
     }
     if (t.u < 0xFEFF) {
       skriv(t.u, ut);
     } else if (t.u != intet && t.u != 0xFEFF) {
       // Read by the sequence, a U+FFFD the input holds is marked too.
       if (t.u == erstatning && per_sekvens_ && !t.ugyldig) {
-        ugyldige_.push_back(static_cast<std::size_t>(ut.neste() - start));
+        merk(ut, start);
       }
       skriv(t.u, ut);
     }

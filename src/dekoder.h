@@ -110,6 +110,7 @@ class dekoder {
                                  const unsigned char* slutt, bool siste,
                                  rom& ut, const char* start);
   void hold(const unsigned char* p, std::size_t n);
+  void merk(const rom& ut, const char* start);
 
   koding koding_;
   koding en_byte_;  // the single-byte set read where UTF-8 is not valid
