@@ -33,6 +33,8 @@ constexpr std::string_view merknader[antall_merknader] = {
     "færre enn fire plasseringer",
     "ikke lest",
     "skjult rad",
+    "ukjent tegn vist som ? (velg tegnsett med --tegnsett)",
+    "teksten ser ut som ",  // the set and "; prøv --tegnsett=" it
 };
 
 }  // namespace

@@ -32,8 +32,10 @@ enum class merknad {
   faerre_plasseringer,  // a member of a season with one to three results
   ikke_lest,            // lines under a heading that was rejected
   skjult_rad,           // a sheet's hidden or filtered row: not read
+  ukjent_tegn,          // a member's line holds a character shown as '?'
+  tegnsett,             // the letters look like another set's: tillegg
 };
-constexpr int antall_merknader = 10;
+constexpr int antall_merknader = 12;
 
 // The words of a rejection: for ugyldig_tekst, those around the name of
 // the encoding read, which a mark or the bytes may choose.

@@ -40,46 +40,65 @@ std::size_t hoyst_felt(std::string_view post, char skille) {
 // A separator's bit in lesning::sett_.
 constexpr unsigned bit(char c) { return c == ';' ? 1U : c == '\t' ? 2U : 4U; }
 
-// A record split at skille that holds no quote, the common one, where no
-// field has blanks to cut off: its fields are where its separators leave
-// them. False, and nothing told, where a field has such blanks. A fifth
-// of the instructions a member of the machine's steps (bench/README.md).
-bool del_uten_sitat(std::string_view post, char skille, std::uint32_t* slutt,
-                    std::size_t& antall) {
-  const char* const p = post.data();
-  const char* const e = p + post.size();
-  for (const char* fra = p;;) {
-    const char* til = fra;
-    while (til < e && *til != skille) ++til;
-    if (til > fra &&
-        (er_feltblank(*fra, skille) || er_feltblank(til[-1], skille))) {
-      return false;
-    }
-    slutt[antall++] = static_cast<std::uint32_t>(til - p);
-    if (til == e) break;
-    fra = til + 1;
-  }
-  return true;
-}
-
 }  // namespace
 
 // The machine over one record, its state between two characters.
 struct maskin {
-  maskin(char s, char* fra, std::uint32_t* ender)
-      : skille(s), blanke(s == blankskille), start(fra), slutt(ender) {}
+  maskin(char s, felter* f)
+      : skille(s),
+        blanke(s == blankskille),
+        felt(f),
+        start(f != nullptr ? f->kopi_.get() : nullptr),
+        mellom(f != nullptr ? f->mellom_ : 0) {}
   const char skille;
-  const bool blanke;  // blanks separate
-  char* const start;  // where the fields' text goes, or nullptr
-  std::uint32_t* const slutt;
+  const bool blanke;   // blanks separate
+  felter* const felt;  // where the fields go, or nullptr
+  char* const start;   // where the fields' text goes
+  const std::size_t mellom;
   std::size_t antall = 0;
-  bool tomme = true;  // every field so far empty
+  std::size_t fra = 0;  // where the field starts
+  bool tomme = true;    // every field so far empty
   tilstand t = tilstand::start;
   bool sitert = false;  // the quote opened at the field's start
   bool lukket = false;  // a quote closed, and only blanks since
   char* ut = start;
   char* fast = start;  // the field's end, should only blanks follow
   lesning l;
+
+  // A record split at skille that holds no quote, the common one, where
+  // no field has blanks to cut off: its fields are where its separators
+  // leave them. False, and nothing told, where a field has such blanks. A
+  // fifth of the instructions a member of the machine's steps
+  // (bench/README.md).
+  static bool uten_sitat(std::string_view post, char skille, felter& f) {
+    return f.langt_ ? uten_sitat<true>(post, skille, f)
+                    : uten_sitat<false>(post, skille, f);
+  }
+  template <bool langt>
+  static bool uten_sitat(std::string_view post, char skille, felter& f) {
+    const char* const p = post.data();
+    const char* const e = p + post.size();
+    std::uint16_t* const lav = f.lav_.data();
+    std::size_t antall = 0;
+    for (const char* fra = p;;) {
+      const char* til = fra;
+      while (til < e && *til != skille) ++til;
+      if (til > fra &&
+          (er_feltblank(*fra, skille) || er_feltblank(til[-1], skille))) {
+        return false;
+      }
+      if (langt) {
+        f.sett_slutt(antall++, static_cast<std::size_t>(til - p));
+      } else {
+        lav[antall++] = static_cast<std::uint16_t>(til - p);
+      }
+      if (til == e) break;
+      fra = til + 1;
+    }
+    // Nothing but separators.
+    f.ferdig(p, antall, post.size() + 1 == antall);
+    return true;
+  }
 
   bool skiller(char c) const {
     return blanke ? er_feltblank(c, blankskille) : c == skille;
@@ -91,14 +110,15 @@ struct maskin {
     skriv(c);
     fast = ut;
   }
-  // A field's end, and one byte after it where the next starts.
+  // A field's end, and where the next starts.
   void slutt_felt() {
     if (start != nullptr) {
       ut = fast;
-      tomme = tomme &&
-              (antall == 0 ? ut == start : ut == start + slutt[antall - 1] + 1);
-      slutt[antall++] = static_cast<std::uint32_t>(ut - start);
-      *ut++ = '\0';
+      const std::size_t e = static_cast<std::size_t>(ut - start);
+      tomme = tomme && e == fra;
+      felt->sett_slutt(antall++, e);
+      if (mellom != 0) *ut++ = '\0';
+      fra = e + mellom;
     }
     fast = ut;
     t = tilstand::start;
@@ -206,48 +226,143 @@ std::size_t forste_tegn(std::string_view post) {
   return std::string_view::npos;
 }
 
-std::size_t felter::uten_tomme(std::size_t minst) const {
-  std::size_t n = antall_;
-  while (n > minst && felt(n - 1).empty()) --n;
-  return n;
+felter::felter(const felter& f) { *this = f; }
+
+felter& felter::operator=(const felter& f) {
+  if (this == &f) return *this;
+  lav_ = f.lav_;
+  hoy_ = f.hoy_;
+  hoy_naa_ = f.hoy_naa_;
+  langt_ = f.langt_;
+  mellom_ = f.mellom_;
+  ferdig(f.tekst_, f.antall_, f.tomme_);
+  if (f.kopi_ != nullptr && f.tekst_ == f.kopi_.get()) {
+    const std::size_t n = antall_ == 0 ? 0 : f.slutt(antall_ - 1) + mellom_;
+    tekst_ = kopi(std::max<std::size_t>(n, 1));
+    std::memcpy(kopi_.get(), f.kopi_.get(), n);
+  }
+  return *this;
+}
+
+std::string_view felter::felt_ellers(std::size_t k) const {
+  if (k >= antall_) return {};
+  const std::size_t fra = k == 0 ? 0 : slutt(k - 1) + mellom_;
+  return {tekst_ + fra, slutt(k) - fra};
+}
+
+std::size_t felter::slutt(std::size_t k) const {
+  if (!langt_) return lav_[k];
+  const auto i = std::upper_bound(
+      hoy_.begin(), hoy_.end(), k,
+      [](std::size_t felt, const sprang& s) { return felt < s.fra; });
+  const std::size_t hoy = i == hoy_.begin() ? 0 : (i - 1)->hoy;
+  return hoy << 16 | lav_[k];
+}
+
+void felter::nytt_sprang(std::size_t k, std::size_t hoy) {
+  hoy_.push_back({k, hoy});
+  hoy_naa_ = hoy;
+}
+
+// Room for a record of lengde bytes that may give hoyst fields, its ends
+// told afresh.
+void felter::ny_post(std::size_t hoyst, std::size_t lengde) {
+  if (lav_.size() < hoyst) lav_.resize(hoyst);
+  if (langt_) {
+    hoy_.clear();
+    hoy_naa_ = 0;
+  }
+  langt_ = lengde > 0xFFFF;
+}
+
+void felter::ferdig(const char* tekst, std::size_t antall, bool tomme) {
+  tekst_ = tekst;
+  antall_ = antall;
+  kort_ = langt_ ? 0 : antall;
+  tomme_ = tomme;
+}
+
+// Room for n bytes of the fields' text.
+char* felter::kopi(std::size_t n) {
+  if (kopi_plass_ < n) {
+    kopi_.reset();
+    kopi_.reset(new char[n]);
+    kopi_plass_ = n;
+  }
+  return kopi_.get();
+}
+
+void felter::behold(std::size_t n) {
+  n = std::min(n, antall_);
+  if (tekst_ == kopi_.get() || n == 0) {
+    ferdig(tekst_, n, tomme_);
+    return;
+  }
+  if (!langt_) {
+    // The text as it stands, a byte after each field: within 64 KiB.
+    const std::size_t lengde = slutt(n - 1);
+    char* const til = kopi(lengde + 1);
+    std::memcpy(til, tekst_, lengde);
+    til[lengde] = '\0';
+    ferdig(til, n, tomme_);
+    return;
+  }
+  // The fields one straight after another, no longer than their text: a
+  // heading of a million empty fields keeps none of its separators. No
+  // end moves later, so each is rewritten where it stands.
+  std::size_t lengde = 0;
+  for (std::size_t k = 0; k < n; ++k) lengde += felt(k).size();
+  char* const til = kopi(lengde + 1);
+  const std::vector<sprang> gamle = hoy_;
+  hoy_.clear();
+  hoy_naa_ = 0;
+  std::size_t i = 0;  // the old bits above the low 16 at field k
+  std::size_t fra = 0;
+  std::size_t ut = 0;
+  for (std::size_t k = 0; k < n; ++k) {
+    while (i < gamle.size() && gamle[i].fra <= k) ++i;
+    const std::size_t e = (i == 0 ? 0 : gamle[i - 1].hoy) << 16 | lav_[k];
+    std::memcpy(til + ut, tekst_ + fra, e - fra);
+    ut += e - fra;
+    sett_slutt(k, ut);
+    fra = e + mellom_;
+  }
+  mellom_ = 0;
+  ferdig(til, n, tomme_);
 }
 
 lesning del_opp(std::string_view post, char skille, felter* f) {
   if (f == nullptr) {
-    maskin m(skille, nullptr, nullptr);
+    maskin m(skille, nullptr);
     for (const char c : post) m.steg(c);
     m.slutt_post();
     return m.l;
   }
   const std::size_t h = hoyst_felt(post, skille);
-  if (f->slutt_.size() < h) f->slutt_.resize(h);
-  f->antall_ = 0;
+  f->ny_post(h, post.size());
   lesning l;
   if (skille != blankskille && !har_sitat(post) &&
-      del_uten_sitat(post, skille, f->slutt_.data(), f->antall_)) {
+      maskin::uten_sitat(post, skille, *f)) {
     if (f->antall_ > 1) l.sett_ = bit(skille);
     l.uten_sitat_ = post;
-    f->tekst_ = post.data();
-    // Nothing but separators.
-    f->tomme_ = post.size() + 1 == f->antall_;
+    f->mellom_ = 1;
     return l;
   }
-  // The fields' text, each with a byte after it, is never longer than
-  // the record and a byte a field.
-  if (f->kopi_.size() < post.size() + h) f->kopi_.resize(post.size() + h);
-  char* const start = f->kopi_.data();
-  maskin m(skille, start, f->slutt_.data());
+  f->ny_post(h, post.size());
+  // The fields' text is never longer than the record, and the byte after
+  // each, in a short one, at most one a field.
+  f->mellom_ = f->langt_ ? 0 : 1;
+  (void)f->kopi(post.size() + f->mellom_ * h + 1);
+  maskin m(skille, f);
   for (const char c : post) m.steg(c);
   m.slutt_post();
-  f->tekst_ = start;
-  f->antall_ = m.antall;
-  f->tomme_ = m.tomme;
+  f->ferdig(f->kopi_.get(), m.antall, m.tomme);
   return m.l;
 }
 
 bool sitat_apent_etter(std::string_view tekst, bool apen) {
   if (!apen && !har_sitat(tekst)) return false;
-  maskin m(';', nullptr, nullptr);
+  maskin m(';', nullptr);
   if (apen) m.t = tilstand::i_sitat;
   for (const char c : tekst) m.steg(c);
   return m.t == tilstand::i_sitat;

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,34 +52,79 @@ class lesning {
   std::string_view uten_sitat_;
 };
 
-// A record's fields, each one offset past its end, so that a million
-// empty fields take four bytes each; the next field starts a byte after
-// it. Where the record holds no quote and no field blanks to cut off, the
-// fields are its own text, valid while that text is; else a copy of their
-// text, quotes read and blanks cut off, each with a byte after it.
+// A record's fields, each one offset past its end, the next field a byte
+// after it. Where the record holds no quote and no field blanks to cut
+// off, the fields are its own text, valid while that text is, the byte
+// between two its separator; else a copy of their text, quotes read and
+// blanks cut off, a byte after each. An end is kept in two bytes, its low
+// 16 bits, and in a record of 64 KiB or more the bits above them where
+// they change; there a copy has no byte after each field. So a record of a
+// million empty fields holds two bytes a field, and the common short one
+// is read as fast as ever.
 class felter {
  public:
+  felter() = default;
+  felter(const felter& f);
+  felter& operator=(const felter& f);
+  felter(felter&&) = default;
+  felter& operator=(felter&&) = default;
+  ~felter() = default;
+
   std::size_t antall() const { return antall_; }
   // Field k, or "" past the last: a short row reads as padded with empty
   // fields.
   std::string_view felt(std::size_t k) const {
-    if (k >= antall_) return {};
-    const std::size_t fra = k == 0 ? 0 : slutt_[k - 1] + 1;
-    return {tekst_ + fra, slutt_[k] - fra};
+    if (k >= kort_) return felt_ellers(k);
+    const std::size_t fra = k == 0 ? 0 : lav_[k - 1] + 1;
+    return {tekst_ + fra, lav_[k] - fra};
   }
   bool alle_tomme() const { return tomme_; }
   // The count with empty fields at the end left out, down to minst.
-  std::size_t uten_tomme(std::size_t minst) const;
+  std::size_t uten_tomme(std::size_t minst) const {
+    std::size_t n = antall_;
+    while (n > minst && felt(n - 1).empty()) --n;
+    return n;
+  }
+  // The first n fields alone, their text a copy of its own: what stays
+  // of them when the record's text is gone. The ends stay where they are.
+  void behold(std::size_t n);
 
  private:
   friend lesning del_opp(std::string_view post, char skille, felter* ut);
   friend struct maskin;
+  // From field fra on, the ends' bits above the low 16 are hoy.
+  struct sprang {
+    std::size_t fra;
+    std::size_t hoy;
+  };
+  std::string_view felt_ellers(std::size_t k) const;
+  std::size_t slutt(std::size_t k) const;
+  void ny_post(std::size_t hoyst, std::size_t lengde);
+  // Field k ends at e; the fields end in order.
+  void sett_slutt(std::size_t k, std::size_t e) {
+    lav_[k] = static_cast<std::uint16_t>(e);
+    if (langt_ && e >> 16 != hoy_naa_) nytt_sprang(k, e >> 16);
+  }
+  void nytt_sprang(std::size_t k, std::size_t hoy);
+  void ferdig(const char* tekst, std::size_t antall, bool tomme);
+  char* kopi(std::size_t n);
+
   const char* tekst_ = nullptr;
-  bool tomme_ = true;
-  std::string kopi_;  // the fields' text where it is a copy
-  // Room for the most fields a record may give, kept for the next.
-  std::vector<std::uint32_t> slutt_;
+  // The fields read inline: all of a record shorter than 64 KiB, none of
+  // a longer one.
+  std::size_t kort_ = 0;
   std::size_t antall_ = 0;
+  bool langt_ = false;  // 64 KiB or more
+  bool tomme_ = true;
+  std::size_t mellom_ = 1;  // between a field's end and the next's start
+  // Room for the most fields a record may give, kept for the next.
+  std::vector<std::uint16_t> lav_;
+  std::vector<sprang> hoy_;
+  std::size_t hoy_naa_ = 0;
+  // The fields' text where it is a copy. Never filled ahead: room a
+  // record did not use costs no memory.
+  std::unique_ptr<char[]> kopi_;
+  std::size_t kopi_plass_ = 0;
 };
 
 // Reads post in the dialect skille, its fields to ut where given: each

@@ -9,6 +9,7 @@
 
 #include "ascii.h"
 #include "cp1252.h"
+#include "cp850.h"
 #include "macroman.h"
 #include "utf8.h"
 
@@ -128,6 +129,18 @@ tegn_t en_cp1252(byte b) {
   return u == erstatning ? ugyldig() : gyldig(u);
 }
 
+// Windows-1252 read among UTF-8: its five unassigned bytes are the C1
+// controls of their numbers, as Windows reads them, which the table and
+// the messages show as '?' and a reader can still tell apart.
+char32_t cp1252_blandet(byte b) {
+  const char32_t u = unicode_for(b);
+  return u == erstatning ? b : u;
+}
+
+// A byte Windows-1252 reads as no letter: one below 0xC0, and the signs
+// × and ÷ (0xD7 and 0xF7) among its letters.
+constexpr bool ingen_bokstav(byte b) { return b < 0xC0 || (b & 0xDF) == 0xD7; }
+
 tegn_t neste_tegn(koding fra, const byte* p, const byte* slutt, bool siste,
                   std::size_t& lengde) {
   lengde = 1;
@@ -143,6 +156,8 @@ tegn_t neste_tegn(koding fra, const byte* p, const byte* slutt, bool siste,
       return gyldig(*p);  // each byte is its own code point
     case koding::mac:
       return gyldig(unicode_for_mac(*p));
+    case koding::cp850:
+      return gyldig(unicode_for_cp850(*p));
     case koding::cp1252:
       break;
   }
@@ -209,14 +224,26 @@ void skriv(char32_t u, rom& ut) {
   }
 }
 
+// A byte among UTF-8 that starts no valid sequence, read by the single-byte
+// set. Out of line: the common character is UTF-8's.
+[[gnu::noinline]] tegn_t en_byte_blandet(koding en_byte, const byte* p,
+                                         const byte* slutt, bool siste,
+                                         std::size_t& lengde) {
+  if (en_byte == koding::cp1252) return {cp1252_blandet(*p), ingen_bokstav(*p)};
+  const tegn_t t = neste_tegn(en_byte, p, slutt, siste, lengde);
+  return {t.u, t.u == erstatning};
+}
+
 // One character at p, in koding; where UTF-8 is read by the sequence, a
 // byte that starts no valid one is a character of the single-byte set.
+// Read so, nothing is invalid: ugyldig marks instead a byte the single-byte
+// set reads that a reader may have read wrong (see dekoder::ugyldige).
 tegn_t neste(koding k, koding en_byte, bool per_sekvens, const byte* p,
              const byte* slutt, bool siste, std::size_t& lengde) {
   if (per_sekvens && *p >= 0x80) {
     const tegn_t t = neste_utf8(p, slutt, siste, lengde);
     if (!t.ugyldig) return t;
-    return gyldig(neste_tegn(en_byte, p, slutt, siste, lengde).u);
+    return en_byte_blandet(en_byte, p, slutt, siste, lengde);
   }
   return neste_tegn(k, p, slutt, siste, lengde);
 }
@@ -228,6 +255,12 @@ dekoder::dekoder(koding fra, gjenkjenning g)
       en_byte_(fra == koding::utf8 ? koding::cp1252 : fra),
       gjenkjenning_(g),
       ved_start_(g != gjenkjenning::ingen) {}
+
+// Where ut is now, among the places ugyldige gives. Out of line: the
+// loop that calls it is shorter without the vector's growth.
+[[gnu::noinline]] void dekoder::merk(const rom& ut, const char* start) {
+  ugyldige_.push_back(static_cast<std::size_t>(ut.neste() - start));
+}
 
 void dekoder::hold(const byte* p, std::size_t n) {
   assert(n <= maks_holdt);
@@ -271,7 +304,10 @@ const byte* dekoder::dekod_fra(const byte* p, const byte* stopp,
     if (per_sekvens_ && en_byte_ == koding::cp1252 &&
         (*p < 0xC2 || *p > 0xF4 ||
          (p + 1 < slutt && (p[1] < 0x80 || p[1] > 0xBF)))) {
-      skriv(unicode_for(*p++), ut);
+      if (ingen_bokstav(*p)) {
+        merk(ut, start);
+      }
+      skriv(cp1252_blandet(*p++), ut);
       continue;
     }
     std::size_t lengde = 1;
@@ -279,9 +315,17 @@ const byte* dekoder::dekod_fra(const byte* p, const byte* stopp,
         neste(koding_, en_byte_, per_sekvens_, p, slutt, siste, lengde);
     if (t.u == uferdig) return p;
     if (t.ugyldig) {
-      ugyldige_.push_back(static_cast<std::size_t>(ut.neste() - start));
+      merk(ut, start);
     }
-    if (t.u != intet && t.u != 0xFEFF) skriv(t.u, ut);
+    if (t.u < 0xFEFF) {
+      skriv(t.u, ut);
+    } else if (t.u != intet && t.u != 0xFEFF) {
+      // Read by the sequence, a U+FFFD the input holds is marked too.
+      if (t.u == erstatning && per_sekvens_ && !t.ugyldig) {
+        merk(ut, start);
+      }
+      skriv(t.u, ut);
+    }
     p += lengde;
   }
   return p;

@@ -13,6 +13,7 @@ enum class koding {
   cp1252,
   latin1,  // ISO-8859-1: 0x80..0x9F are C1 controls, not letters
   mac,     // Mac Roman, as Mac OS has had it since 8.5 (0xDB is the euro)
+  cp850,   // code page 850, DOS's for Western Europe
   utf8,
   utf16le,
   utf16be,
@@ -36,7 +37,9 @@ enum class gjenkjenning {
   // Else, each byte beyond ASCII that starts a valid UTF-8 sequence is
   // read with it, and any other as one character of fra, or of
   // Windows-1252 where fra is UTF-8: so text joined from files of both
-  // reads right. A UTF-8 mark keeps this on. For fra UTF-8 or single-byte.
+  // reads right. Windows-1252's five unassigned bytes are the C1 controls
+  // of their numbers there, as Windows reads them. A UTF-8 mark keeps this
+  // on. For fra UTF-8 or single-byte.
   bom_utf16_utf8,
 };
 
@@ -83,9 +86,19 @@ class dekoder {
 
   // Where the text the last dekod wrote held input that is not valid in
   // the encoding read: offsets into that text, rising, each where the
-  // character made of it stands. Text read byte by byte against UTF-8
-  // (bom_utf16_utf8) has none: every byte is a character there.
+  // character made of it stands. Text read by the sequence against UTF-8
+  // (bom_utf16_utf8) has none, every byte being a character there; its
+  // offsets mark instead the characters a reader may have read wrong (see
+  // merker): a U+FFFD, and each byte read by the single-byte set that
+  // Windows-1252, where that is the set, reads as no letter (one below
+  // 0xC0, or 0xD7 or 0xF7), among them its five unassigned bytes.
   const std::vector<std::size_t>& ugyldige() const { return ugyldige_; }
+  // Whether ugyldige marks such characters rather than invalid input.
+  bool merker() const { return per_sekvens_; }
+  // Whether its marks include the bytes read by Windows-1252.
+  bool merker_cp1252() const {
+    return per_sekvens_ && en_byte_ == koding::cp1252;
+  }
 
   // The encoding read: fra, or what a mark or the bytes said.
   koding kodingen() const { return koding_; }
@@ -97,6 +110,7 @@ class dekoder {
                                  const unsigned char* slutt, bool siste,
                                  rom& ut, const char* start);
   void hold(const unsigned char* p, std::size_t n);
+  void merk(const rom& ut, const char* start);
 
   koding koding_;
   koding en_byte_;  // the single-byte set read where UTF-8 is not valid

@@ -143,6 +143,7 @@ rolle rolle_for(std::string_view celle) {
 kolonneroller roller_for(const felter& f, std::size_t n,
                          const std::vector<std::size_t>& skjulte) {
   kolonneroller k;
+  if (n > maks_rollekolonner) return k;
   std::vector<rolle> r(n, rolle::tom);
   std::size_t forste = n;  // the first and last cell with text
   std::size_t siste = 0;

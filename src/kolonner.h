@@ -27,6 +27,11 @@ rolle rolle_for(std::string_view celle);
 // anything else.
 long tidspunkt(std::string_view celle);
 
+// The most columns a heading's roles are given: more than a spreadsheet
+// holds (Excel and LibreOffice 16,384), so that their lists stay within a
+// constant however a line's fields fall.
+constexpr std::size_t maks_rollekolonner = 65536;
+
 // The columns a heading of n fields gives its roles.
 struct kolonneroller {
   // The roles decide: some cell is a placement or a word not read.
@@ -46,6 +51,7 @@ struct kolonneroller {
 // heading over the placements' columns); other empty cells are not read.
 // The columns in skjulte (0-based, rising: a sheet's hidden ones) are
 // not read, whatever their heading, where the roles decide.
+// A heading of more than maks_rollekolonner fields is given none.
 kolonneroller roller_for(const felter& f, std::size_t n,
                          const std::vector<std::size_t>& skjulte = {});
 

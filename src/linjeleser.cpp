@@ -75,8 +75,18 @@ bool linjeleser::ugyldig_til(const char* p) {
   return ugyldige_->ta_til(hentet_ + static_cast<std::uint64_t>(p - buf_));
 }
 
+// Out of line: the empty string it swaps with would cost every line a
+// check of the stack.
+[[gnu::noinline]] void linjeleser::slipp() {
+  if (lang_.capacity() > sizeof buf_) {
+    std::string().swap(lang_);
+  } else {
+    lang_.clear();
+  }
+}
+
 bool linjeleser::neste(std::string_view& linje, bool& for_lang) {
-  lang_.clear();
+  if (lengde_ > 0) slipp();  // the line before spanned reads
   lengde_ = 0;
   if (inn_ != nullptr && inn_->utdata_tapt()) return false;
   for (;;) {

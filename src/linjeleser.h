@@ -37,6 +37,10 @@ class linjeleser {
   // comes as its first maks_lengde characters, with for_lang set.
   bool neste(std::string_view& linje, bool& for_lang);
 
+  // The line last returned is no longer needed: a long one gives its
+  // room back, so that its memory is held only while it is read.
+  void slipp();
+
   // The line last returned, counted from 1.
   linjenummer nummer() const { return nummer_; }
   // Whether it held input invalid in its encoding, line end included.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 oppsett::oppsett(const std::vector<std::size_t>& plass,
                  const std::vector<std::size_t>& navnefelt)
@@ -23,29 +24,20 @@ oppsett::oppsett(const std::vector<std::size_t>& plass,
 }
 
 bool oppsett::er_overskrift(const felter& f, std::size_t n) const {
-  if (overskrift_slutt.empty() || n != overskrift_slutt.size()) return false;
+  if (overskrift_.antall() == 0 || n != overskrift_.antall()) return false;
   for (std::size_t k = 0; k < n; ++k) {
-    if (f.felt(k) != overskrift(k)) return false;
+    if (f.felt(k) != overskrift_.felt(k)) return false;
   }
   return true;
 }
 
-void oppsett::ta_overskrift(const felter& f, std::size_t n) {
-  overskrift_tekst.clear();
-  overskrift_slutt.clear();
-  overskrift_slutt.reserve(n);
-  for (std::size_t k = 0; k < n; ++k) {
-    overskrift_tekst += f.felt(k);
-    overskrift_slutt.push_back(
-        static_cast<std::uint32_t>(overskrift_tekst.size()));
-  }
+void oppsett::ta_overskrift(felter& f, std::size_t n) {
+  std::swap(overskrift_, f);
+  overskrift_.behold(n);
 }
 
 std::string_view oppsett::overskrift(std::size_t k) const {
-  if (k >= overskrift_slutt.size()) return {};
-  const std::size_t fra = k == 0 ? 0 : overskrift_slutt[k - 1];
-  return std::string_view(overskrift_tekst)
-      .substr(fra, overskrift_slutt[k] - fra);
+  return overskrift_.felt(k);
 }
 
 std::string oppsett::kolonnenavn(std::size_t k) const {

@@ -32,11 +32,6 @@ struct oppsett {
   // Its count of fields, once its heading or first two members have shown
   // it: a short row reads as padded to it.
   std::size_t antall = 0;
-  // The heading's fields: their text one after another and each one's
-  // end, so that a heading of a million empty fields holds four bytes
-  // each, not a string's.
-  std::string overskrift_tekst;
-  std::vector<std::uint32_t> overskrift_slutt;
   bool valgt = false;                  // --felt named the placements
   std::array<std::size_t, 4> felt{};   // 0-based, its first four
   std::vector<std::size_t> alle_felt;  // 0-based, all it named
@@ -55,13 +50,20 @@ struct oppsett {
   }
   // Whether fields that count n are the heading's once more.
   bool er_overskrift(const felter& f, std::size_t n) const;
-  // The heading: the first n of f's fields.
-  void ta_overskrift(const felter& f, std::size_t n);
+  // The heading: the first n of f's fields, taken over, their text
+  // copied, so that a heading of a million empty fields holds their ends
+  // once; f is left with the room of the heading before.
+  void ta_overskrift(felter& f, std::size_t n);
+  // The heading's fields.
+  const felter& overskriften() const { return overskrift_; }
   // The heading's field k, or "" past its last.
   std::string_view overskrift(std::size_t k) const;
   // Column k's heading, or its field number where that is empty.
   std::string kolonnenavn(std::size_t k) const;
   bool skjult(std::size_t k) const;
+
+ private:
+  felter overskrift_;
 };
 
 // Splits post into f by the separator the layout gives it: the one given,

@@ -13,6 +13,16 @@ bool er_kommentar(std::string_view linje) {
   return i + 1 == linje.size() || linje[i + 1] == ' ' || linje[i + 1] == '\t';
 }
 
+// Empties a record's buffer, giving back the room of a long one. Out of
+// line, as linjeleser::slipp.
+[[gnu::noinline]] void slipp(std::string& s) {
+  if (s.capacity() > linjeleser::maks_lengde / 16) {
+    std::string().swap(s);
+  } else {
+    s.clear();
+  }
+}
+
 }  // namespace
 
 bool postleser::neste(post& p) {
@@ -20,6 +30,7 @@ bool postleser::neste(post& p) {
     les_igjen(p);
     return true;
   }
+  if (!post_.empty()) slipp(post_);
   std::string_view tekst;
   bool for_lang = false;
   if (!linjer_.neste(tekst, for_lang)) return false;
@@ -58,7 +69,9 @@ void postleser::les_post(post& p) {
       over_grensen = true;
       break;
     }
-    if (!sitat_apent_etter(tekst, true)) {
+    const bool apen = sitat_apent_etter(tekst, true);
+    linjer_.slipp();  // the line is in lest_
+    if (!apen) {
       lukket = true;
       break;
     }
@@ -69,6 +82,9 @@ void postleser::les_post(post& p) {
       p.tekst = post_;
       p.ugyldig = std::find(ugyldige_.begin(), ugyldige_.end(), true) !=
                   ugyldige_.end();
+      // Its lines are not read again: a long record is held once while
+      // it is split.
+      slipp(lest_);
       igjen_fra_ = lest_.size();
       return;
     }

@@ -6,12 +6,15 @@
 
 #include "heltall.h"
 #include "overskrift.h"
+#include "tegngjetting.h"
+#include "tegnsett.h"
+#include "visning.h"
 
 radleser::radleser(std::streambuf& kilde, bool over_linjer,
                    const std::vector<std::size_t>& felt,
                    const std::vector<std::size_t>& navn,
                    ugyldige_steder* ugyldige, innbuffer* inn)
-    : oppsett_(felt, navn) {
+    : oppsett_(felt, navn), ugyldige_(ugyldige) {
   poster_.emplace(kilde, over_linjer, linjeleser::maks_lengde, ugyldige,
                   &oppsett_, inn);
 }
@@ -68,15 +71,16 @@ const utfall* radleser::neste() {
       har_tilbake_ = false;
       p = tilbake_;
       p.tekst = tilbake_tekst_;
-      les(p);
-    } else if (hent(p)) {
-      les(p);
-    } else {
+    } else if (!hent(p)) {
       ferdig_ = true;
       if (hopper_fra_ != 0) {
         slutt_hopp(ark_ != nullptr ? rad_.nummer : poster_->linjer());
       }
+      continue;
     }
+    // Called once, so that it is inlined: a call a line cost 40
+    // instructions a member.
+    les(p);
   }
   return &ut_[gitt_++];
 }
@@ -84,11 +88,14 @@ const utfall* radleser::neste() {
 // The record's fields in f_, split where the layout says; or a record
 // that gives nothing, or that is rejected before its fields are read.
 radleser::delt radleser::del(const post& p, char& skille, linjeart& grunn) {
-  if (p.for_lang || p.ugyldig || p.uavsluttet || p.post_for_lang) {
-    grunn = p.for_lang     ? linjeart::for_lang
-            : p.ugyldig    ? linjeart::ugyldig_tekst
-            : p.uavsluttet ? linjeart::uavsluttet
-                           : linjeart::post_for_lang;
+  // Tested together, as the flags stand side by side; marked characters
+  // are no invalid text.
+  if ((p.for_lang || p.ugyldig || p.uavsluttet || p.post_for_lang) &&
+      (p.for_lang || p.uavsluttet || p.post_for_lang || !merket(p))) {
+    grunn = p.for_lang                ? linjeart::for_lang
+            : p.ugyldig && !merket(p) ? linjeart::ugyldig_tekst
+            : p.uavsluttet            ? linjeart::uavsluttet
+                                      : linjeart::post_for_lang;
     return delt::avvist;
   }
   if (p.kommentar || forste_tegn(p.tekst) == std::string_view::npos) {
@@ -115,6 +122,7 @@ void radleser::les(const post& p) {
     if (art == overskriftsart::ingen) return;
     slutt_hopp(p.nummer - 1);
     ta_overskrift(p, n, art);
+    if (merket(p)) se_tegn(p.tekst, p.nummer);
     return;
   }
   switch (hva) {
@@ -122,6 +130,7 @@ void radleser::les(const post& p) {
       return;
     case delt::avvist:
       avvis(p.nummer, grunn, p.tekst);
+      if (merket(p)) se_tegn(p.tekst, p.nummer);
       return;
     case delt::skjult:
       merk(p.nummer, merknad::skjult_rad, p.tekst);
@@ -135,6 +144,7 @@ void radleser::les(const post& p) {
   }
   if (oppsett_.skille == blankskille) oppsett_.skille = skille;
   vurder_linje(p.tekst, p.nummer, skille);
+  if (merket(p)) se_tegn(p.tekst, p.nummer);
 }
 
 // Whether the record in f_ is a heading, and how it is known; its count
@@ -181,7 +191,7 @@ void radleser::ta_overskrift(const post& p, std::size_t n, overskriftsart art) {
 // The heading's roles for its columns, where they decide; false, and the
 // heading rejected, where they leave fewer than four placements.
 bool radleser::ta_roller(const post& p, std::size_t n) {
-  kolonneroller k = roller_for(f_, n, oppsett_.skjulte);
+  kolonneroller k = roller_for(oppsett_.overskriften(), n, oppsett_.skjulte);
   if (!k.brukes) return true;
   oppsett_.roller = false;
   if (oppsett_.valgt || !oppsett_.navn.empty()) velg(k, n);
@@ -200,6 +210,7 @@ bool radleser::ta_roller(const post& p, std::size_t n) {
 // --navn's name, the heading's name where --navn is not given; every
 // other column of the heading is not read.
 void radleser::velg(kolonneroller& k, std::size_t n) const {
+  const felter& h = oppsett_.overskriften();
   const auto har = [](const std::vector<std::size_t>& v, std::size_t i) {
     return std::find(v.begin(), v.end(), i) != v.end();
   };
@@ -218,7 +229,7 @@ void radleser::velg(kolonneroller& k, std::size_t n) const {
   }
   k.ikke_lest.clear();
   for (std::size_t i = 0; i < n; ++i) {
-    if (!har(k.plass, i) && !har(k.navn, i) && !f_.felt(i).empty()) {
+    if (!har(k.plass, i) && !har(k.navn, i) && !h.felt(i).empty()) {
       k.ikke_lest.push_back(i);
     }
   }
@@ -228,7 +239,7 @@ void radleser::velg(kolonneroller& k, std::size_t n) const {
   long forrige = 0;
   bool datoer = k.plass.size() > 4;
   for (const std::size_t i : k.plass) {
-    const long t = tidspunkt(f_.felt(i));
+    const long t = tidspunkt(h.felt(i));
     datoer = datoer && t != 0 && (forrige == 0 || t < forrige);
     forrige = t;
   }
@@ -245,9 +256,11 @@ void radleser::slutt_hopp(linjenummer til) {
 
 // Before any member or heading: a title, the heading, or the first
 // member.
-void radleser::forste_linje(const post& p, char skille) {
+// Out of line, as the first lines of a file are few.
+[[gnu::noinline]] void radleser::forste_linje(const post& p, char skille) {
   if (er_tittel(f_, skille != blankskille)) {
     merk(p.nummer, merknad::tittel, p.tekst);
+    if (merket(p)) se_tegn(p.tekst, p.nummer);
     return;
   }
   oppsett_.skille = skille;
@@ -255,6 +268,7 @@ void radleser::forste_linje(const post& p, char skille) {
   const overskriftsart art = som_overskrift_her(n);
   if (art != overskriftsart::ingen) {
     ta_overskrift(p, n, art);
+    if (merket(p)) se_tegn(p.tekst, p.nummer);
     return;
   }
   les_forste_medlem(p, skille);
@@ -269,6 +283,9 @@ void radleser::les_forste_medlem(const post& p, char skille) {
   const std::string medlem(p.tekst);
   const linjenummer nummer = p.nummer;
   std::size_t antall = f_.uten_tomme(0);
+  // Judged while its fields are at hand: a long line's are not split
+  // twice over.
+  const bool medlem_gir_rad = gir_rad(f_, medlem, skille, antall);
   post etter;
   char neste_skille = blankskille;
   linjeart grunn{};
@@ -280,10 +297,10 @@ void radleser::les_forste_medlem(const post& p, char skille) {
   // A title holding a ',' or a number ("Medlemsliste MFL, vår 2026")
   // above a heading or members split at another separator: the file's is
   // the one they share.
-  if (hva == delt::linje && neste_skille != skille &&
-      !gir_rad(medlem, skille) &&
-      (void(del_opp(medlem, neste_skille, &g_)), er_tittel(g_, true))) {
+  if (hva == delt::linje && neste_skille != skille && !medlem_gir_rad &&
+      er_tittel_delt(medlem, neste_skille)) {
     merk(nummer, merknad::tittel, medlem);
+    if (merket(p)) se_tegn(medlem, nummer);
     oppsett_.skille = blankskille;
     tilbake_tekst_.assign(etter.tekst);
     tilbake_ = etter;
@@ -298,23 +315,51 @@ void radleser::les_forste_medlem(const post& p, char skille) {
   oppsett_.antall = antall;
   (void)del_opp(medlem, skille, &f_);
   vurder_linje(medlem, nummer, skille);
+  if (merket(p)) se_tegn(medlem, nummer);
   if (!mer) {
     ferdig_ = true;
   } else if (hva == delt::avvist) {
     avvis(etter.nummer, grunn, etter.tekst);
+    if (merket(etter)) se_tegn(etter.tekst, etter.nummer);
   } else if (hva == delt::skjult) {
     merk(etter.nummer, merknad::skjult_rad, etter.tekst);
   } else {
     (void)del_opp(etter.tekst, oppsett_, f_, neste_skille);
     if (oppsett_.skille == blankskille) oppsett_.skille = neste_skille;
     vurder_linje(etter.tekst, etter.nummer, neste_skille);
+    if (merket(etter)) se_tegn(etter.tekst, etter.nummer);
   }
 }
 
-// Whether a line, split at skille, gives a row on its own.
-bool radleser::gir_rad(std::string_view linje, char skille) {
-  (void)del_opp(linje, skille, &g_);
-  return gir_rad(g_, linje, skille, g_.uten_tomme(0));
+// After the outcomes of a judged line whose text holds characters the
+// decoder marks: a notice for a member's row with a character shown as
+// '?', and, once a file, one on the first line whose letters look like
+// another set's than Windows-1252's (see tegngjetting.h).
+// Out of line: the lines that call for it are few.
+[[gnu::noinline]] void radleser::se_tegn(std::string_view linje,
+                                         linjenummer nummer) {
+  bool rad = false;
+  for (std::size_t i = i_ut_; i > 0 && ut_[i - 1].nummer == nummer; --i) {
+    rad = rad || ut_[i - 1].hva == utfall::art::rad;
+  }
+  if (rad && har_ukjent_tegn(linje)) {
+    merk(nummer, merknad::ukjent_tegn, linje);
+  }
+  if (gjettet_ || !ugyldige_->merker_cp1252) return;
+  const std::optional<koding> k = tegnsett_etter_bokstavene(linje);
+  if (!k) return;
+  gjettet_ = true;
+  const std::string navn = tegnsettnavn(*k);
+  merk(nummer, merknad::tegnsett, linje).tillegg =
+      navn + "; pr\u00F8v --tegnsett=" + navn;
+}
+
+// Whether a line split at skille is a title. Its fields are held only
+// while it is told.
+bool radleser::er_tittel_delt(std::string_view linje, char skille) {
+  felter f;
+  (void)del_opp(linje, skille, &f);
+  return er_tittel(f, true);
 }
 
 // Whether the fields f of linje give a row where the list has antall
@@ -372,12 +417,12 @@ void radleser::avvis(linjenummer nummer, linjeart grunn, std::string_view linje,
   u.grunn = grunn;
   u.plassering = plassering;
   u.velg_felt = velg;
-  u.linje.assign(linje);
+  u.linje.assign(linje.substr(0, bytes_for_vist(maks_vist_linje)));
 }
 
 utfall& radleser::merk(linjenummer nummer, merknad m, std::string_view linje) {
   utfall& u = ny(utfall::art::merknad, nummer);
   u.merk = m;
-  u.linje.assign(linje);
+  u.linje.assign(linje.substr(0, bytes_for_vist(maks_vist_linje)));
   return u;
 }

@@ -35,7 +35,9 @@ struct utfall {
   merknad merk{};          // a notice
   std::string tillegg;     // what the message adds to its words, if any
   linjenummer til = 0;     // the last line a notice names, if several
-  std::string linje;       // a rejected or noticed line, as read
+  // A rejected or noticed line, as read: as much of its start as a
+  // message shows, however long it is.
+  std::string linje;
 };
 
 class radleser {
@@ -60,16 +62,22 @@ class radleser {
   enum class delt { linje, hopp, avvist, skjult };
   bool hent(post& p);
   void uten_skjulte(std::string_view& linje);
+  // Whether a line's text holds characters the decoder marks (see
+  // dekoder::ugyldige): read as they are, then looked at.
+  bool merket(const post& p) const {
+    return p.ugyldig && ugyldige_ != nullptr && ugyldige_->merker;
+  }
   delt del(const post& p, char& skille, linjeart& grunn);
   void les(const post& p);
   void forste_linje(const post& p, char skille);
   void les_forste_medlem(const post& p, char skille);
   void vurder_linje(std::string_view linje, linjenummer nummer, char skille);
+  void se_tegn(std::string_view linje, linjenummer nummer);
   overskriftsart som_overskrift_her(std::size_t& n) const;
   void ta_overskrift(const post& p, std::size_t n, overskriftsart art);
   bool ta_roller(const post& p, std::size_t n);
   void slutt_hopp(linjenummer til);
-  bool gir_rad(std::string_view linje, char skille);
+  static bool er_tittel_delt(std::string_view linje, char skille);
   bool gir_rad(const felter& f, std::string_view linje, char skille,
                std::size_t antall);
   void velg(kolonneroller& k, std::size_t n) const;
@@ -79,12 +87,13 @@ class radleser {
   utfall& ny(utfall::art hva, linjenummer nummer);
 
   oppsett oppsett_;
+  const ugyldige_steder* ugyldige_ = nullptr;
+  bool gjettet_ = false;             // the notice of another set given
   std::optional<postleser> poster_;  // reads by oppsett_; or a sheet's:
   arkleser* ark_ = nullptr;
   arkrad rad_;
   std::string uten_skjulte_;  // a row with its hidden columns emptied
   felter f_;
-  felter g_;  // a line read ahead of it
   // A record read ahead, to be read again as the list's first line.
   post tilbake_;
   std::string tilbake_tekst_;
@@ -96,9 +105,10 @@ class radleser {
   // The first line under a heading that was rejected: the lines from it
   // to the next heading are not judged.
   linjenummer hopper_fra_ = 0;
-  // Outcomes not yet given: a record gives two at most, and the first
-  // member's are given with the line after it.
-  static constexpr std::size_t plasser = 4;
+  // Outcomes not yet given: a record gives two at most, and two notices
+  // of its characters, and the first member's are given with the line
+  // after it.
+  static constexpr std::size_t plasser = 8;
   std::array<utfall, plasser> ut_;
   std::size_t i_ut_ = 0;
   std::size_t gitt_ = 0;

@@ -38,7 +38,6 @@
 
 namespace {
 
-constexpr std::size_t maks_vist_linje = 60;
 // A workbook's fault: the entry it is in, and what is wrong.
 constexpr std::size_t maks_vist_feil = 240;
 
@@ -47,9 +46,7 @@ constexpr std::size_t maks_vist_feil = 240;
 // so that a name keeps each character its file holds.
 std::string linje_vist(std::string_view linje,
                        std::size_t maks = maks_vist_linje) {
-  // Enough to show the most characters a message shows, at four bytes
-  // each, and to tell that more follow.
-  std::string blanke(linje.substr(0, 4 * (maks + 1)));
+  std::string blanke(linje.substr(0, bytes_for_vist(maks)));
   std::replace(blanke.begin(), blanke.end(), '\t', ' ');
   std::string ut(rom_for(blanke.size() + 3), '\0');
   rom r(&ut[0], ut.size());

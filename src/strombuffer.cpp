@@ -169,10 +169,13 @@ long innbuffer::fyll() {
   }
 }
 
-// The invalid input in the m bytes of text just decoded, for the line
+// The invalid input in the m bytes of text just decoded, or the
+// characters the decoder marks (see dekoder::ugyldige), for the line
 // reader: the first position on each line, so that a line of nothing but
 // invalid input holds one position, not one a character.
 void innbuffer::merk_ugyldige(std::size_t m) {
+  ugyldige_.merker = dekoder_.merker();
+  ugyldige_.merker_cp1252 = dekoder_.merker_cp1252();
   const auto er_linjeslutt = [](char c) { return c == '\n' || c == '\r'; };
   std::size_t k = 0;  // text up to k looked at for line ends
   for (const std::size_t i : dekoder_.ugyldige()) {

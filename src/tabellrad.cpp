@@ -2,6 +2,7 @@
 // must be, the placements, the average and the rating.
 #include "tabellrad.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "csvfelt.h"
@@ -131,9 +132,16 @@ void skriv_navn(std::string_view navn, rom& p) {
 }  // namespace
 
 std::size_t rom_for_rad(const listerad& rad, int snitt) {
-  // The name quoted with each '"' doubled and a ' before it; ';' and a
-  // number five times; ';', the rating and the line end.
-  return rom_for(2 * rad.navn.size() + 3 + 5 * (1 + maks_siffer) + 1 +
+  // The name quoted with each '"' doubled and a ' before it: at most twice
+  // its bytes, and a long name's quotes counted, so that the room of a
+  // name of a MiB is not a second MiB. Then ';' and a number five times;
+  // ';', the rating and the line end.
+  const std::string_view n = rad.navn;
+  const std::size_t navn = n.size() > 4096
+                               ? n.size() + static_cast<std::size_t>(std::count(
+                                                n.begin(), n.end(), '"'))
+                               : 2 * n.size();
+  return rom_for(navn + 3 + 5 * (1 + maks_siffer) + 1 +
                  vurdering(snitt).size() + 1);
 }
 

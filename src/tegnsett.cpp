@@ -44,6 +44,10 @@ constexpr kjent_tegnsett kjente[] = {
     {"mac", koding::mac, vises::eget, true, true, 0},
     {"macroman", koding::mac, vises::i_parentes, false, false, 0},
     {"macintosh", koding::mac, vises::i_parentes, false, false, 0},
+    // DOS's, in which old Norwegian programs saved their lists.
+    {"cp850", koding::cp850, vises::eget, true, true, 0},
+    {"ibm850", koding::cp850, vises::i_parentes, false, false, 0},
+    {"dos", koding::cp850, vises::i_parentes, false, false, 0},
 };
 
 bool lik_uten_store(const char* a, const char* b) {

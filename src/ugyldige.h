@@ -12,6 +12,12 @@ struct ugyldige_steder {
   std::deque<std::uint64_t> steder;
   // Whether a reader takes them: if none does, none are kept.
   bool lest = false;
+  // Whether they mark, rather than invalid input, characters a reader
+  // may have read wrong, where text is read by the sequence as UTF-8 or a
+  // single-byte set (see dekoder::ugyldige); and whether that set is
+  // Windows-1252, whose letters then tell another set's (see tegngjetting).
+  bool merker = false;
+  bool merker_cp1252 = false;
 
   // Whether a position up to and including til is held; those are
   // dropped.

@@ -17,6 +17,13 @@ enum class tegnutvalg {
 
 // The most characters a message shows of a value: a token, an option's.
 constexpr std::size_t maks_vist_verdi = 32;
+// The most characters a message shows of a list's line.
+constexpr std::size_t maks_vist_linje = 60;
+// The bytes of UTF-8 that hold the first maks characters of a text, at
+// four bytes each, and tell that more follow: what a message needs of it.
+constexpr std::size_t bytes_for_vist(std::size_t maks) {
+  return 4 * (maks + 1);
+}
 
 // Whether u can change how a terminal shows a line, so that a message or
 // the table never shows it: a control character but the tab (C0, DEL,

@@ -19,6 +19,8 @@ const std::string fem_tall =
     "mer enn fire tall etter navnet (velg plasseringene med --felt)";
 const std::string utenfor =
     "tallet m\xC3\xA5 v\xC3\xA6re mellom -2147483648 og 2147483647";
+const std::string ukjent_tegn =
+    "ukjent tegn vist som ? (velg tegnsett med --tegnsett)";
 
 // The line a rejected line of standard input gives.
 std::string avvist(int linje, const std::string& aarsak,
@@ -58,7 +60,7 @@ const std::string hjelp_felles =
     "      --lag=N           sorter som --sorter, og del medlemmene i lag\n"
     "                        p\xC3\xA5 N, i kolonnen Lag\n"
     "      --tegnsett=NAVN   tegnsettet listen er lagret i, som utf-8,\n"
-    "                        utf-16, windows-1252, latin1 eller mac\n"
+    "                        utf-16, windows-1252, latin1, mac eller cp850\n"
     "      --ut-tegnsett=NAVN\n"
     "                        tegnsettet tabellen skrives i til en fil\n"
     "                        eller et r\xC3\xB8r: utf-8, windows-1252\n"
@@ -120,7 +122,8 @@ tilfelle bruksfeil(const char* navn, std::vector<std::string> argumenter,
 
 const std::string kjente_tegnsett =
     "Kjente tegnsett: utf-8, utf-16, utf-16le, utf-16be, windows-1252 "
-    "(cp1252), latin1 (iso-8859-1), mac (macroman, macintosh).";
+    "(cp1252), latin1 (iso-8859-1), mac (macroman, macintosh), cp850 "
+    "(ibm850, dos).";
 
 // The ways options are written, and the usage errors they can make.
 void legg_til_valg(std::vector<tilfelle>& alle, const std::string& hjelp) {
@@ -1387,6 +1390,13 @@ std::vector<tilfelle> felles_tilfeller(bool windows) {
        hode + "1023 Per " + std::string(mib - 20, 'b') +
            ";1;2;3;4;2;Flott innsats\n",
        ""},
+      // A long name of nothing but quotes, each doubled in the table.
+      {"langt_navn_av_sitattegn",
+       {},
+       {},
+       "\"" + std::string(10000, '"') + "\";1;2;3;4\n",
+       hode + "\"" + std::string(10000, '"') + "\";1;2;3;4;2;Flott innsats\n",
+       ""},
       // A record's quote closes at the file's ',', though a ';' in the
       // name stands outside quotes.
       {"post_i_kommafil",
@@ -1748,6 +1758,83 @@ std::vector<tilfelle> felles_tilfeller(bool windows) {
        hode + "Ola;1;2;3;4;2;Flott innsats\nKari;5;6;7;8;6;Flott innsats\n",
        "snittliste: -:2: tekst etter Ctrl+Z (0x1A) er ikke lest\n",
        1},
+      // Read without --tegnsett, Windows-1252's five unassigned bytes and
+      // a U+FFFD are shown as '?', and a member's line that holds one is
+      // named: its row stands, and so does the status.
+      {"ukjent_tegn_windows_1252s_fem",
+       {},
+       {},
+       "A\x81;1;2;3;4\nB\x8D;1;2;3;4\nC\x8F;1;2;3;4\nD\x90;1;2;3;4\n"
+       "E\x9D;1;2;3;4\n",
+       hode + "A?;1;2;3;4;2;Flott innsats\nB?;1;2;3;4;2;Flott innsats\n"
+              "C?;1;2;3;4;2;Flott innsats\nD?;1;2;3;4;2;Flott innsats\n"
+              "E?;1;2;3;4;2;Flott innsats\n",
+       merk(1, ukjent_tegn, "A?;1;2;3;4") + merk(2, ukjent_tegn, "B?;1;2;3;4") +
+           merk(3, ukjent_tegn, "C?;1;2;3;4") +
+           merk(4, ukjent_tegn, "D?;1;2;3;4") +
+           merk(5, ukjent_tegn, "E?;1;2;3;4")},
+      {"ukjent_tegn_fffd",
+       {},
+       {},
+       "Nr;Navn;P1;P2;P3;P4\n1023;Ola \xEF\xBF\xBD Nordmann;1;2;3;4\n",
+       hode + "1023 Ola ? Nordmann;1;2;3;4;2;Flott innsats\n",
+       merk(2, ukjent_tegn, "1023;Ola ? Nordmann;1;2;3;4")},
+      // A file's letters as Mac Roman and code page 850 save them name
+      // that set, on the first line that shows it, once a file.
+      {"mac_roman_gjettes_en_gang_i_hver_fil",
+       {"\x81se \xAFvre;1;2;3;4\nK\x8Cre \xAF"
+        "deg\x8Crd;5;6;7;8\n",
+        "Per;9;9;9;9\n\x81se \xAFvre;1;2;3;4\n"},
+       {"@0", "@1"},
+       "",
+       hode + "?se \xC2\xAFvre;1;2;3;4;2;Flott innsats\n"
+              "K\xC5\x92re \xC2\xAF"
+              "deg\xC5\x92rd;5;6;7;8;6;Flott innsats\n"
+              "Per;9;9;9;9;9;Flott innsats\n"
+              "?se \xC2\xAFvre;1;2;3;4;2;Flott innsats\n",
+       "snittliste: @0:1: merk: " + ukjent_tegn +
+           ": \"?se \xC2\xAFvre;1;2;3;4\"\n"
+           "snittliste: @0:1: merk: teksten ser ut som mac; pr\xC3\xB8v "
+           "--tegnsett=mac: \"?se \xC2\xAFvre;1;2;3;4\"\n"
+           "snittliste: @1:2: merk: samme medlem som @0:1: \"?se "
+           "\xC2\xAFvre\"\n"
+           "snittliste: @1:2: merk: " +
+           ukjent_tegn +
+           ": \"?se \xC2\xAFvre;1;2;3;4\"\n"
+           "snittliste: @1:2: merk: teksten ser ut som mac; pr\xC3\xB8v "
+           "--tegnsett=mac: \"?se \xC2\xAFvre;1;2;3;4\"\n"},
+      {"cp850_gjettes",
+       {},
+       {},
+       "\x8Fse \x9D"
+       "deg\x86rd;1;2;3;4\n",
+       hode + "?se ?deg\xE2\x80\xA0rd;1;2;3;4;2;Flott innsats\n",
+       merk(1, ukjent_tegn, "?se ?deg\xE2\x80\xA0rd;1;2;3;4") +
+           merk(1, "teksten ser ut som cp850; pr\xC3\xB8v --tegnsett=cp850",
+                "?se ?deg\xE2\x80\xA0rd;1;2;3;4")},
+      {"cp850_med_tegnsett",
+       {},
+       {"--tegnsett=cp850"},
+       "\x8Fse \x9D"
+       "deg\x86rd;1;2;3;4\nKj\x91r \x92rlig;5;6;7;8\n",
+       hode + "\xC3\x85se \xC3\x98"
+              "deg\xC3\xA5rd;1;2;3;4;2;Flott innsats\n"
+              "Kj\xC3\xA6r \xC3\x86rlig;5;6;7;8;6;Flott innsats\n",
+       ""},
+      // Windows-1252's own letters, and its quotation marks, which are
+      // code page 850's \xC3\xA6 and \xC3\x86, look like no other set.
+      {"windows_1252_gjettes_ikke",
+       {},
+       {},
+       "Ola \x91"
+       "Fisken\x92 Hansen;1;2;3;4\n\xC5se \xD8"
+       "deg\xE5rd;5;6;7;8\nKj\xE6r B\xF8;9;9;9;9\n",
+       hode + "Ola \xE2\x80\x98"
+              "Fisken\xE2\x80\x99 Hansen;1;2;3;4;2;Flott innsats\n"
+              "\xC3\x85se \xC3\x98"
+              "deg\xC3\xA5rd;5;6;7;8;6;Flott innsats\n"
+              "Kj\xC3\xA6r B\xC3\xB8;9;9;9;9;9;Flott innsats\n",
+       ""},
   };
   legg_til_rader(alle);
   legg_til_klubbark(alle);

@@ -16,13 +16,17 @@ feil=0
 sek=0
 status=0
 
-# maal NAME PROGRAM: runs PROGRAM on standard input into $dir/ut and
-# $dir/feil, prints its time and peak memory and checks the memory; the
-# seconds go to $sek, the exit status to $status.
+kib=0
+
+# maal NAME PROGRAM [ARGUMENT]...: runs PROGRAM on standard input into
+# $dir/ut and $dir/feil, prints its time and peak memory and checks the
+# memory; the seconds go to $sek, the peak to $kib, the exit status to
+# $status.
 maal() {
-  local navn=$1 kib
+  local navn=$1
+  shift
   status=0
-  /usr/bin/time -o "$dir/tid" -f '%e %M' "$2" >"$dir/ut" 2>"$dir/feil" ||
+  /usr/bin/time -o "$dir/tid" -f '%e %M' "$@" >"$dir/ut" 2>"$dir/feil" ||
     status=$?
   # time adds a line of its own about the status before the figures.
   read -r sek kib < <(tail -n 1 "$dir/tid")
@@ -49,14 +53,15 @@ kjor() {
   fi
 }
 
-# kjor_liste NAME LINES [STATUS]: the list reader on standard input,
-# checked as maal does, and to end within grense_s: what it reads is each
-# line at most twice. Each case ends in Ola's row, which must be the last
-# of the table, with LINES lines on standard error, errors or notices, and
-# STATUS, 1 unless given.
+# kjor_liste NAME LINES [STATUS [ARGUMENT]...]: the list reader on
+# standard input, with the arguments given, checked as maal does, and to
+# end within grense_s: what it reads is each line at most twice. Each case
+# ends in Ola's row, which must be the last of the table, with LINES lines
+# on standard error, errors or notices, and STATUS, 1 unless given.
 kjor_liste() {
   local navn=$1 linjer=$2 ventet=${3:-1}
-  maal "$navn" "$liste"
+  shift $(($# < 3 ? $# : 3))
+  maal "$navn" "$liste" "$@"
   if awk -v s="$sek" -v g="$grense_s" 'BEGIN { exit !(s >= g) }'; then
     echo "FAIL $navn: $sek s"; feil=1
   fi
@@ -95,11 +100,36 @@ yes '5 +6 -7 12ab 99999999999 8' | head -c 50000000 | kjor "50 MB of mixed lines
 { printf '\xff\xfe'; head -c 10000000 /dev/zero | tr '\0' '\330'
   printf '\r\000\n\000'; printf 'Ola;1;2;3;4\r\n' | iconv -f ascii -t utf-16le; } |
   kjor_liste "10 MB line of invalid UTF-16" 1
-# A heading of a million empty fields before its words, and a member
-# under it: held at four bytes a field, not a string's.
+# A line or a record holds at most four times its bytes, a list's heading
+# too: a heading of a million empty fields before its words and a member
+# of as many under it, a heading of them after its words, and a first
+# member of as many rejected under --felt, which is read ahead of and
+# judged after the next line. Each peak is shown beside its bound: the
+# peak for a MiB of short lines, which fills the same buffers, and four
+# times the long lines' MiB. A peak more than a MiB past it fails.
+yes 'Ola;1;2;3;4' | head -n 90000 | maal "1 MiB of short lines" "$liste"
+grund_kib=$kib
+# grense NAME MIB: the peak against the bound for MIB MiB of long lines.
+grense() {
+  local grense=$((grund_kib + 4 * 1024 * $2))
+  printf '%-34s %6s KiB of at most %s, four times %s MiB more\n' "" "$kib" \
+    "$grense" "$2"
+  if [ "$kib" -gt $((grense + 1024)) ]; then
+    echo "FAIL $1: peak memory $kib KiB, past four times its lines"; feil=1
+  fi
+}
 { head -c 1048000 /dev/zero | tr '\0' ';'; echo 'Navn;P1;P2;P3;P4'
   head -c 1048000 /dev/zero | tr '\0' ';'; echo 'Ola;1;2;3;4'; } |
   kjor_liste "1 MiB heading of empty fields" 0 0
+grense "1 MiB heading of empty fields" 2
+{ printf 'Navn;P1;P2;P3;P4'; head -c 1048000 /dev/zero | tr '\0' ';'; echo
+  echo 'Kari;5;6;7;8'; echo 'Ola;1;2;3;4'; } |
+  kjor_liste "1 MiB heading, empty fields after" 0 0
+grense "1 MiB heading, empty fields after" 1
+{ printf 'Ola;Per;1;2;x;4'; head -c 1048500 /dev/zero | tr '\0' ';'; echo
+  echo 'Ola;;1;2;3;4'; } |
+  kjor_liste "1 MiB line rejected, --felt=3-6" 1 1 --felt=3-6
+grense "1 MiB line rejected, --felt=3-6" 1
 # Records of three lines, each a title above the list: noted, status 0.
 { yes '"
 ""' | head -n 2000000; echo 'Ola;1;2;3;4'; } |

@@ -87,6 +87,42 @@ INSTANTIATE_TEST_SUITE_P(
              "a;b\tc,d|1"}),
     [](const auto& i) { return i.param.navn; });
 
+// Past 64 KiB a field's end keeps its low 16 bits alone: the bits above
+// must come back for each field, after a field that spans several 64 KiB
+// at once too, in a record read as it stands, in one copied for a quote,
+// and in the fields kept once the record's text is gone.
+TEST(felter, over_64_kib) {
+  std::vector<std::string> ventet;
+  for (int i = 0; i < 70000; ++i) ventet.push_back(i % 7 == 0 ? "" : "ab");
+  ventet[40000] = std::string(200000, 'x');
+  ventet.push_back("siste");
+  for (const bool sitat : {false, true}) {
+    std::string post;
+    for (std::size_t k = 0; k < ventet.size(); ++k) {
+      if (k > 0) post += ';';
+      post += sitat && k == 3 ? "\"" + ventet[k] + "\"" : ventet[k];
+    }
+    felter f;
+    (void)del_opp(post, ';', &f);
+    ASSERT_EQ(f.antall(), ventet.size());
+    for (std::size_t k = 0; k < ventet.size(); ++k) {
+      ASSERT_EQ(f.felt(k), ventet[k]) << "field " << k << ", quote " << sitat;
+    }
+    EXPECT_EQ(f.felt(ventet.size()), "");
+    const std::size_t n = ventet.size() - 1;
+    f.behold(n);
+    post.assign(post.size(), '?');
+    ASSERT_EQ(f.antall(), n);
+    for (std::size_t k = 0; k < n; ++k) {
+      ASSERT_EQ(f.felt(k), ventet[k]) << "kept field " << k;
+    }
+    const felter kopi = f;
+    f = felter();
+    EXPECT_EQ(kopi.felt(40000), ventet[40000]);
+    EXPECT_EQ(kopi.felt(n - 1), ventet[n - 1]);
+  }
+}
+
 TEST(velg_skille, etter_hva_posten_holder_utenfor_sitater) {
   EXPECT_EQ(velg_skille("a,b;c\td"), ';');
   EXPECT_EQ(velg_skille("a,b\tc"), '\t');

@@ -1,6 +1,7 @@
 #include "dekoder.h"
 
 #include <gtest/gtest.h>
+#include <iconv.h>
 
 #include <algorithm>
 #include <clocale>
@@ -10,6 +11,7 @@
 
 #include "tegnvalg.h"
 #include "utf16.h"
+#include "utf8.h"
 
 namespace {
 
@@ -286,17 +288,23 @@ INSTANTIATE_TEST_SUITE_P(
                  "Åse å"},
         // A byte Windows-1252 leaves unassigned is U+FFFD there, not
         // invalid input: every byte is a character of the set.
+        // Read so, nothing is invalid: the offsets mark what a reader may
+        // have read wrong, each byte Windows-1252 reads as no letter (an
+        // unassigned one as its C1 control) and U+FFFD.
         dekoding{"utf8_og_cp1252_i_utf8", utf8, fil_en_byte,
-                 "K\xE5re \xC3\xB8\x80\x81", "Kåre ø€" FFFD},
+                 "K\xE5re \xC3\xB8\x80\x81", "Kåre ø€\u0081", {8, 11}},
+        dekoding{"per_sekvens_merket", utf8, fil_en_byte,
+                 "a\xD7\xF7\xE9\x8F\xEF\xBF\xBD\xC9", "a×÷é\u008F" FFFD "É",
+                 {1, 3, 7, 9}},
         dekoding{"utf8_og_cp1252_euro", utf8, fil_en_byte,
                  "\xC3\x85se \xE5\xE2\x82\xAC", "Åse å€"},
         // Judged on the whole sequence, not its first byte.
         dekoding{"utf8_brutt_i_tredje_byte", utf8, fil_en_byte,
                  "1\xE2\x82"
                  "x",
-                 "1â‚x"},
+                 "1â‚x", {3}},
         dekoding{"utf8_avbrutt_av_slutten", utf8, fil_en_byte, "1\xE2\x82",
-                 "1â‚"},
+                 "1â‚", {3}},
         // A mark says UTF-8, and the rest is still read by the sequence:
         // two files joined with cat, in both orders, the mark in the middle
         // dropped.
@@ -336,6 +344,10 @@ INSTANTIATE_TEST_SUITE_P(
         dekoding{"utf8_ugyldig", utf8, bom, "K\xE5re", "K" FFFD "re", {1}},
         dekoding{"cp1252", cp1252, bom, "K\xE5re \x80\x81", "Kåre €" FFFD, {9}},
         dekoding{"mac", koding::mac, bom, "\x81se \xDB", "Åse €"},
+        dekoding{"cp850", koding::cp850, bom,
+                 "\x8Fse \x9D"
+                 "deg\x86rd \x91\x92\x9B\xD5",
+                 "Åse Ødegård æÆøı"},
         dekoding{"utf16_utenfor_bmp", cp1252, fil,
                  s("\xFF\xFE\x3C\xD8\xA3\xDF"
                    "1\0\x41\x01",
@@ -352,8 +364,32 @@ INSTANTIATE_TEST_SUITE_P(
         dekoding{"per_sekvens", utf8, fil_en_byte,
                  "\xEF\xBB\xBF"
                  "Bj\xF8rn \xC5\x81ukasz\xEF\xBB\xBF \x9F",
-                 "Bjørn Łukasz Ÿ"}),
+                 "Bjørn Łukasz Ÿ", {15}}),
     [](const auto& i) { return i.param.navn; });
+
+// Code page 850's table is the one the system's iconv reads: every byte.
+TEST(dekoder, cp850_som_iconv) {
+  const iconv_t cd = iconv_open("UTF-32LE", "CP850");
+  if (cd == reinterpret_cast<iconv_t>(-1)) {
+    GTEST_SKIP() << "iconv has no CP850 here";
+  }
+  for (int b = 0; b < 256; ++b) {
+    char inn = static_cast<char>(b);
+    unsigned char ut[4] = {};
+    char* p = &inn;
+    std::size_t igjen = 1;
+    char* q = reinterpret_cast<char*>(ut);
+    std::size_t plass = sizeof ut;
+    ASSERT_NE(iconv(cd, &p, &igjen, &q, &plass), static_cast<std::size_t>(-1))
+        << "byte " << b;
+    const char32_t u = ut[0] | ut[1] << 8 | ut[2] << 16;
+    dekoder d(koding::cp850, ingen);
+    const std::string tekst = dekod_bit(d, std::string(1, inn), true);
+    const char* t = tekst.data();
+    EXPECT_EQ(les_utf8(t), u) << "byte " << b;
+  }
+  iconv_close(cd);
+}
 
 // UTF-16 without a mark is judged on the input's first 64 bytes, or all
 // of it where it ends sooner, however they arrive: decoded a byte at a

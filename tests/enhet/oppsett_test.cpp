@@ -68,12 +68,16 @@ TEST(oppsett, plasseringene) {
   EXPECT_EQ(valgt.plasser(10), (std::array<std::size_t, 4>{2, 3, 5, 7}));
 }
 
+// The heading outlives its line's text, which the next line overwrites.
 TEST(oppsett, overskriften_igjen) {
   oppsett o;
   felter f;
-  (void)del_opp(std::string_view("Navn;P1;P2;P3;P4"), ';', &f);
+  std::string linje = "Navn;P1;P2;P3;P4;;";
+  (void)del_opp(linje, ';', &f);
   o.ta_overskrift(f, 5);
+  linje.assign(linje.size(), 'x');
   EXPECT_EQ(o.overskrift(1), "P1");
+  EXPECT_EQ(o.overskrift(4), "P4");
   EXPECT_EQ(o.overskrift(5), "");
   (void)del_opp(std::string_view("Navn;P1;P2;P3;P4;;"), ';', &f);
   EXPECT_TRUE(o.er_overskrift(f, 5));

@@ -38,7 +38,8 @@ std::string kort(const utfall& u) {
           "overskrift_igjen", "ingen_plasseringer",
           "summerad",         "leses_som_medlem",
           "kolonner",         "faerre_plasseringer",
-          "ikke_lest",        "skjult_rad"};
+          "ikke_lest",        "skjult_rad",
+          "ukjent_tegn",      "tegnsett"};
       return std::string("merk:") + merk[static_cast<int>(u.merk)];
     }
   }
@@ -275,6 +276,13 @@ void PrintTo(const fil& f, std::ostream* os) { *os << f.navn; }
 
 class en_fil : public testing::TestWithParam<fil> {};
 
+// s n times over.
+std::string gjentatt(const std::string& s, std::size_t n) {
+  std::string ut;
+  for (std::size_t i = 0; i < n; ++i) ut += s;
+  return ut;
+}
+
 TEST_P(en_fil, tolkes) {
   const fil& f = GetParam();
   EXPECT_EQ(les(f.tekst, f.felt), f.forventet);
@@ -294,6 +302,14 @@ INSTANTIATE_TEST_SUITE_P(
             "\"Ola Nordmann fra Langesund\";\"Kari Nordmann fra Kragero\";"
             "\"1\";2;3;\"4\"\n",
             {"1:Ola Nordmann fra Langesund Kari Nordmann fra Kragero|1|2|3|4"}},
+        // A heading's roles, and its columns named, up to 65,536 fields;
+        // past that none, so that their lists stay within a constant.
+        fil{"roller_i_65536_felt",
+            "Navn;P1;P2;P3;P4" + gjentatt(";x", 65531) + "\nOla;1;2;3;4\n",
+            {"1:merk:kolonner", "2:merk:ingen_plasseringer"}},
+        fil{"ingen_roller_i_65537_felt",
+            "Navn;P1;P2;P3;P4" + gjentatt(";x", 65532) + "\nOla;1;2;3;4\n",
+            {"2:merk:ingen_plasseringer"}},
         fil{"hoppede_linjer_mellom",
             "\nNr;Navn;1;2;3;4\n# MFL\n;;\n1023;K\xE5re;3;5;7;9\n",
             {"5:1023 K\xE5re|3|5|7|9"}},

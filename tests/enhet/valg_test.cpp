@@ -38,6 +38,8 @@ std::string tegnsett_navn(koding k) {
       return "latin1";
     case koding::mac:
       return "mac";
+    case koding::cp850:
+      return "cp850";
     default:
       return "?";
   }
@@ -310,7 +312,14 @@ INSTANTIATE_TEST_SUITE_P(
           {"--tegnsett=Macintosh"},
           linux,
           gnu,
-          "tegnsett=mac : -"}),
+          "tegnsett=mac : -"},
+        k{"cp850", {"--tegnsett=cp850"}, linux, gnu, "tegnsett=cp850 : -"},
+        k{"ibm850_store",
+          {"--tegnsett=IBM850"},
+          linux,
+          gnu,
+          "tegnsett=cp850 : -"},
+        k{"dos", {"--tegnsett=dos"}, linux, gnu, "tegnsett=cp850 : -"}),
     [](const auto& i) { return std::string(i.param.navn); });
 
 // Usage errors: the first is named, whatever follows, and the rest of the
@@ -576,7 +585,8 @@ TEST(tegnsettnavn, fra_tabellen) {
     const char* navn;
   } navn[] = {{koding::utf8, "utf-8"},       {koding::utf16le, "utf-16le"},
               {koding::utf16be, "utf-16be"}, {koding::cp1252, "windows-1252"},
-              {koding::latin1, "latin1"},    {koding::mac, "mac"}};
+              {koding::latin1, "latin1"},    {koding::mac, "mac"},
+              {koding::cp850, "cp850"}};
   for (const auto& n : navn) {
     EXPECT_STREQ(tegnsettnavn(n.k), n.navn);
     EXPECT_EQ(tegnsett_for(tegnsettnavn(n.k), false), n.k) << n.navn;
