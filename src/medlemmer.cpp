@@ -1,8 +1,8 @@
 // Members told apart by a hash of their number or folded name.
 #include "medlemmer.h"
 
+#include <algorithm>
 #include <cstring>
-#include <limits>
 #include <string>
 
 #ifdef __SSE2__
@@ -70,8 +70,8 @@ blokk brett(const char* p, unsigned char forrige, bool& feil) {
         _mm_and_si128(andre, _mm_cmpeq_epi8(foran, _mm_set1_epi8(-0x3D)));
     // Not 0x97, ×.
     stor = _mm_or_si128(
-        stor, _mm_andnot_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(-0x69)),
-                               etter_c3));
+        stor,
+        _mm_andnot_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(-0x69)), etter_c3));
   }
   v = _mm_add_epi8(v, _mm_and_si128(stor, _mm_set1_epi8(0x20)));
   const unsigned blanke = static_cast<unsigned>(
@@ -79,9 +79,9 @@ blokk brett(const char* p, unsigned char forrige, bool& feil) {
   const int tab = _mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8('\t')));
   feil = feil || tab != 0 ||
          (blanke & ((blanke << 1) | (forrige == ' ' ? 1U : 0U))) != 0;
-  return {static_cast<std::uint64_t>(_mm_cvtsi128_si64(v)),
-          static_cast<std::uint64_t>(
-              _mm_cvtsi128_si64(_mm_unpackhi_epi64(v, v)))};
+  return {
+      static_cast<std::uint64_t>(_mm_cvtsi128_si64(v)),
+      static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(v, v)))};
 }
 #else
 blokk brett(const char* p, unsigned char forrige, bool& feil) {
@@ -99,7 +99,9 @@ blokk brett(const char* p, unsigned char forrige, bool& feil) {
 }
 #endif
 
-std::uint64_t med(std::uint64_t h, blokk b) { return med(med(h, b.lav), b.hoy); }
+std::uint64_t med(std::uint64_t h, blokk b) {
+  return med(med(h, b.lav), b.hoy);
+}
 
 std::uint64_t blokkhash(std::string_view tekst, std::uint64_t start,
                         bool& feil) {
@@ -146,36 +148,133 @@ std::uint64_t medlemsnokkel(std::string_view nummer, std::string_view navn) {
   return ferdig(blokkhash(kort, p5, feil));
 }
 
+// A key but its last byte, its 56 bits of rest, chooses its pocket by
+// the top dybde_ bits; the pocket holds the rest's other bits, sorted,
+// above the member's number in the order noted, 8 + dybde_ bits: 64 in a
+// slot. The last byte is read from the log only where the rest is the
+// same. The pockets double when they hold 64 members each on average,
+// each one cut in two where its top bit turns 1; a member's number then
+// has one bit more, always room for it.
+namespace {
+
+constexpr int restbiter = 56;
+
+struct oppsett_av {
+  unsigned dybde;
+  int under() const { return restbiter - static_cast<int>(dybde); }
+  std::uint64_t lomme(std::uint64_t rest) const {
+    return dybde == 0 ? 0 : rest >> under();
+  }
+  // The rest's bits below the pocket's, moved up to the slot's top.
+  std::uint64_t hoy(std::uint64_t rest) const {
+    return (rest & ((std::uint64_t{1} << under()) - 1)) << (8 + dybde);
+  }
+  std::uint64_t nummer(std::uint64_t s) const {
+    return s & ((std::uint64_t{1} << (8 + dybde)) - 1);
+  }
+};
+
+}  // namespace
+
 bool medlemmer::legg_til(std::uint64_t nokkel, rad_sted sted,
                          rad_sted& forste) {
   if (nokkel == 0) return true;
-  if (4 * (antall_ + 1) > 3 * plasser_.size()) voks();
-  const std::size_t maske = plasser_.size() - 1;
-  for (std::size_t i = nokkel & maske;; i = (i + 1) & maske) {
-    plass& p = plasser_[i];
-    if (p.nokkel == nokkel) {
-      forste = {p.fil, p.linje};
+  const std::uint64_t rest = nokkel >> 8;
+  const auto siste = static_cast<unsigned char>(nokkel);
+  const oppsett_av o{dybde_};
+  std::vector<std::uint64_t>& l = lommer_[o.lomme(rest)];
+  const std::uint64_t hoy = o.hoy(rest);
+  const std::uint64_t maske = ~o.nummer(~std::uint64_t{0});
+  // The rest's bits are even over a pocket: where hoy falls among them
+  // tells about where it stands, and the search walks from there.
+  const std::size_t n = l.size();
+  const std::uint64_t* v = l.data();
+  std::size_t i = static_cast<std::size_t>(((hoy >> 32) * n) >> 32);
+  while (i > 0 && v[i - 1] >= hoy) --i;
+  while (i < n && v[i] < hoy) ++i;
+  for (; i < n && (v[i] & maske) == hoy; ++i) {
+    unsigned char hans = 0;
+    const std::uint64_t linje = linje_for(o.nummer(v[i]), hans);
+    if (hans == siste) {
+      forste = sted_for(linje);
       return false;
     }
-    if (p.nokkel == 0) {
-      constexpr linjenummer maks = std::numeric_limits<std::uint32_t>::max();
-      const linjenummer linje = sted.linje;
-      p = {nokkel, sted.fil,
-           static_cast<std::uint32_t>(linje < maks ? linje : maks)};
-      ++antall_;
-      return true;
+  }
+  // Room for a quarter more at a time: a pocket's slack stays small.
+  if (n == l.capacity()) l.reserve(n + n / 4 + 4);
+  l.push_back(0);
+  std::uint64_t* const w = l.data();
+  std::memmove(w + i + 1, w + i, (n - i) * sizeof *w);
+  w[i] = hoy | antall_;
+
+  if (filer_.empty() || filer_.back().first != sted.fil) {
+    filer_.emplace_back(sted.fil, siste_);
+  }
+  const std::uint64_t linje =
+      filer_.back().second + static_cast<std::uint64_t>(sted.linje);
+  if (antall_ % 64 == 0) merker_.push_back({siste_, logg_.size()});
+  logg_.push_back(siste);
+  std::uint64_t etter = linje - siste_;
+  for (; etter >= 0x80; etter >>= 7) {
+    logg_.push_back(static_cast<unsigned char>(0x80 | (etter & 0x7F)));
+  }
+  logg_.push_back(static_cast<unsigned char>(etter));
+  siste_ = linje;
+  ++antall_;
+  if (antall_ > (std::uint64_t{64} << dybde_)) doble();
+  return true;
+}
+
+// Each pocket cut in two, one after the other: the old one goes as its
+// halves come.
+void medlemmer::doble() {
+  std::vector<std::vector<std::uint64_t>> ny(2 * lommer_.size());
+  const std::uint64_t nr = oppsett_av{dybde_}.nummer(~std::uint64_t{0});
+  for (std::size_t b = 0; b < lommer_.size(); ++b) {
+    std::vector<std::uint64_t> l;
+    l.swap(lommer_[b]);
+    const auto kutt =
+        std::lower_bound(l.begin(), l.end(), std::uint64_t{1} << 63);
+    const auto del = [&](std::vector<std::uint64_t>::const_iterator fra,
+                         std::vector<std::uint64_t>::const_iterator til,
+                         std::vector<std::uint64_t>& ut) {
+      const auto n = static_cast<std::size_t>(til - fra);
+      ut.reserve(n + n / 8 + 4);
+      for (; fra != til; ++fra)
+        ut.push_back(((*fra << 1) & ~(2 * nr + 1)) | (*fra & nr));
+    };
+    del(l.begin(), kutt, ny[2 * b]);
+    del(kutt, l.end(), ny[2 * b + 1]);
+  }
+  lommer_.swap(ny);
+  ++dybde_;
+}
+
+std::uint64_t medlemmer::linje_for(std::uint64_t nr,
+                                   unsigned char& siste) const {
+  const merke& fra = merker_[nr / 64];
+  std::uint64_t linje = fra.linje;
+  std::size_t i = fra.i_logg;
+  for (std::uint64_t j = nr - nr % 64;; ++j) {
+    siste = logg_[i++];
+    std::uint64_t etter = 0;
+    for (int skift = 0;; skift += 7) {
+      const unsigned char b = logg_[i++];
+      etter |= std::uint64_t{b & 0x7FU} << skift;
+      if (b < 0x80) break;
     }
+    linje += etter;
+    if (j == nr) return linje;
   }
 }
 
-void medlemmer::voks() {
-  std::vector<plass> gamle(plasser_.empty() ? 64 : 2 * plasser_.size());
-  gamle.swap(plasser_);
-  const std::size_t maske = plasser_.size() - 1;
-  for (const plass& p : gamle) {
-    if (p.nokkel == 0) continue;
-    std::size_t i = p.nokkel & maske;
-    while (plasser_[i].nokkel != 0) i = (i + 1) & maske;
-    plasser_[i] = p;
-  }
+rad_sted medlemmer::sted_for(std::uint64_t linje) const {
+  // The last file whose count lies below the line.
+  auto f = std::upper_bound(
+      filer_.begin(), filer_.end(), linje - 1,
+      [](std::uint64_t l, const std::pair<std::uint32_t, std::uint64_t>& x) {
+        return l < x.second;
+      });
+  --f;
+  return {f->first, static_cast<linjenummer>(linje - f->second)};
 }
