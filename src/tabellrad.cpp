@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <charconv>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "csvfelt.h"
 #include "rom.h"
 #include "snitt.h"
@@ -15,10 +19,34 @@ namespace {
 
 constexpr std::size_t maks_siffer = 11;  // -2147483648
 
-// Room for the longest number is required once, and to_chars writes into
-// it: a bounded range of the room cost 40 instructions a number more
-// (bench/README.md).
+// The numbers from 0 to 99, two digits each.
+struct sifferpar {
+  char par[200];
+};
+constexpr sifferpar lag_sifferpar() {
+  sifferpar s{};
+  for (int i = 0; i < 100; ++i) {
+    s.par[2 * i] = static_cast<char>('0' + i / 10);
+    s.par[2 * i + 1] = static_cast<char>('0' + i % 10);
+  }
+  return s;
+}
+constexpr sifferpar sifre = lag_sifferpar();
+
+// A placement or an average is most often below 100: its digits from a
+// table (make bench: 2,772 instructions a member with to_chars, 2,731
+// so). Other numbers: room for the longest is required once, and to_chars
+// writes into it: a bounded range of the room cost 40 instructions a
+// number more (bench/README.md).
 inline void skriv_tall(int tall, rom& ut) {
+  if (tall >= 0 && tall < 100) {
+    if (tall < 10) {
+      legg_til(ut, static_cast<char>('0' + tall));
+    } else {
+      legg_til(ut, sifre.par + 2 * tall, 2);
+    }
+    return;
+  }
   krev_rom(ledig(ut) >= maks_siffer);
   char* const start = ut.neste();
   ut.skrevet(static_cast<std::size_t>(
@@ -33,7 +61,11 @@ void skriv_tekst(std::string_view tekst, rom& ut) {
 // character, the lead byte of one that styrer_visningen names (C2 for
 // C1, D8 for U+061C, E2 for the rest) or of U+FFFD (EF), and the two that
 // make a name quoted. A table, so that the common name costs one load a
-// byte.
+// byte, and 16 bytes at once where SSE2 is at hand (make bench: 2,806
+// instructions a member a byte at a time, 2,731 so).
+constexpr unsigned char endres_ogsa[] = {0x7F, 0xC2, 0xD8, 0xE2,
+                                         0xEF, ';',  '"'};
+
 struct endres_tabell {
   bool kan[256];
 };
@@ -41,13 +73,41 @@ struct endres_tabell {
 constexpr endres_tabell lag_endres_tabell() {
   endres_tabell t{};
   for (int b = 0; b < 0x20; ++b) t.kan[b] = true;
-  for (const int b : {0x7F, 0xC2, 0xD8, 0xE2, 0xEF, int{';'}, int{'"'}}) {
-    t.kan[b] = true;
-  }
+  for (const unsigned char b : endres_ogsa) t.kan[b] = true;
   return t;
 }
 
 constexpr endres_tabell kan_endres = lag_endres_tabell();
+
+#ifdef __SSE2__
+bool endres_i_blokk(const char* p) {
+  const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  __m128i m = _mm_cmpeq_epi8(_mm_min_epu8(v, _mm_set1_epi8(0x1F)), v);
+  for (const unsigned char b : endres_ogsa) {
+    m = _mm_or_si128(m, _mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(b))));
+  }
+  return _mm_movemask_epi8(m) != 0;
+}
+#endif
+
+// Whether a byte of navn may be written otherwise.
+bool kan_endres_i(std::string_view navn) {
+  const char* const p = navn.data();
+  const std::size_t n = navn.size();
+#ifdef __SSE2__
+  if (n >= 16) {
+    for (std::size_t i = 0; i + 16 <= n; i += 16) {
+      if (endres_i_blokk(p + i)) return true;
+    }
+    return endres_i_blokk(p + n - 16);  // the last bytes, over the block before
+  }
+#endif
+  bool endres = false;
+  for (std::size_t i = 0; i < n; ++i) {
+    endres = endres || kan_endres.kan[static_cast<unsigned char>(p[i])];
+  }
+  return endres;
+}
 
 // What can change how a terminal shows a line (styrer_visningen; a NUL
 // too) is never written raw, a tab being a blank; nor is invalid input's
@@ -106,10 +166,7 @@ void uten_formelvern(std::string& navn) {
 namespace {
 
 void skriv_navn(std::string_view navn, rom& p) {
-  bool endres = false;
-  for (const char c : navn) {
-    endres = endres || kan_endres.kan[static_cast<unsigned char>(c)];
-  }
+  const bool endres = kan_endres_i(navn);
   // With neither ';' nor '"' in it, only its ends can make it quoted: a
   // look at each rather than a search of the name for either, which cost
   // 250 instructions a row (bench/README.md).
@@ -145,12 +202,7 @@ std::size_t rom_for_rad(const listerad& rad, int snitt) {
                  vurdering(snitt).size() + 1);
 }
 
-// Written in place, in the room rom_for_rad gives: a few library calls a
-// row rather than one for each field.
-void skriv_rad(const listerad& rad, int snitt, std::string& ut) {
-  const std::size_t start = ut.size();
-  ut.resize(start + rom_for_rad(rad, snitt));
-  rom p(&ut[start], ut.size() - start);
+void skriv_rad(const listerad& rad, int snitt, rom& p) {
   skriv_navn(rad.navn, p);
   for (const int tall : rad.plass) {
     legg_til(p, ';');
@@ -161,5 +213,12 @@ void skriv_rad(const listerad& rad, int snitt, std::string& ut) {
   legg_til(p, ';');
   skriv_tekst(vurdering(snitt), p);
   legg_til(p, '\n');
+}
+
+void skriv_rad(const listerad& rad, int snitt, std::string& ut) {
+  const std::size_t start = ut.size();
+  ut.resize(start + rom_for_rad(rad, snitt));
+  rom p(&ut[start], ut.size() - start);
+  skriv_rad(rad, snitt, p);
   ut.resize(static_cast<std::size_t>(p.neste() - ut.data()));
 }
