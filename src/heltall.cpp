@@ -1,23 +1,8 @@
 // A field of a list read as a whole number, by the rule in heltall.h.
 #include "heltall.h"
 
-tallart les_heltall(std::string_view felt, int& tall) {
-  // One digit or two, most placements, read at once (make bench: 2,584
-  // instructions a member without, 2,550 with).
-  if (felt.size() - 1 < 2) {
-    const unsigned a = static_cast<unsigned char>(felt[0]) - '0';
-    if (a < 10) {
-      if (felt.size() == 1) {
-        tall = static_cast<int>(a);
-        return tallart::tall;
-      }
-      const unsigned b = static_cast<unsigned char>(felt[1]) - '0';
-      if (b < 10) {
-        tall = static_cast<int>(10 * a + b);
-        return tallart::tall;
-      }
-    }
-  }
+// Any other field, of any length, with a sign or not.
+tallart les_langt_heltall(std::string_view felt, int& tall) {
   if (felt.empty()) return tallart::tomt;
   std::size_t i = 0;
   const bool negativ = felt[0] == '-';
