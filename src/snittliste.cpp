@@ -203,7 +203,7 @@ struct utdata {
     // and cut back, cost 103 instructions a member more (make bench:
     // 2,834 -> 2,731).
     char stakk[256];
-    const std::size_t behov = rom_for_rad(r, snitt);
+    const std::size_t behov = rom_for_rad(r);
     char* const start = behov <= sizeof stakk ? stakk : plass_for(behov);
     rom p(start, behov <= sizeof stakk ? sizeof stakk : behov);
     skriv_rad(r, snitt, p);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -33,24 +34,49 @@ constexpr sifferpar lag_sifferpar() {
 }
 constexpr sifferpar sifre = lag_sifferpar();
 
-// A placement or an average is most often below 100: its digits from a
-// table (make bench: 2,772 instructions a member with to_chars, 2,731
-// so). Other numbers: room for the longest is required once, and to_chars
-// writes into it: a bounded range of the room cost 40 instructions a
-// number more (bench/README.md).
-inline void skriv_tall(int tall, rom& ut) {
+// The digits of tall at q, and past them; a number below 100, most
+// placements and averages, from a table (make bench: 2,564 instructions a
+// member with to_chars, 2,448 so), any other by to_chars. q has room for
+// the longest.
+inline char* skriv_tall(int tall, char* q) {
   if (tall >= 0 && tall < 100) {
     if (tall < 10) {
-      legg_til(ut, static_cast<char>('0' + tall));
-    } else {
-      legg_til(ut, sifre.par + 2 * tall, 2);
+      *q = static_cast<char>('0' + tall);
+      return q + 1;
     }
-    return;
+    std::memcpy(q, sifre.par + 2 * tall, 2);
+    return q + 2;
   }
-  krev_rom(ledig(ut) >= maks_siffer);
+  return std::to_chars(q, q + maks_siffer, tall).ptr;
+}
+
+// The longest rating.
+constexpr std::size_t maks_vurdering = [] {
+  std::size_t n = 0;
+  for (const std::string_view v : vurderinger) n = v.size() > n ? v.size() : n;
+  return n;
+}();
+
+// What follows the name: ';' and a number five times, ';', the rating and
+// the line end, room for the longest required once and written at once:
+// a room's check for each part cost 88 instructions a member more (make
+// bench: 2,536 -> 2,448).
+void skriv_hale(const int (&plass)[4], int snitt, rom& ut) {
+  krev_rom(ledig(ut) >= 5 * (1 + maks_siffer) + 1 + maks_vurdering + 1);
   char* const start = ut.neste();
-  ut.skrevet(static_cast<std::size_t>(
-      std::to_chars(start, start + maks_siffer, tall).ptr - start));
+  char* q = start;
+  for (const int tall : plass) {
+    *q++ = ';';
+    q = skriv_tall(tall, q);
+  }
+  *q++ = ';';
+  q = skriv_tall(snitt, q);
+  *q++ = ';';
+  const std::string_view v = vurdering(snitt);
+  std::memcpy(q, v.data(), v.size());
+  q += v.size();
+  *q++ = '\n';
+  ut.skrevet(static_cast<std::size_t>(q - start));
 }
 
 void skriv_tekst(std::string_view tekst, rom& ut) {
@@ -188,36 +214,27 @@ void skriv_navn(std::string_view navn, rom& p) {
 
 }  // namespace
 
-std::size_t rom_for_rad(const listerad& rad, int snitt) {
+std::size_t rom_for_rad(const listerad& rad) {
   // The name quoted with each '"' doubled and a ' before it: at most twice
   // its bytes, and a long name's quotes counted, so that the room of a
   // name of a MiB is not a second MiB. Then ';' and a number five times;
-  // ';', the rating and the line end.
+  // ';', the longest rating and the line end.
   const std::string_view n = rad.navn;
   const std::size_t navn = n.size() > 4096
                                ? n.size() + static_cast<std::size_t>(std::count(
                                                 n.begin(), n.end(), '"'))
                                : 2 * n.size();
-  return rom_for(navn + 3 + 5 * (1 + maks_siffer) + 1 +
-                 vurdering(snitt).size() + 1);
+  return rom_for(navn + 3 + 5 * (1 + maks_siffer) + 1 + maks_vurdering + 1);
 }
 
 void skriv_rad(const listerad& rad, int snitt, rom& p) {
   skriv_navn(rad.navn, p);
-  for (const int tall : rad.plass) {
-    legg_til(p, ';');
-    skriv_tall(tall, p);
-  }
-  legg_til(p, ';');
-  skriv_tall(snitt, p);
-  legg_til(p, ';');
-  skriv_tekst(vurdering(snitt), p);
-  legg_til(p, '\n');
+  skriv_hale(rad.plass, snitt, p);
 }
 
 void skriv_rad(const listerad& rad, int snitt, std::string& ut) {
   const std::size_t start = ut.size();
-  ut.resize(start + rom_for_rad(rad, snitt));
+  ut.resize(start + rom_for_rad(rad));
   rom p(&ut[start], ut.size() - start);
   skriv_rad(rad, snitt, p);
   ut.resize(static_cast<std::size_t>(p.neste() - ut.data()));
