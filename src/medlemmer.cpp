@@ -161,14 +161,14 @@ constexpr int restbiter = 56;
 
 struct oppsett_av {
   unsigned dybde;
-  int under() const { return restbiter - static_cast<int>(dybde); }
+  // The rest is below 2^56: its top bits shifted down by 56 - dybde, no
+  // bits at all when dybde is 0.
   std::uint64_t lomme(std::uint64_t rest) const {
-    return dybde == 0 ? 0 : rest >> under();
+    return rest >> (restbiter - dybde);
   }
-  // The rest's bits below the pocket's, moved up to the slot's top.
-  std::uint64_t hoy(std::uint64_t rest) const {
-    return (rest & ((std::uint64_t{1} << under()) - 1)) << (8 + dybde);
-  }
+  // The rest's bits below the pocket's, moved up to the slot's top: the
+  // pocket's bits shifted out.
+  std::uint64_t hoy(std::uint64_t rest) const { return rest << (8 + dybde); }
   std::uint64_t nummer(std::uint64_t s) const {
     return s & ((std::uint64_t{1} << (8 + dybde)) - 1);
   }
@@ -207,18 +207,19 @@ bool medlemmer::legg_til(std::uint64_t nokkel, rad_sted sted,
   std::memmove(w + i + 1, w + i, (n - i) * sizeof *w);
   w[i] = hoy | antall_;
 
-  if (filer_.empty() || filer_.back().first != sted.fil) {
+  if (filer_.empty() || sted.fil != fil_) {
     filer_.emplace_back(sted.fil, siste_);
+    fil_ = sted.fil;
+    grunn_ = siste_;
   }
-  const std::uint64_t linje =
-      filer_.back().second + static_cast<std::uint64_t>(sted.linje);
-  if (antall_ % 64 == 0) merker_.push_back({siste_, logg_.size()});
-  logg_.push_back(siste);
+  const std::uint64_t linje = grunn_ + static_cast<std::uint64_t>(sted.linje);
+  if (antall_ % 64 == 0) merker_.push_back({siste_, logglengde()});
+  skriv_logg(siste);
   std::uint64_t etter = linje - siste_;
   for (; etter >= 0x80; etter >>= 7) {
-    logg_.push_back(static_cast<unsigned char>(0x80 | (etter & 0x7F)));
+    skriv_logg(static_cast<unsigned char>(0x80 | (etter & 0x7F)));
   }
-  logg_.push_back(static_cast<unsigned char>(etter));
+  skriv_logg(static_cast<unsigned char>(etter));
   siste_ = linje;
   ++antall_;
   if (antall_ > (std::uint64_t{64} << dybde_)) doble();
@@ -250,16 +251,22 @@ void medlemmer::doble() {
   ++dybde_;
 }
 
+void medlemmer::ny_del() {
+  loggdeler_.emplace_back(new unsigned char[delstorrelse]);
+  skriv_ = loggdeler_.back().get();
+  slutt_ = skriv_ + delstorrelse;
+}
+
 std::uint64_t medlemmer::linje_for(std::uint64_t nr,
                                    unsigned char& siste) const {
   const merke& fra = merker_[nr / 64];
   std::uint64_t linje = fra.linje;
-  std::size_t i = fra.i_logg;
+  std::uint64_t i = fra.i_logg;
   for (std::uint64_t j = nr - nr % 64;; ++j) {
-    siste = logg_[i++];
+    siste = les_logg(i++);
     std::uint64_t etter = 0;
     for (int skift = 0;; skift += 7) {
-      const unsigned char b = logg_[i++];
+      const unsigned char b = les_logg(i++);
       etter |= std::uint64_t{b & 0x7FU} << skift;
       if (b < 0x80) break;
     }

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -45,18 +46,36 @@ class medlemmer {
       std::vector<std::vector<std::uint64_t>>(1);
   unsigned dybde_ = 0;
   // For each member, as noted: its key's last byte, and how many lines
-  // after the member before it, 7 bits a byte, the last byte below 0x80.
-  std::deque<unsigned char> logg_;
+  // after the member before it, 7 bits a byte, the last byte below 0x80;
+  // in parts of a fixed size, none moved as the log grows.
+  static constexpr std::size_t delstorrelse = std::size_t{1} << 16;
+  void skriv_logg(unsigned char b) {
+    if (skriv_ == slutt_) ny_del();
+    *skriv_++ = b;
+  }
+  void ny_del();
+  unsigned char les_logg(std::uint64_t i) const {
+    return loggdeler_[i / delstorrelse][i % delstorrelse];
+  }
+  std::uint64_t logglengde() const {
+    return loggdeler_.size() * delstorrelse -
+           static_cast<std::size_t>(slutt_ - skriv_);
+  }
+  std::vector<std::unique_ptr<unsigned char[]>> loggdeler_;
+  unsigned char* skriv_ = nullptr;
+  unsigned char* slutt_ = nullptr;
   // For every 64th member: the line of the member before it, and where
-  // its own starts in logg_.
+  // its own starts in the log.
   struct merke {
     std::uint64_t linje;
-    std::size_t i_logg;
+    std::uint64_t i_logg;
   };
   std::deque<merke> merker_;
   // Each file from the first member of it on, and the count its lines
-  // are added to.
+  // are added to; the last of them.
   std::vector<std::pair<std::uint32_t, std::uint64_t>> filer_;
+  std::uint32_t fil_ = 0;
+  std::uint64_t grunn_ = 0;
   std::uint64_t antall_ = 0;
   std::uint64_t siste_ = 0;  // the last member's line, over every file
 };
