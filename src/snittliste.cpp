@@ -188,7 +188,10 @@ struct utdata {
   const std::string& navn;  // the file's, and a workbook's sheet's
   kjoring& k;
   const innbuffer* inn;  // a workbook has none
-  std::string tekst;     // a row too long for the stack
+  // The list's number in the run, as the members seen name it: counted
+  // once, not from the deque of names each row.
+  std::uint32_t fil;
+  std::string tekst;  // a row too long for the stack
 
   char* plass_for(std::size_t n) {
     if (tekst.size() < n) tekst.resize(n);
@@ -210,9 +213,7 @@ struct utdata {
     const std::string_view rad(start,
                                static_cast<std::size_t>(p.neste() - start));
     rad_sted forste;
-    const bool ny = k.sett.legg_til(
-        r.medlem, {static_cast<std::uint32_t>(k.filer.size() - 1), u.nummer},
-        forste);
+    const bool ny = k.sett.legg_til(r.medlem, {fil, u.nummer}, forste);
     if (k.lager != nullptr) {
       k.lager->legg_til(snitt, rad, k.v.lag > 0 ? r.navn : "", !ny);
     } else {
@@ -278,7 +279,7 @@ bool les_liste(innbuffer& inn, const std::string& navn, kjoring& k,
                bool over_linjer) {
   const auto leser = std::make_unique<radleser>(
       inn, over_linjer, k.v.felt, k.v.navn, &inn.ugyldige(), &inn);
-  utdata ut{navn, k, &inn, {}};
+  utdata ut{navn, k, &inn, static_cast<std::uint32_t>(k.filer.size() - 1), {}};
   return les_rader(*leser, ut);
 }
 
@@ -369,7 +370,11 @@ bool les_arbeidsbok(int fd, const std::string& navn, kjoring& k) {
     k.filer.push_back(navn + ':' + linje_vist(arkene[i].navn));
     const std::unique_ptr<arkleser> arket = bok->les(i);
     const auto leser = std::make_unique<radleser>(*arket, k.v.felt, k.v.navn);
-    utdata ut{k.filer.back(), k, nullptr, {}};
+    utdata ut{k.filer.back(),
+              k,
+              nullptr,
+              static_cast<std::uint32_t>(k.filer.size() - 1),
+              {}};
     ok = les_rader(*leser, ut) && ok;
     if (arket->feil().hva != bokfeil::art::ingen) {
       meld() << k.filer.back() << ": "
