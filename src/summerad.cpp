@@ -79,8 +79,12 @@ bool kolonnesummer::er_summer(const int* plass) const {
   return true;
 }
 
-bool kolonnesummer::er_summerad(std::string_view navn, bool tom_nummer,
-                                const int* plass) const {
+// The letters told in summerad.h are those of the words here.
+static_assert(kolonnesummer::ordenes_forbokstaver == (forbokstaver | bit('m')),
+              "summerad.h's first letters are the words'");
+
+bool kolonnesummer::er_summerad_ellers(std::string_view navn, bool tom_nummer,
+                                       const int* plass) const {
   // Without the member number every member above has.
   const bool uten_nummer = tom_nummer && med_nummer_ > 0 && uten_nummer_ == 0;
   switch (summeringsord(navn)) {
