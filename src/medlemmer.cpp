@@ -73,7 +73,8 @@ blokk brett(const char* p, unsigned char forrige, bool& feil) {
         stor,
         _mm_andnot_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(-0x69)), etter_c3));
   }
-  v = _mm_add_epi8(v, _mm_and_si128(stor, _mm_set1_epi8(0x20)));
+  // A capital's bit 0x20 is 0: set, it is the small letter.
+  v = _mm_or_si128(v, _mm_and_si128(stor, _mm_set1_epi8(0x20)));
   const unsigned blanke = static_cast<unsigned>(
       _mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(' '))));
   const int tab = _mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8('\t')));

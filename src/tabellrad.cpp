@@ -26,7 +26,7 @@ struct sifferpar {
 };
 constexpr sifferpar lag_sifferpar() {
   sifferpar s{};
-  for (int i = 0; i < 100; ++i) {
+  for (std::size_t i = 0; i < 100; ++i) {
     s.par[2 * i] = static_cast<char>('0' + i / 10);
     s.par[2 * i + 1] = static_cast<char>('0' + i % 10);
   }
@@ -44,7 +44,7 @@ inline char* skriv_tall(int tall, char* q) {
       *q = static_cast<char>('0' + tall);
       return q + 1;
     }
-    std::memcpy(q, sifre.par + 2 * tall, 2);
+    std::memcpy(q, sifre.par + 2 * static_cast<std::size_t>(tall), 2);
     return q + 2;
   }
   return std::to_chars(q, q + maks_siffer, tall).ptr;
@@ -108,7 +108,9 @@ constexpr endres_tabell kan_endres = lag_endres_tabell();
 #ifdef __SSE2__
 bool endres_i_blokk(const char* p) {
   const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-  __m128i m = _mm_cmpeq_epi8(_mm_min_epu8(v, _mm_set1_epi8(0x1F)), v);
+  // Below 0x20: none of the top three bits set.
+  __m128i m = _mm_cmpeq_epi8(_mm_and_si128(v, _mm_set1_epi8(-0x20)),
+                             _mm_setzero_si128());
   for (const unsigned char b : endres_ogsa) {
     m = _mm_or_si128(m, _mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(b))));
   }
