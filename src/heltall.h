@@ -47,8 +47,8 @@ inline tallart heltall_av(bool negativ, bool siffer, bool annet,
 
 // A field of a list, blanks already cut off; tallart::tall with the value
 // in tall. One digit or two, most placements, read at once, inline (make
-// bench: 2,579 instructions a member without, 2,536 with; a season's
-// member, ten cells, 3,401 and 3,130).
+// bench: 2,371 instructions a member without, 2,275 with; a season's
+// member, ten cells, 3,309 and 2,838).
 tallart les_langt_heltall(std::string_view felt, int& tall);
 inline tallart les_heltall(std::string_view felt, int& tall) {
   if (felt.size() - 1 < 2) {

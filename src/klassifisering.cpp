@@ -45,8 +45,8 @@ tallart med_format(std::string_view felt, int& tall) {
 }
 
 // Most placements are whole numbers already: a look for the format's tail
-// only where one is not, out of line (make bench: 2,448 -> 2,402
-// instructions a member; a season 3,043 -> 2,887).
+// only where one is not, out of line (make bench: 2,316 -> 2,275
+// instructions a member; a season 3,006 -> 2,838).
 inline tallart les_plassering(std::string_view felt, int& tall) {
   const tallart art = les_heltall(felt, tall);
   return art != tallart::ikke_tall ? art : med_format(felt, tall);

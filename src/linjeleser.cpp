@@ -58,7 +58,7 @@ const char* linjeleser::linjeslutt(const char* p) {
 #ifdef __SSE2__
   // With SSE2 both at once, 16 bytes at a time, the last 16 of the buffer
   // over the block before; each byte is still read once, lone CRs or not
-  // (make bench: 2,353 -> 2,317 instructions a member).
+  // (make bench: 2,310 -> 2,275 instructions a member).
   const __m128i lf16 = _mm_set1_epi8('\n');
   const __m128i cr16 = _mm_set1_epi8('\r');
   for (; slutt_ - p >= 16; p += 16) {

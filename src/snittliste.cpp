@@ -203,8 +203,8 @@ struct utdata {
     const listerad& r = u.rad;
     const int snitt = snitt_av(r.plass[0], r.plass[1], r.plass[2], r.plass[3]);
     // A row that fits is written on the stack: a string's room, filled
-    // and cut back, cost 103 instructions a member more (make bench:
-    // 2,834 -> 2,731).
+    // and cut back, cost 75 instructions a member more (make bench:
+    // 2,350 -> 2,275).
     char stakk[256];
     const std::size_t behov = rom_for_rad(r);
     char* const start = behov <= sizeof stakk ? stakk : plass_for(behov);

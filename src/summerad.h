@@ -25,7 +25,7 @@ class kolonnesummer {
   bool er_summerad(std::string_view navn, bool tom_nummer,
                    const int* plass) const {
     // Most names start with a letter that neither a summary's word nor
-    // min or max does: told inline (make bench: 2,323 -> 2,282
+    // min or max does: told inline (make bench: 2,315 -> 2,275
     // instructions a member).
     if (!navn.empty() && !kan_starte_ord(navn[0])) return false;
     return er_summerad_ellers(navn, tom_nummer, plass);

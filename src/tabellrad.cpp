@@ -35,8 +35,8 @@ constexpr sifferpar lag_sifferpar() {
 constexpr sifferpar sifre = lag_sifferpar();
 
 // The digits of tall at q, and past them; a number below 100, most
-// placements and averages, from a table (make bench: 2,564 instructions a
-// member with to_chars, 2,448 so), any other by to_chars. q has room for
+// placements and averages, from a table (make bench: 2,399 instructions a
+// member with to_chars, 2,275 so), any other by to_chars. q has room for
 // the longest.
 inline char* skriv_tall(int tall, char* q) {
   if (tall >= 0 && tall < 100) {
@@ -59,8 +59,8 @@ constexpr std::size_t maks_vurdering = [] {
 
 // What follows the name: ';' and a number five times, ';', the rating and
 // the line end, room for the longest required once and written at once:
-// a room's check for each part cost 88 instructions a member more (make
-// bench: 2,536 -> 2,448).
+// a room's check for each part cost 185 instructions a member more (make
+// bench: 2,460 -> 2,275).
 void skriv_hale(const int (&plass)[4], int snitt, rom& ut) {
   krev_rom(ledig(ut) >= 5 * (1 + maks_siffer) + 1 + maks_vurdering + 1);
   char* const start = ut.neste();
@@ -87,8 +87,8 @@ void skriv_tekst(std::string_view tekst, rom& ut) {
 // character, the lead byte of one that styrer_visningen names (C2 for
 // C1, D8 for U+061C, E2 for the rest) or of U+FFFD (EF), and the two that
 // make a name quoted. A table, so that the common name costs one load a
-// byte, and 16 bytes at once where SSE2 is at hand (make bench: 2,806
-// instructions a member a byte at a time, 2,731 so).
+// byte, and 16 bytes at once where SSE2 is at hand (make bench: 2,348
+// instructions a member a byte at a time, 2,275 so).
 constexpr unsigned char endres_ogsa[] = {0x7F, 0xC2, 0xD8, 0xE2,
                                          0xEF, ';',  '"'};
 
