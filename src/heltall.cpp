@@ -1,7 +1,8 @@
 // A field of a list read as a whole number, by the rule in heltall.h.
 #include "heltall.h"
 
-tallart les_heltall(std::string_view felt, int& tall) {
+// Any other field, of any length, with a sign or not.
+tallart les_langt_heltall(std::string_view felt, int& tall) {
   if (felt.empty()) return tallart::tomt;
   std::size_t i = 0;
   const bool negativ = felt[0] == '-';

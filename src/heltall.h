@@ -46,8 +46,27 @@ inline tallart heltall_av(bool negativ, bool siffer, bool annet,
 }
 
 // A field of a list, blanks already cut off; tallart::tall with the value
-// in tall.
-tallart les_heltall(std::string_view felt, int& tall);
+// in tall. One digit or two, most placements, read at once, inline (make
+// bench: 2,371 instructions a member without, 2,275 with; a season's
+// member, ten cells, 3,309 and 2,838).
+tallart les_langt_heltall(std::string_view felt, int& tall);
+inline tallart les_heltall(std::string_view felt, int& tall) {
+  if (felt.size() - 1 < 2) {
+    const unsigned a = static_cast<unsigned char>(felt[0]) - '0';
+    if (a < 10) {
+      if (felt.size() == 1) {
+        tall = static_cast<int>(a);
+        return tallart::tall;
+      }
+      const unsigned b = static_cast<unsigned char>(felt[1]) - '0';
+      if (b < 10) {
+        tall = static_cast<int>(10 * a + b);
+        return tallart::tall;
+      }
+    }
+  }
+  return les_langt_heltall(felt, tall);
+}
 
 // A sign and digits, of any size.
 bool er_heltall(std::string_view felt);

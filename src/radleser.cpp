@@ -397,7 +397,7 @@ void radleser::vurder_linje(std::string_view linje, linjenummer nummer,
   if (v_.merk_foran) merk(nummer, merknad::leses_som_medlem, linje);
   utfall& u = ny(utfall::art::rad, nummer);
   u.rad.navn.swap(v_.navn);
-  std::copy(v_.plass, v_.plass + 4, u.rad.plass);
+  for (int k = 0; k < 4; ++k) u.rad.plass[k] = v_.plass[k];
   u.rad.medlem = v_.medlem;
 }
 

@@ -188,23 +188,36 @@ struct utdata {
   const std::string& navn;  // the file's, and a workbook's sheet's
   kjoring& k;
   const innbuffer* inn;  // a workbook has none
-  std::string tekst;
+  // The list's number in the run, as the members seen name it: counted
+  // once, not from the deque of names each row.
+  std::uint32_t fil;
+  std::string tekst;  // a row too long for the stack
+
+  char* plass_for(std::size_t n) {
+    if (tekst.size() < n) tekst.resize(n);
+    return &tekst[0];
+  }
 
   // A member's row; a member's second is noted, and on no team.
   void rad(const utfall& u) {
     const listerad& r = u.rad;
     const int snitt = snitt_av(r.plass[0], r.plass[1], r.plass[2], r.plass[3]);
-    tekst.clear();
-    skriv_rad(r, snitt, tekst);
+    // A row that fits is written on the stack: a string's room, filled
+    // and cut back, cost 75 instructions a member more (make bench:
+    // 2,350 -> 2,275).
+    char stakk[256];
+    const std::size_t behov = rom_for_rad(r);
+    char* const start = behov <= sizeof stakk ? stakk : plass_for(behov);
+    rom p(start, behov <= sizeof stakk ? sizeof stakk : behov);
+    skriv_rad(r, snitt, p);
+    const std::string_view rad(start,
+                               static_cast<std::size_t>(p.neste() - start));
     rad_sted forste;
-    const bool ny = k.sett.legg_til(
-        r.medlem, {static_cast<std::uint32_t>(k.filer.size() - 1), u.nummer},
-        forste);
+    const bool ny = k.sett.legg_til(r.medlem, {fil, u.nummer}, forste);
     if (k.lager != nullptr) {
-      k.lager->legg_til(snitt, tekst, k.v.lag > 0 ? r.navn : "", !ny);
+      k.lager->legg_til(snitt, rad, k.v.lag > 0 ? r.navn : "", !ny);
     } else {
-      standard_ut().sputn(tekst.data(),
-                          static_cast<std::streamsize>(tekst.size()));
+      standard_ut().sputn(rad.data(), static_cast<std::streamsize>(rad.size()));
     }
     if (ny) return;
     meld() << navn << ':' << u.nummer << ": merk: samme medlem som "
@@ -266,7 +279,7 @@ bool les_liste(innbuffer& inn, const std::string& navn, kjoring& k,
                bool over_linjer) {
   const auto leser = std::make_unique<radleser>(
       inn, over_linjer, k.v.felt, k.v.navn, &inn.ugyldige(), &inn);
-  utdata ut{navn, k, &inn, {}};
+  utdata ut{navn, k, &inn, static_cast<std::uint32_t>(k.filer.size() - 1), {}};
   return les_rader(*leser, ut);
 }
 
@@ -357,7 +370,11 @@ bool les_arbeidsbok(int fd, const std::string& navn, kjoring& k) {
     k.filer.push_back(navn + ':' + linje_vist(arkene[i].navn));
     const std::unique_ptr<arkleser> arket = bok->les(i);
     const auto leser = std::make_unique<radleser>(*arket, k.v.felt, k.v.navn);
-    utdata ut{k.filer.back(), k, nullptr, {}};
+    utdata ut{k.filer.back(),
+              k,
+              nullptr,
+              static_cast<std::uint32_t>(k.filer.size() - 1),
+              {}};
     ok = les_rader(*leser, ut) && ok;
     if (arket->feil().hva != bokfeil::art::ingen) {
       meld() << k.filer.back() << ": "

@@ -17,11 +17,13 @@ constexpr unsigned bit(char c) {
   return c >= 'a' && c <= 'z' ? 1U << (c - 'a') : 0U;
 }
 
-constexpr unsigned forbokstaver(std::size_t i = 0) {
+constexpr unsigned forbokstaver_fra(std::size_t i = 0) {
   return i == std::size(summeringsord_)
              ? 0U
-             : bit(summeringsord_[i][0]) | forbokstaver(i + 1);
+             : bit(summeringsord_[i][0]) | forbokstaver_fra(i + 1);
 }
+// Known when compiled, not worked out again for each name.
+constexpr unsigned forbokstaver = forbokstaver_fra();
 
 // How a name holds a summary's word: alone ("Sum", "Snitt:"), before a
 // ':' and more ("Snitt: klubben"), before more words ("Antall deltatt",
@@ -30,7 +32,7 @@ enum class ordform { ingen, alene, kolon, flere };
 
 ordform summeringsord(std::string_view navn) {
   // Most names start with a letter no such word does: one look each.
-  if (navn.empty() || (bit(liten(navn[0])) & forbokstaver()) == 0) {
+  if (navn.empty() || (bit(liten(navn[0])) & forbokstaver) == 0) {
     return ordform::ingen;
   }
   for (const std::string_view ord : summeringsord_) {
@@ -77,8 +79,12 @@ bool kolonnesummer::er_summer(const int* plass) const {
   return true;
 }
 
-bool kolonnesummer::er_summerad(std::string_view navn, bool tom_nummer,
-                                const int* plass) const {
+// The letters told in summerad.h are those of the words here.
+static_assert(kolonnesummer::ordenes_forbokstaver == (forbokstaver | bit('m')),
+              "summerad.h's first letters are the words'");
+
+bool kolonnesummer::er_summerad_ellers(std::string_view navn, bool tom_nummer,
+                                       const int* plass) const {
   // Without the member number every member above has.
   const bool uten_nummer = tom_nummer && med_nummer_ > 0 && uten_nummer_ == 0;
   switch (summeringsord(navn)) {

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+class rom;
+
 // A member's row: the name, the fields before the placements one blank
 // apart, and the four placements.
 struct listerad {
@@ -35,9 +37,12 @@ bool som_formel(std::string_view navn);
 // The name a list's fields give, the ' that keeps a formula text dropped.
 void uten_formelvern(std::string& navn);
 
-// The bytes the row of rad, whose average is snitt, may take, with the
-// slack of a room (rom.h).
-std::size_t rom_for_rad(const listerad& rad, int snitt);
+// The bytes the row of rad may take, with the slack of a room (rom.h).
+std::size_t rom_for_rad(const listerad& rad);
+
+// Writes the row of rad, whose average is snitt, into ut, a room of
+// rom_for_rad(rad) bytes or more.
+void skriv_rad(const listerad& rad, int snitt, rom& ut);
 
 // Appends the row of rad, whose average is snitt, to ut.
 void skriv_rad(const listerad& rad, int snitt, std::string& ut);

@@ -28,8 +28,7 @@ static_assert(linjenummer_v<decltype(std::declval<ctrl_z_slutt&>().linje())>);
 static_assert(
     linjenummer_v<decltype(std::declval<innbuffer&>().ctrl_z_linje())>);
 
-// A member's first row is named by its line, past 2^31 too; past 2^32,
-// where a slot keeps 32 bits, as the last line it can name.
+// A member's first row is named by its line, past 2^31 and 2^32 too.
 TEST(medlemmer, forste_linje_over_2_i_31) {
   const linjenummer over_31 = (1LL << 31) + 3;
   const linjenummer over_32 = (1LL << 32) + 3;
@@ -42,7 +41,7 @@ TEST(medlemmer, forste_linje_over_2_i_31) {
   EXPECT_EQ(forste.linje, over_31);
   EXPECT_FALSE(m.legg_til(2, {2, 6}, forste));
   EXPECT_EQ(forste.fil, 1U);
-  EXPECT_EQ(forste.linje, (1LL << 32) - 1);
+  EXPECT_EQ(forste.linje, over_32);
 }
 
 }  // namespace
