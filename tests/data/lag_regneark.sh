@@ -45,3 +45,25 @@ python3 -c 'import csv, sys
 w = csv.writer(sys.stdout, delimiter=";")
 w.writerows([["Nr", "Plass 1", "Plass 2", "Plass 3", "Plass 4"],
              [1023, 3, 5, 7, 9], [1024, 12, 30, 7]])' >skript-kort-rad.csv
+# A thousand members whose names hold Æ, Ø and Å, each two bytes in
+# UTF-8, so that a reader's buffer now and then ends just after one; the
+# sheet is written by a script, then saved by Calc.
+python3 -c 'import sys
+celle = "<table:table-cell office:value-type=\"%s\"%s><text:p>%s</text:p></table:table-cell>"
+tall = lambda v: celle % ("float", " office:value=\"%d\"" % v, v)
+tekst = lambda s: celle % ("string", "", s)
+rad = lambda celler: "<table:table-row>" + "".join(celler) + "</table:table-row>"
+print("<?xml version=\"1.0\" encoding=\"UTF-8\"?>")
+print("<office:document xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\" xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\" office:version=\"1.2\" office:mimetype=\"application/vnd.oasis.opendocument.spreadsheet\"><office:body><office:spreadsheet><table:table table:name=\"Medlemmer\">")
+print(rad(tekst(h) for h in ["Nr", "Navn", "Plass 1", "Plass 2", "Plass 3", "Plass 4"]))
+for i in range(1, 1001):
+    print(rad([tall(i), tekst("Åse Ødegård Ærø %d" % i), tall(i % 7 + 1),
+               tall(i % 5 + 2), tall(i % 3 + 3), tall(i % 11 + 4)]))
+print("</table:table></office:spreadsheet></office:body></office:document>")' \
+  >"$profil/mange-navn.fods"
+for format in xlsx ods; do
+  soffice -env:UserInstallation="file://$profil" --headless \
+    --convert-to "$format" --outdir "$profil/ut" "$profil/mange-navn.fods" \
+    >/dev/null
+  mv "$profil/ut/mange-navn.$format" "mange-navn.$format"
+done
