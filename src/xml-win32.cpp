@@ -77,7 +77,9 @@ class kildestrom final : public IStream {
       std::memcpy(static_cast<char*>(ut) + gitt, buf_.data() + fra_, k);
       fra_ += k;
       gitt += static_cast<ULONG>(k);
+      siste_ = k;
     }
+    hold_tilbake(static_cast<const unsigned char*>(ut), gitt);
     if (lest) *lest = gitt;
     return gitt > 0 ? S_OK : S_FALSE;
   }
@@ -109,6 +111,20 @@ class kildestrom final : public IStream {
     return E_NOTIMPL;
   }
   HRESULT STDMETHODCALLTYPE Clone(IStream**) override { return E_NOTIMPL; }
+
+  // Wine's XmlLite cuts a read that ends just after a character of
+  // several UTF-8 bytes one byte short, and decodes the character it split
+  // as another: a name's Ø became "?e", with no fault. So a read that
+  // more input follows ends after an ASCII byte; the bytes after it,
+  // still in the buffer, begin the next.
+  void hold_tilbake(const unsigned char* ut, ULONG& gitt) {
+    if (gitt == 0 || ut[gitt - 1] < 0x80 || (slutt_ && fra_ == til_)) return;
+    std::size_t bak = 0;
+    while (bak < siste_ && ut[gitt - 1 - bak] >= 0x80) ++bak;
+    if (bak == siste_) return;  // no ASCII byte among the buffer's last
+    fra_ -= bak;
+    gitt -= static_cast<ULONG>(bak);
+  }
 
   unsigned long lesninger() const { return lesninger_; }
   bool lest_noe() const { return lest_noe_; }
@@ -142,6 +158,7 @@ class kildestrom final : public IStream {
   xmlkilde kilde_;
   std::vector<char> buf_ = std::vector<char>(lesestorrelse);
   std::size_t fra_ = 0, til_ = 0;
+  std::size_t siste_ = 0;  // the bytes the last copy took from buf_
   bool slutt_ = false;
   xmlfeil feil_ = xmlfeil::ingen;
   xmlvakt vakt_;

@@ -779,7 +779,7 @@ void legg_til_arbeidsboker(std::vector<tilfelle>& alle,
     std::string feil;
     int status;
   };
-  const std::vector<bok> boker = {
+  std::vector<bok> boker = {
       // The list CSV reads, row for row: the cell with a line break one
       // row, so that Siri's is row 8.
       {"medlemmer",
@@ -872,6 +872,17 @@ void legg_til_arbeidsboker(std::vector<tilfelle>& alle,
            ikke_lest,
        0},
   };
+  // A thousand names of Æ, Ø and Å, as lag_regneark.sh's script writes
+  // them: some reader's buffer ends just after one of their two bytes.
+  std::string tusen = hode;
+  for (int i = 1; i <= 1000; ++i) {
+    const int p[4] = {i % 7 + 1, i % 5 + 2, i % 3 + 3, i % 11 + 4};
+    tusen += std::to_string(i) + " " + aase + " \xC3\x86r\xC3\xB8 " +
+             std::to_string(i);
+    for (const int x : p) tusen += ";" + std::to_string(x);
+    tusen += ";" + std::to_string((p[0] + p[1] + p[2] + p[3]) / 4) + flott;
+  }
+  boker.push_back({"tusen_norske_navn", "mange-navn", {}, tusen, "", 0});
   for (const bok& b : boker) {
     for (const char* form : {"xlsx", "ods", "fods"}) {
       const std::string fil = std::string(TESTDATA "/") + b.fil + "." + form;
