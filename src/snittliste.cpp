@@ -407,60 +407,51 @@ bool les_annen_fil(int fd, filart art, bool vanlig, const std::string& navn,
   return false;
 }
 
-// False if the file could not be opened or read to its end, or a line of
-// it was rejected.
-bool les_fil(const char* fil, kjoring& k) {
-  const valg& v = k.v;
-  k.filer.push_back(som_vist(fil, tegnutvalg::unicode));
-  const std::string& navn = k.filer.back();
-  const bool standard_inn = std::strcmp(fil, "-") == 0;
+// A regular file's kind, by its first bytes read by offset; a list's text
+// where they cannot be read, so that reading it names the fault.
+filart filart_ved_start(int fd) {
+  char forste[64];
   systemfeil feil;
-  const int fd = standard_inn ? 0 : apne(fil, feil);
-  if (fd < 0) {
-    meld_fil(navn, feil);
-    return false;
+  const long n = les_ved(fd, 0, forste, sizeof forste, feil);
+  if (n < 0) return filart::tekst;
+  return filart_for({forste, static_cast<std::size_t>(n)});
+}
+
+// A pipe's kind, by as many of its first bytes as it takes, which are then
+// read as its text where they are text.
+filart filart_i_ror(innbuffer& inn) {
+  std::string_view forste = inn.forste_bytes(1);
+  for (std::size_t n = 1; n < innbuffer::forste_antall && forste.size() >= n &&
+                          filart_behov(forste) > forste.size();) {
+    n = filart_behov(forste);
+    forste = inn.forste_bytes(n);
   }
-  // A regular file tells its kind before it is read: a workbook, or a
-  // file of another kind, is never read as lines of text.
+  return filart_for(forste);
+}
+
+// The file open in fd read: a workbook, a list's text, or a file of
+// another kind named. False if it could not be read to its end, or a line
+// of it was rejected.
+bool les_apnet(int fd, const std::string& navn, kjoring& k) {
+  const valg& v = k.v;
+  // A workbook, or a file of another kind, is never read as lines of text.
   std::uint64_t storrelse = 0;
   const bool vanlig = filstorrelse(fd, storrelse);
   if (vanlig) {
-    char forste[64];
-    const long n = les_ved(fd, 0, forste, sizeof forste, feil);
-    const filart art = n < 0
-                           ? filart::tekst
-                           : filart_for({forste, static_cast<std::size_t>(n)});
-    if (art != filart::tekst) {
-      const bool ok = les_annen_fil(fd, art, true, navn, k);
-      if (!standard_inn) (void)lukk(fd, feil);
-      return ok;
-    }
+    const filart art = filart_ved_start(fd);
+    if (art != filart::tekst) return les_annen_fil(fd, art, true, navn, k);
   }
   // Each file decoded on its own, by its own byte-order mark.
   const enhet e = enhet_for(fd);
   const dekoder d = inndekoder(e, v.tegnsett);
   const auto inn = std::make_unique<innbuffer>(fd, e, d, standard_ut());
-  // A pipe tells its kind by the bytes it starts with, which are then
-  // read as its text, where they are text.
   if (!vanlig && e == enhet::fil_eller_ror) {
-    std::string_view forste = inn->forste_bytes(1);
-    for (std::size_t n = 1; n < innbuffer::forste_antall &&
-                            forste.size() >= n &&
-                            filart_behov(forste) > forste.size();) {
-      n = filart_behov(forste);
-      forste = inn->forste_bytes(n);
-    }
-    const filart art = filart_for(forste);
-    if (art != filart::tekst) {
-      const bool ok = les_annen_fil(fd, art, false, navn, k);
-      if (!standard_inn) (void)lukk(fd, feil);
-      return ok;
-    }
+    const filart art = filart_i_ror(*inn);
+    if (art != filart::tekst) return les_annen_fil(fd, art, false, navn, k);
   }
   if (!v.ark.empty()) {
     meld() << navn << ": --ark gjelder bare en arbeidsbok (.xlsx, .ods)"
            << std::endl;
-    if (!standard_inn) (void)lukk(fd, feil);
     return false;
   }
   bool ok = les_liste(*inn, navn, k, e == enhet::fil_eller_ror);
@@ -475,6 +466,22 @@ bool les_fil(const char* fil, kjoring& k) {
            << std::endl;
     ok = false;
   }
+  return ok;
+}
+
+// False if the file could not be opened or read to its end, or a line of
+// it was rejected.
+bool les_fil(const char* fil, kjoring& k) {
+  k.filer.push_back(som_vist(fil, tegnutvalg::unicode));
+  const std::string& navn = k.filer.back();
+  const bool standard_inn = std::strcmp(fil, "-") == 0;
+  systemfeil feil;
+  const int fd = standard_inn ? 0 : apne(fil, feil);
+  if (fd < 0) {
+    meld_fil(navn, feil);
+    return false;
+  }
+  const bool ok = les_apnet(fd, navn, k);
   // Read only: closing loses nothing worth a word.
   if (!standard_inn) (void)lukk(fd, feil);
   return ok;
