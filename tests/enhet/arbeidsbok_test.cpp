@@ -11,64 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "lest_bok.h"
+
 namespace {
-
-struct rad {
-  linjenummer nummer;
-  std::string tekst;
-  bool skjult = false;
-  bool operator==(const rad& r) const {
-    return nummer == r.nummer && tekst == r.tekst && skjult == r.skjult;
-  }
-};
-
-void PrintTo(const rad& r, std::ostream* ut) {
-  *ut << r.nummer << (r.skjult ? " (skjult) " : " ") << '"' << r.tekst << '"';
-}
-
-struct lest_ark {
-  std::string navn;
-  bool synlig = true;
-  std::vector<std::size_t> skjulte;
-  std::vector<rad> rader;
-  bool uten_verdi = false;
-  std::string feil;  // tekst_for of the sheet's fault
-};
-
-struct lest_bok {
-  std::string feil;  // tekst_for where it did not open
-  bokfeil::art art = bokfeil::art::ingen;
-  std::vector<lest_ark> arkene;
-};
-
-lest_bok les_fil(const std::string& sti) {
-  lest_bok b;
-  const int fd = open(sti.c_str(), O_RDONLY);
-  EXPECT_GE(fd, 0) << sti;
-  if (fd < 0) return b;
-  bokfeil f;
-  const auto bok = apne_arbeidsbok(fd, f);
-  if (bok == nullptr) {
-    b.feil = tekst_for(f);
-    b.art = f.hva;
-  } else {
-    for (std::size_t i = 0; i < bok->arkene().size(); ++i) {
-      lest_ark a;
-      a.navn = bok->arkene()[i].navn;
-      a.synlig = bok->arkene()[i].synlig;
-      const auto leser = bok->les(i);
-      a.skjulte = leser->skjulte_kolonner();
-      arkrad r;
-      while (leser->neste(r)) a.rader.push_back({r.nummer, r.tekst, r.skjult});
-      a.uten_verdi = leser->formel_uten_verdi();
-      a.feil = tekst_for(leser->feil());
-      if (leser->feil().hva != bokfeil::art::ingen) b.art = leser->feil().hva;
-      b.arkene.push_back(a);
-    }
-  }
-  close(fd);
-  return b;
-}
 
 class arbeidsbok_test : public testing::Test {
  protected:
@@ -187,7 +132,7 @@ TEST_F(arbeidsbok_test, arbeidsbokene_libreoffice_lagret) {
     for (const char* slag : {".fods", ".ods", ".xlsx"}) {
       const std::string fil = std::string(f.navn) + slag;
       SCOPED_TRACE(fil);
-      sammenlign(les_fil(std::string(TESTDATA) + "/" + fil), f.arkene);
+      sammenlign(les_bok(std::string(TESTDATA) + "/" + fil), f.arkene);
     }
   }
 }
@@ -259,7 +204,7 @@ class flat_bok {
     close(fd);
   }
   ~flat_bok() { std::remove(sti_.c_str()); }
-  lest_bok les() const { return les_fil(sti_); }
+  lest_bok les() const { return les_bok(sti_); }
 
  private:
   std::string sti_;
@@ -536,7 +481,7 @@ TEST_F(arbeidsbok_test, ikke_en_arbeidsbok) {
     ASSERT_EQ(write(fd, t.innhold.data(), t.innhold.size()),
               static_cast<ssize_t>(t.innhold.size()));
     close(fd);
-    const lest_bok b = les_fil(navn);
+    const lest_bok b = les_bok(navn);
     std::remove(navn);
     EXPECT_EQ(b.art, t.art);
     EXPECT_TRUE(b.arkene.empty());

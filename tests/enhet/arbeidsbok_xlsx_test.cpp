@@ -2,15 +2,14 @@
 // cells by their type and style, sparse rows, the sheets and their
 // visibility, and the faults of a broken or hostile workbook, each with
 // the rows read before it.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "arbeidsbok.h"
+#include "lest_bok.h"
 #include "prosess.h"
 #include "zipskriver.h"
 
@@ -19,63 +18,6 @@ namespace {
 using zipskriving::arkiv;
 using zipskriving::del;
 using zipskriving::zipdel;
-
-struct rad {
-  linjenummer nummer;
-  std::string tekst;
-  bool skjult = false;
-  bool operator==(const rad& r) const {
-    return nummer == r.nummer && tekst == r.tekst && skjult == r.skjult;
-  }
-};
-
-void PrintTo(const rad& r, std::ostream* ut) {
-  *ut << r.nummer << (r.skjult ? " (skjult) " : " ") << '"' << r.tekst << '"';
-}
-
-struct lest_ark {
-  std::string navn;
-  bool synlig = true;
-  std::vector<std::size_t> skjulte;
-  std::vector<rad> rader;
-  bool uten_verdi = false;
-  bokfeil::art art = bokfeil::art::ingen;
-  std::string feil;
-};
-
-struct lest_bok {
-  bokfeil::art art = bokfeil::art::ingen;
-  std::string feil;
-  std::vector<lest_ark> arkene;
-};
-
-lest_bok les_bok(const std::string& sti) {
-  lest_bok b;
-  const int fd = open(sti.c_str(), O_RDONLY);
-  EXPECT_GE(fd, 0) << sti;
-  if (fd < 0) return b;
-  bokfeil f;
-  const auto bok = apne_arbeidsbok(fd, f);
-  b.art = f.hva;
-  b.feil = tekst_for(f);
-  if (bok != nullptr) {
-    for (std::size_t i = 0; i < bok->arkene().size(); ++i) {
-      lest_ark a;
-      a.navn = bok->arkene()[i].navn;
-      a.synlig = bok->arkene()[i].synlig;
-      const auto leser = bok->les(i);
-      a.skjulte = leser->skjulte_kolonner();
-      arkrad r;
-      while (leser->neste(r)) a.rader.push_back({r.nummer, r.tekst, r.skjult});
-      a.uten_verdi = leser->formel_uten_verdi();
-      a.art = leser->feil().hva;
-      a.feil = tekst_for(leser->feil());
-      b.arkene.push_back(a);
-    }
-  }
-  close(fd);
-  return b;
-}
 
 lest_bok les_arkiv(const std::string& bytes) {
   midlertidig_fil fil(bytes);
