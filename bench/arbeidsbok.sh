@@ -37,14 +37,6 @@ if ! cmp "$dir/csv.ut" "$dir/bok.ut"; then
 fi
 echo "snittliste: $antall members as .xlsx ($(stat -c %s "$dir/liste.xlsx") bytes), the same table as the CSV's"
 
-sekunder() {  # wall seconds of one run of "$@"
-  local start slutt
-  start=$(date +%s%N)
-  "$@" >/dev/null 2>&1
-  slutt=$(date +%s%N)
-  echo "scale=4; ($slutt - $start) / 1000000000" | bc
-}
-
 : >"$dir/mot_csv"
 for _ in $(seq "$par"); do
   a=$(sekunder "$program" "$dir/liste.xlsx")

@@ -24,7 +24,8 @@ if ! cmp "$dir/program.ut" "$dir/awk.ut"; then
 fi
 echo "$antall participants, $(stat -c %s "$dir/program.ut") bytes of output, identical to mawk's"
 
-sekunder() {  # wall seconds of one run of "$@", output to $ut
+# Wall seconds of one run of "$@", the input in, the output to $ut.
+sekunder_til() {
   local start slutt
   start=$(date +%s%N)
   "$@" <"$dir/inn" >"$ut"
@@ -35,8 +36,8 @@ sekunder() {  # wall seconds of one run of "$@", output to $ut
 for ut in /dev/null "$dir/fil.ut"; do
   : >"$dir/forhold"
   for _ in $(seq "$par"); do
-    a=$(sekunder "$program")
-    b=$(sekunder mawk -f "$awkfil")
+    a=$(sekunder_til "$program")
+    b=$(sekunder_til mawk -f "$awkfil")
     echo "scale=4; $a / $b" | bc >>"$dir/forhold"
   done
   navn=$([ "$ut" = /dev/null ] && echo "/dev/null" || echo "a file")

@@ -25,19 +25,11 @@ if ! cmp "$dir/program.ut" "$dir/awk.ut"; then
 fi
 echo "snittliste: $antall members, $(stat -c %s "$dir/program.ut") bytes of table, identical to mawk's"
 
-sekunder() {  # wall seconds of one run of "$@"
-  local start slutt
-  start=$(date +%s%N)
-  "$@" "$dir/liste.csv" >/dev/null
-  slutt=$(date +%s%N)
-  echo "scale=4; ($slutt - $start) / 1000000000" | bc
-}
-
 for valg in "" --sorter; do
   : >"$dir/forhold"
   for _ in $(seq "$par"); do
-    a=$(sekunder "$program" $valg)
-    b=$(sekunder mawk -F';' -f "$awkfil")
+    a=$(sekunder "$program" $valg "$dir/liste.csv")
+    b=$(sekunder mawk -F';' -f "$awkfil" "$dir/liste.csv")
     echo "scale=4; $a / $b" | bc >>"$dir/forhold"
   done
   echo "time snittliste${valg:+ $valg}/mawk, $par pairs: $(median_min_max <"$dir/forhold")"
