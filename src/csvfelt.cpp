@@ -451,3 +451,16 @@ bool ma_siteres(std::string_view felt, char skille) {
   return felt.find_first_of(std::string_view(spesielle, 2)) !=
          std::string_view::npos;
 }
+
+void legg_til_felt(std::string& ut, std::string_view felt, char skille) {
+  if (!ma_siteres(felt, skille)) {
+    ut.append(felt);
+    return;
+  }
+  ut += '"';
+  for (const char c : felt) {
+    if (c == '"') ut += '"';
+    ut += c;
+  }
+  ut += '"';
+}

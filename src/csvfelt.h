@@ -148,4 +148,8 @@ char velg_skille(std::string_view post);
 // skille: blanks around it, a quote or the separator in it.
 bool ma_siteres(std::string_view felt, char skille);
 
+// felt appended to ut as a record split at skille reads it back: in
+// quotes, each '"' doubled, where ma_siteres says so.
+void legg_til_felt(std::string& ut, std::string_view felt, char skille);
+
 #endif

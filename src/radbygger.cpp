@@ -45,17 +45,7 @@ void radbygger::lag(std::string& ut) {
     }
     ut.append(c.kolonne - neste, ';');
     neste = c.kolonne;
-    std::string_view tekst(tekst_.data() + c.fra, c.lengde);
-    if (ma_siteres(tekst, ';')) {
-      ut += '"';
-      for (const char t : tekst) {
-        if (t == '"') ut += '"';
-        ut += t;
-      }
-      ut += '"';
-    } else {
-      ut.append(tekst);
-    }
+    legg_til_felt(ut, std::string_view(tekst_.data() + c.fra, c.lengde), ';');
   }
   celler_.clear();
   tekst_.clear();

@@ -45,17 +45,7 @@ void radleser::uten_skjulte(std::string_view& linje) {
   uten_skjulte_.clear();
   for (std::size_t k = 0; k < f_.antall(); ++k) {
     if (k > 0) uten_skjulte_ += ';';
-    const std::string_view felt = oppsett_.skjult(k) ? "" : f_.felt(k);
-    if (!ma_siteres(felt, ';')) {
-      uten_skjulte_ += felt;
-      continue;
-    }
-    uten_skjulte_ += '"';
-    for (const char c : felt) {
-      if (c == '"') uten_skjulte_ += '"';
-      uten_skjulte_ += c;
-    }
-    uten_skjulte_ += '"';
+    legg_til_felt(uten_skjulte_, oppsett_.skjult(k) ? "" : f_.felt(k), ';');
   }
   (void)del_opp(uten_skjulte_, ';', &f_);
   linje = uten_skjulte_;
